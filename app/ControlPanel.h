@@ -1,0 +1,28 @@
+#pragma once
+// The control panel: start-up of the drawing window, the demonstration scene, and the exit.
+#include "Application.h"
+#include "Graph2d_2005.h"
+
+class TControl_Panel : public TForm {
+public:
+    TControl_Panel();
+
+    TButton* Button1;
+    TButton* Button2;
+    TStaticText* StaticText9;
+    TStaticText* StaticText10;
+
+    void SetDrawCaption(TObject* Sender);
+    void Transformation(TObject* Sender);
+    void Finish(TObject* Sender);
+};
+
+extern TControl_Panel* Control_Panel;
+
+// The scene's matrix: (x, y, 1) goes to (-2x + y + 5, -x + 2y + 6, 1).
+TMatrix3 DemoMatrix();
+
+// Initialises the application and creates the control panel, which creates the drawing window.
+void StartLinearTransform(TApplication& app);
+// The program entry: start-up, then the message loop; returns the exit code.
+int RunLinearTransform(TApplication& app);

@@ -1,0 +1,89 @@
+#pragma once
+// The application object: creates forms, keeps the main-window rule, and runs every event handler
+// under the one exception guard, which reports a fault and lets the program go on.
+#include "Form.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class TApplication;
+
+// What shows the forms: real windows, or nothing at all in tests and the export tool.
+class TFormsBackend {
+public:
+    virtual ~TFormsBackend() = default;
+    // The form's construction has completed; from now on it is mirrored.
+    virtual void FormRealised(TForm&) {}
+    // Something the form or one of its controls shows has changed.
+    virtual void FormChanged(TForm&, TControl&) {}
+    virtual void FormDestroyed(TForm&) {}
+    // An event handler has returned; pictures may have changed.
+    virtual void EventHandled() {}
+    // The guard caught an exception; message is its text.
+    virtual void ShowException(TApplication& app, const std::string& message) = 0;
+    // Dispatches events until the application terminates.
+    virtual void RunMessageLoop(TApplication& app) = 0;
+    virtual void Terminated(TApplication&) {}
+    // The process is to end at once with this code.
+    virtual void Halt(TApplication& app, int exitCode) = 0;
+};
+
+class TApplication {
+public:
+    explicit TApplication(TFormsBackend& backend);
+    ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    // The application in use; there is one at a time.
+    static TApplication& Current();
+
+    void Initialize() {}
+
+    // Constructs a T, stores it in reference before its creation event runs, and makes it the
+    // main form when no main form is set by the time its construction completes.
+    template <class T> void CreateForm(T*& reference) {
+        auto owned = std::make_unique<T>();
+        T* form = owned.get();
+        reference = form;
+        AdoptForm(std::move(owned), reinterpret_cast<void**>(&reference));
+        CompleteCreation(*form);
+    }
+
+    // Shows the main form if it is hidden, then dispatches events until the end.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    bool Halted() const { return halted_; }
+    int ExitCode() const { return exitCode_; }
+
+    // Runs handler under the exception guard; after a halt no handler runs any more.
+    void HandleEvent(const std::function<void()>& handler);
+
+    TForm* MainForm() const { return mainForm_; }
+    TFormsBackend& Backend() { return backend_; }
+    const std::vector<std::unique_ptr<TForm>>& Forms() const { return forms_; }
+
+private:
+    struct FormReference {
+        TForm* form;
+        void** reference;
+    };
+    void AdoptForm(std::unique_ptr<TForm> form, void** reference);
+    void CompleteCreation(TForm& form);
+
+    TFormsBackend& backend_;
+    TApplication* previous_;
+    std::vector<std::unique_ptr<TForm>> forms_;
+    std::vector<FormReference> references_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+    bool halted_ = false;
+    int exitCode_ = 0;
+    int eventDepth_ = 0;
+};
+
+// Ends the process at once: no further events are handled.
+[[noreturn]] void Halt(int exitCode);

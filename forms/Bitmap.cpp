@@ -1,0 +1,55 @@
+#include "Bitmap.h"
+
+#include "Canvas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <string>
+
+TBitmap::TBitmap() : canvas_(std::make_unique<TCanvas>(*this)) {}
+TBitmap::~TBitmap() = default;
+
+void TBitmap::SetSize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (width < 0 || height < 0) throw EPictureSize("Invalid picture size " + size);
+    const std::uint64_t bytes = std::uint64_t(width) * std::uint64_t(height) * 3u;
+    std::vector<std::uint8_t> fresh;
+    try {
+        if (bytes > fresh.max_size()) throw std::bad_alloc();
+        fresh.assign(std::size_t(bytes), 0);
+    } catch (const std::bad_alloc&) {
+        throw EPictureSize("Not enough memory for a picture of " + size);
+    } catch (const std::length_error&) {
+        throw EPictureSize("Not enough memory for a picture of " + size);
+    }
+    const int keepRows = std::min(height, height_);
+    const std::size_t keepBytes = std::size_t(std::min(width, width_)) * 3;
+    for (int y = 0; y < keepRows && keepBytes > 0; ++y)
+        std::memcpy(fresh.data() + std::size_t(y) * std::size_t(width) * 3, Row(y), keepBytes);
+    pixels_.swap(fresh);
+    width_ = width;
+    height_ = height;
+}
+
+TColor TBitmap::Pixel(int x, int y) const {
+    const std::uint8_t* p = Row(y) + std::size_t(x) * 3;
+    return RGBColor(p[0], p[1], p[2]);
+}
+
+void TBitmap::FillRect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1,
+                       TColor color) {
+    x0 = std::max<std::int64_t>(x0, 0);
+    y0 = std::max<std::int64_t>(y0, 0);
+    x1 = std::min<std::int64_t>(x1, width_);
+    y1 = std::min<std::int64_t>(y1, height_);
+    if (x0 >= x1 || y0 >= y1) return;
+    const std::uint8_t rgb[3] = {RedOf(color), GreenOf(color), BlueOf(color)};
+    const std::size_t span = std::size_t(x1 - x0) * 3;
+    std::uint8_t* first = Row(int(y0)) + std::size_t(x0) * 3;
+    for (std::size_t i = 0; i < span; i += 3) std::memcpy(first + i, rgb, 3);
+    for (std::int64_t y = y0 + 1; y < y1; ++y)
+        std::memcpy(Row(int(y)) + std::size_t(x0) * 3, first, span);
+}

@@ -1,0 +1,110 @@
+#include "Canvas.h"
+
+#include "Bitmap.h"
+#include "GlyphFont.h"
+#include "LineRaster.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+std::int32_t SaturateInt32(std::int64_t v) {
+    return std::int32_t(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
+                                                 std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
+    const TPoint from = penPos_;
+    penPos_ = {x, y};
+    const std::int64_t w = std::max(pen_.Width, 1);
+    const std::int64_t width = bitmap_.Width();
+    const std::int64_t height = bitmap_.Height();
+    // A pixel of the thin line still shows while some of its block is on the picture.
+    const TClipBox box{0, 0, width - 1 + (w - 1), height - 1 + (w - 1)};
+    const std::uint8_t rgb[3] = {RedOf(pen_.Color), GreenOf(pen_.Color), BlueOf(pen_.Color)};
+    if (w == 1) {
+        WalkClippedLine(from.X, from.Y, x, y, box, [&](std::int64_t px, std::int64_t py) {
+            std::memcpy(bitmap_.Row(int(py)) + px * 3, rgb, 3);
+        });
+    } else if (w == 2) {
+        WalkClippedLine(from.X, from.Y, x, y, box, [&](std::int64_t px, std::int64_t py) {
+            for (std::int64_t by = py - 1; by <= py; ++by) {
+                if (by < 0 || by >= height) continue;
+                std::uint8_t* row = bitmap_.Row(int(by));
+                if (px - 1 >= 0) std::memcpy(row + (px - 1) * 3, rgb, 3);
+                if (px < width) std::memcpy(row + px * 3, rgb, 3);
+            }
+        });
+    } else {
+        WalkClippedLine(from.X, from.Y, x, y, box, [&](std::int64_t px, std::int64_t py) {
+            bitmap_.FillRect(px - w + 1, py - w + 1, px + 1, py + 1, pen_.Color);
+        });
+    }
+}
+
+void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    const std::int64_t left = std::min(x1, x2), right = std::max(x1, x2);
+    const std::int64_t top = std::min(y1, y2), bottom = std::max(y1, y2);
+    if (left == right || top == bottom) return;
+    const std::int64_t w = std::max(pen_.Width, 1);
+    bitmap_.FillRect(left, top, right, bottom, brush_.Color);
+    bitmap_.FillRect(left, top, right, std::min(top + w, bottom), pen_.Color);
+    bitmap_.FillRect(left, std::max(bottom - w, top), right, bottom, pen_.Color);
+    bitmap_.FillRect(left, top, std::min(left + w, right), bottom, pen_.Color);
+    bitmap_.FillRect(std::max(right - w, left), top, right, bottom, pen_.Color);
+}
+
+const TGlyphFont& TCanvas::GlyphFont() {
+    if (!glyphFont_ || glyphFontName_ != font_.Name || glyphFontSize_ != font_.Size) {
+        glyphFont_ = &TGlyphFont::Get(font_.Name, font_.Size);
+        glyphFontName_ = font_.Name;
+        glyphFontSize_ = font_.Size;
+    }
+    return *glyphFont_;
+}
+
+std::int32_t TCanvas::TextWidth(const std::string& text) {
+    return SaturateInt32(GlyphFont().TextWidth(text));
+}
+
+std::int32_t TCanvas::TextHeight() { return GlyphFont().LineHeight(); }
+
+void TCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text) {
+    const TGlyphFont& font = GlyphFont();
+    const std::int64_t boxRight = std::int64_t(x) + font.TextWidth(text);
+    const std::int64_t boxBottom = std::int64_t(y) + font.LineHeight();
+    bitmap_.FillRect(x, y, boxRight, boxBottom, brush_.Color);
+    penPos_ = {SaturateInt32(boxRight), y};
+
+    // Glyph ink is clipped to the box as well as to the picture.
+    const std::int64_t clipLeft = std::max<std::int64_t>(x, 0);
+    const std::int64_t clipTop = std::max<std::int64_t>(y, 0);
+    const std::int64_t clipRight = std::min<std::int64_t>(boxRight, bitmap_.Width());
+    const std::int64_t clipBottom = std::min<std::int64_t>(boxBottom, bitmap_.Height());
+    if (clipLeft >= clipRight || clipTop >= clipBottom) return;
+    const std::uint8_t rgb[3] = {RedOf(font_.Color), GreenOf(font_.Color), BlueOf(font_.Color)};
+    const std::int64_t baseline = std::int64_t(y) + font.Ascent();
+    std::int64_t penX = x;
+    for (unsigned char ch : text) {
+        if (penX >= clipRight) break;
+        const TGlyph& g = font.Glyph(ch);
+        const std::int64_t gx = penX + g.left;
+        const std::int64_t gy = baseline - g.top;
+        penX += g.advance;
+        if (gx + g.width <= clipLeft) continue;
+        const std::int64_t r0 = std::max<std::int64_t>(0, clipTop - gy);
+        const std::int64_t r1 = std::min<std::int64_t>(g.rows, clipBottom - gy);
+        const std::int64_t c0 = std::max<std::int64_t>(0, clipLeft - gx);
+        const std::int64_t c1 = std::min<std::int64_t>(g.width, clipRight - gx);
+        for (std::int64_t r = r0; r < r1; ++r) {
+            const std::uint8_t* ink = g.ink.data() + r * g.width;
+            std::uint8_t* row = bitmap_.Row(int(gy + r));
+            for (std::int64_t c = c0; c < c1; ++c)
+                if (ink[c]) std::memcpy(row + (gx + c) * 3, rgb, 3);
+        }
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A top-level window. Width and Height are the outer size, frame included; the client area is the
+// outer size less the frame of the machine the forms were designed on.
+#include "Color.h"
+#include "Controls.h"
+#include "StdCtrls.h"
+
+class TApplication;
+
+class TForm : public TControl {
+public:
+    static constexpr int kFrameWidth = 8;   // left and right borders together
+    static constexpr int kFrameHeight = 27; // caption bar and borders together
+
+    TForm();
+    ~TForm() override;
+
+    int ClientWidth() const { return Width() - kFrameWidth; }
+    int ClientHeight() const { return Height() - kFrameHeight; }
+    void SetClientWidth(int width) { SetWidth(width + kFrameWidth); }
+    void SetClientHeight(int height) { SetHeight(height + kFrameHeight); }
+
+    TColor Color = RGBColor(212, 208, 200);
+    TControlFont Font;
+    bool Scaled = true;
+    TNotifyEvent OnCreate;
+
+    // The close box: the main form ends the application, any other form only hides.
+    void Close();
+
+    TForm* ParentForm() override { return this; }
+    // True once construction has completed and the backend mirrors the form.
+    bool Realised() const { return realised_; }
+    void ControlChanged(TControl& control);
+
+private:
+    friend class TApplication;
+    bool realised_ = false;
+};

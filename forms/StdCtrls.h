@@ -1,0 +1,53 @@
+#pragma once
+// The standard controls the program's forms are made of.
+#include "Bitmap.h"
+#include "Controls.h"
+
+#include <memory>
+
+struct TControlFont {
+    std::string Name = "MS Sans Serif";
+    int Height = -11; // negative: character height in pixels
+    enum class TCharset { Default, Symbol, EastEurope } Charset = TCharset::Default;
+};
+
+class TButton : public TControl {
+public:
+    using TControl::TControl;
+    TNotifyEvent OnClick;
+    int TabOrder = 0;
+    // Presses the button: OnClick runs under the application's exception guard.
+    void Click();
+};
+
+class TStaticText : public TControl {
+public:
+    using TControl::TControl;
+    TControlFont Font;
+    int TabOrder = 0;
+};
+
+class TPanel : public TControl {
+public:
+    using TControl::TControl;
+};
+
+class TPicture {
+public:
+    // Made on first access.
+    TBitmap* Bitmap();
+
+private:
+    std::unique_ptr<TBitmap> bitmap_;
+};
+
+class TImage : public TControl {
+public:
+    using TControl::TControl;
+    bool AutoSize = false;
+    TPicture* const Picture = &picture_;
+    TCanvas* Canvas() { return picture_.Bitmap()->Canvas(); }
+
+private:
+    TPicture picture_;
+};
