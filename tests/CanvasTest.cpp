@@ -1,0 +1,128 @@
+#include "Canvas.h"
+
+#include "GlyphFont.h"
+#include "PictureAsserts.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Rectangle, FillsWithTheBrushAndOutlinesWithThePenInsideTheBox) {
+    TBitmap bitmap;
+    MakeWhite(bitmap, 8, 6);
+    TCanvas& canvas = *bitmap.Canvas();
+    canvas.Pen->Color = RGBColor(255, 0, 0);
+    canvas.Brush->Color = RGBColor(0, 0, 255);
+    canvas.Rectangle(6, 5, 1, 1); // corners in any order
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= 1 && x < 6 && y >= 1 && y < 5;
+            const bool edge = inside && (x == 1 || x == 5 || y == 1 || y == 4);
+            const TColor want = !inside ? clWhite : edge ? RGBColor(255, 0, 0) : RGBColor(0, 0, 255);
+            EXPECT_EQ(bitmap.Pixel(x, y), want) << x << "," << y;
+        }
+}
+
+TEST(Rectangle, CoversTheWholePictureIncludingTheLastRowAndColumn) {
+    TBitmap bitmap;
+    bitmap.SetSize(500, 500);
+    TCanvas& canvas = *bitmap.Canvas();
+    canvas.Pen->Color = canvas.Brush->Color = clWhite;
+    canvas.Rectangle(0, 0, 500, 500);
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 500; ++x) ASSERT_EQ(bitmap.Pixel(x, y), clWhite) << x << "," << y;
+}
+
+TEST(Rectangle, OffThePictureOrEmptyDrawsNothing) {
+    TBitmap bitmap;
+    MakeWhite(bitmap, 8, 6);
+    TCanvas& canvas = *bitmap.Canvas();
+    canvas.Brush->Color = clBlack;
+    canvas.Rectangle(INT32_MIN, INT32_MIN, -1, INT32_MAX);
+    canvas.Rectangle(8, 0, INT32_MAX, 6);
+    canvas.Rectangle(3, 3, 3, 5);
+    for (const std::string& row : Sketch(bitmap)) EXPECT_EQ(row, "........");
+}
+
+class TextOutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MakeWhite(bitmap, 60, 30);
+        canvas.Brush->Color = RGBColor(255, 255, 0);
+        canvas.Font->Color = RGBColor(255, 0, 0);
+    }
+    TBitmap bitmap;
+    TCanvas& canvas = *bitmap.Canvas();
+};
+
+TEST_F(TextOutTest, DrawsAnOpaqueBoxOfAdvanceWidthByLineHeight) {
+    const int width = canvas.TextWidth("-12");
+    const int height = canvas.TextHeight();
+    ASSERT_GT(width, 10);
+    ASSERT_GE(height, 11);
+    ASSERT_LE(height, 15);
+    canvas.TextOut(5, 4, "-12");
+    int ink = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) {
+            const TColor c = bitmap.Pixel(x, y);
+            const bool inBox = x >= 5 && x < 5 + width && y >= 4 && y < 4 + height;
+            if (!inBox) {
+                EXPECT_EQ(c, clWhite) << x << "," << y;
+            } else {
+                EXPECT_TRUE(c == RGBColor(255, 255, 0) || c == RGBColor(255, 0, 0)) << x << "," << y;
+                ink += c == RGBColor(255, 0, 0);
+            }
+        }
+    EXPECT_GT(ink, 10);
+    EXPECT_EQ(canvas.PenPos().X, 5 + width);
+    EXPECT_EQ(canvas.PenPos().Y, 4);
+}
+
+TEST_F(TextOutTest, BlanksAreBoxesWithoutInk) {
+    canvas.TextOut(0, 0, "    ");
+    const int width = canvas.TextWidth("    ");
+    EXPECT_GT(width, 0);
+    EXPECT_EQ(bitmap.Pixel(width - 1, canvas.TextHeight() - 1), RGBColor(255, 255, 0));
+    EXPECT_EQ(bitmap.Pixel(width, 0), clWhite);
+}
+
+TEST_F(TextOutTest, PartlyOffThePictureIsClippedAndRepeatsAreIdentical) {
+    TBitmap whole;
+    MakeWhite(whole, 60, 30);
+    TCanvas& reference = *whole.Canvas();
+    reference.Brush->Color = canvas.Brush->Color;
+    reference.Font->Color = canvas.Font->Color;
+    reference.TextOut(20, 10, "*10");
+    canvas.TextOut(20, 10, "*10");
+    canvas.TextOut(20, 10, "*10");
+    canvas.TextOut(-5, -7, "*10");
+    canvas.TextOut(INT32_MAX - 2, 0, "*10");
+    EXPECT_EQ(canvas.PenPos().X, INT32_MAX) << "the current position saturates";
+    canvas.TextOut(INT32_MIN, INT32_MIN, std::string(1000, 'W'));
+    const int width = reference.TextWidth("*10");
+    for (int y = 10; y < 10 + reference.TextHeight(); ++y)
+        for (int x = 20; x < 20 + width; ++x) EXPECT_EQ(bitmap.Pixel(x, y), whole.Pixel(x, y));
+}
+
+TEST(GlyphFont, FallsBackToTheSameFaceEverywhere) {
+    EXPECT_EQ(TGlyphFont::Get("No Such Face At All", 8).Family(), "DejaVu Sans");
+    EXPECT_EQ(&TGlyphFont::Get("MS Sans Serif", 8), &TGlyphFont::Get("MS Sans Serif", 8));
+}
+
+TEST(Bitmap, BadSizesRaiseAClearErrorAndKeepThePicture) {
+    TBitmap bitmap;
+    MakeWhite(bitmap, 4, 3);
+    EXPECT_THROW(bitmap.SetSize(-1, 5), EPictureSize);
+    EXPECT_THROW(bitmap.SetSize(INT32_MAX, INT32_MAX), EPictureSize);
+    EXPECT_EQ(bitmap.Width(), 4);
+    EXPECT_EQ(bitmap.Height(), 3);
+    EXPECT_EQ(bitmap.Pixel(3, 2), clWhite);
+    bitmap.SetSize(0, 0);
+    bitmap.Canvas()->MoveTo(-5, -5);
+    bitmap.Canvas()->LineTo(5, 5);
+    bitmap.Canvas()->TextOut(0, 0, "x");
+    bitmap.Canvas()->Rectangle(0, 0, 5, 5);
+}
+
+} // namespace

@@ -1,0 +1,199 @@
+#include "LineRaster.h"
+
+#include "Canvas.h"
+#include "PictureAsserts.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <set>
+#include <sstream>
+#include <utility>
+
+namespace {
+
+using Pixel = std::pair<std::int64_t, std::int64_t>;
+
+std::vector<std::string> DrawOn8x6(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                                   std::int32_t y1, int penWidth = 1) {
+    TBitmap bitmap;
+    MakeWhite(bitmap, 8, 6);
+    bitmap.Canvas()->Pen->Width = penWidth;
+    bitmap.Canvas()->MoveTo(x0, y0);
+    bitmap.Canvas()->LineTo(x1, y1);
+    return Sketch(bitmap);
+}
+
+TEST(LineTo, ExactPixelsWithTiesToUpperAndLeft) {
+    // x-major, dy/dx = 1/2: the ties at odd steps go to the upper pixel.
+    EXPECT_EQ(DrawOn8x6(0, 0, 6, 3), (std::vector<std::string>{
+                                         "##......",
+                                         "..##....",
+                                         "....##..",
+                                         "........",
+                                         "........",
+                                         "........",
+                                     }));
+    // The same line walked backwards covers the same pixels, less its own end pixel.
+    EXPECT_EQ(DrawOn8x6(6, 3, 0, 0), (std::vector<std::string>{
+                                         ".#......",
+                                         "..##....",
+                                         "....##..",
+                                         "......#.",
+                                         "........",
+                                         "........",
+                                     }));
+    // y-major, dx/dy = 1/2: ties go to the left pixel.
+    EXPECT_EQ(DrawOn8x6(1, 0, 3, 4), (std::vector<std::string>{
+                                         ".#......",
+                                         ".#......",
+                                         "..#.....",
+                                         "..#.....",
+                                         "........",
+                                         "........",
+                                     }));
+}
+
+TEST(LineTo, ZeroLengthDrawsNothingAndMovesThePen) {
+    TBitmap bitmap;
+    MakeWhite(bitmap, 8, 6);
+    TCanvas& canvas = *bitmap.Canvas();
+    for (int width : {1, 2}) {
+        canvas.Pen->Width = width;
+        canvas.MoveTo(3, 3);
+        canvas.LineTo(3, 3);
+    }
+    EXPECT_EQ(Sketch(bitmap), DrawOn8x6(0, 0, 0, 0));
+    canvas.LineTo(5, 4);
+    EXPECT_EQ(canvas.PenPos().X, 5);
+    EXPECT_EQ(canvas.PenPos().Y, 4);
+}
+
+TEST(LineTo, WidthTwoPaintsTheBlockAboveAndLeftOfEachPixel) {
+    EXPECT_EQ(DrawOn8x6(1, 2, 5, 2, 2), (std::vector<std::string>{
+                                            "........",
+                                            "#####...",
+                                            "#####...",
+                                            "........",
+                                            "........",
+                                            "........",
+                                        }));
+    // A line just right of the picture still shows the left column of its blocks.
+    EXPECT_EQ(DrawOn8x6(8, 6, 8, 0, 2), (std::vector<std::string>{
+                                            ".......#",
+                                            ".......#",
+                                            ".......#",
+                                            ".......#",
+                                            ".......#",
+                                            ".......#",
+                                        }));
+}
+
+// The reference: every step of the unclipped line, with the nearest pixel worked out on its own
+// by floor division, ties to the smaller coordinate.
+std::int64_t FloorDiv(__int128 num, __int128 den) {
+    __int128 q = num / den;
+    if ((num % den != 0) && ((num < 0) != (den < 0))) --q;
+    return std::int64_t(q);
+}
+
+Pixel ReferencePixel(std::int64_t x0, std::int64_t y0, std::int64_t dx, std::int64_t dy,
+                     std::int64_t s) {
+    const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    if (adx >= ady) {
+        const std::int64_t n = FloorDiv(__int128(2) * s * dy + adx - 1, __int128(2) * adx);
+        return {x0 + (dx > 0 ? s : -s), y0 + n};
+    }
+    const std::int64_t m = FloorDiv(__int128(2) * s * dx + ady - 1, __int128(2) * ady);
+    return {x0 + m, y0 + (dy > 0 ? s : -s)};
+}
+
+// Brute force over the box for long lines: a pixel is on the line when its major coordinate
+// gives a step in range and the reference puts the line there.
+std::set<Pixel> ReferenceInBox(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                               const TClipBox& box) {
+    std::set<Pixel> out;
+    const std::int64_t dx = std::int64_t(x1) - x0, dy = std::int64_t(y1) - y0;
+    const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const std::int64_t steps = std::max(adx, ady);
+    if (steps <= 4096) {
+        for (std::int64_t s = 0; s < steps; ++s) {
+            const Pixel p = ReferencePixel(x0, y0, dx, dy, s);
+            if (p.first >= box.left && p.first <= box.right && p.second >= box.top &&
+                p.second <= box.bottom)
+                out.insert(p);
+        }
+        return out;
+    }
+    const bool xMajor = adx >= ady;
+    for (std::int64_t major = xMajor ? box.left : box.top;
+         major <= (xMajor ? box.right : box.bottom); ++major) {
+        const std::int64_t origin = xMajor ? x0 : y0;
+        const std::int64_t s = (xMajor ? dx : dy) > 0 ? major - origin : origin - major;
+        if (s < 0 || s >= steps) continue;
+        const Pixel p = ReferencePixel(x0, y0, dx, dy, s);
+        if (p.first >= box.left && p.first <= box.right && p.second >= box.top &&
+            p.second <= box.bottom)
+            out.insert(p);
+    }
+    return out;
+}
+
+std::string Reproduction(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                         const TClipBox& box) {
+    std::ostringstream s;
+    s << "paste into CheckLine: CheckLine(" << x0 << ", " << y0 << ", " << x1 << ", " << y1
+      << ", {" << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom << "});";
+    return s.str();
+}
+
+void CheckLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+               const TClipBox& box) {
+    std::set<Pixel> walked;
+    std::size_t visits = 0;
+    WalkClippedLine(x0, y0, x1, y1, box, [&](std::int64_t x, std::int64_t y) {
+        walked.insert({x, y});
+        ++visits;
+    });
+    ASSERT_EQ(visits, walked.size()) << "a pixel was visited twice; "
+                                     << Reproduction(x0, y0, x1, y1, box);
+    ASSERT_EQ(walked, ReferenceInBox(x0, y0, x1, y1, box)) << Reproduction(x0, y0, x1, y1, box);
+}
+
+TEST(WalkClippedLine, KnownHardLines) {
+    const TClipBox box{0, 0, 15, 11};
+    CheckLine(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, box);
+    CheckLine(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN, box);
+    CheckLine(INT32_MIN, 5, INT32_MAX, 6, box);
+    CheckLine(-7, INT32_MIN, 9, INT32_MAX, box);
+    CheckLine(INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, box);
+    CheckLine(-3, -3, 40, 2, box);
+    CheckLine(7, 20, 7, -20, box);
+}
+
+TEST(WalkClippedLine, MatchesTheUnclippedWalkOnRandomLines) {
+    std::mt19937_64 random(20261214);
+    const TClipBox box{0, 0, 15, 11};
+    auto coordinate = [&](int scale) -> std::int32_t {
+        switch (scale) {
+        case 0: // near the box
+            return std::int32_t(std::int64_t(random() % 41) - 12);
+        case 1: // a few thousand pixels away
+            return std::int32_t(std::int64_t(random() % 8001) - 4000);
+        default: // anywhere in int32
+            return std::int32_t(std::uint32_t(random()));
+        }
+    };
+    for (int i = 0; i < 100000; ++i) {
+        const int scale = i % 3;
+        // Huge lines through or near the box: aim one end close to it.
+        const std::int32_t x0 = coordinate(scale), y0 = coordinate(scale);
+        const std::int32_t x1 = coordinate(i % 5 == 0 ? 0 : scale);
+        const std::int32_t y1 = coordinate(i % 5 == 0 ? 0 : scale);
+        CheckLine(x0, y0, x1, y1, box);
+        if (HasFatalFailure()) return;
+    }
+}
+
+} // namespace
