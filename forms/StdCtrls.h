@@ -1,6 +1,7 @@
 #pragma once
 // The standard controls the program's forms are made of.
 #include "Bitmap.h"
+#include "Canvas.h"
 #include "Controls.h"
 
 #include <memory>

@@ -1,0 +1,108 @@
+// The export tool, run as its own process.
+#include "HeadlessProgram.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <algorithm>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ToolRun {
+    int status;
+    std::string err;
+};
+
+ToolRun Export(const std::string& args) {
+    const fs::path errFile = fs::temp_directory_path() / ("lt-export-stderr-" + std::to_string(::getpid()) + ".txt");
+    const std::string command =
+        std::string(LT_EXPORT_TOOL) + " " + args + " 2>" + errFile.string() + " >/dev/null";
+    const int raw = std::system(command.c_str());
+    ToolRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}};
+    if (std::FILE* f = std::fopen(errFile.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, f)) run.err += buffer;
+        std::fclose(f);
+    }
+    return run;
+}
+
+std::vector<std::uint8_t> ReadPng(const fs::path& path, int& width, int& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGB;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+    width = int(image.width);
+    height = int(image.height);
+    return pixels;
+}
+
+class ExportTool : public ::testing::Test {
+protected:
+    fs::path dir = fs::temp_directory_path() / ("lt-export-" + std::to_string(::getpid()));
+    void SetUp() override { fs::create_directories(dir); }
+    void TearDown() override { fs::remove_all(dir); }
+};
+
+TEST_F(ExportTool, WritesExactlyThePictureAfterNPresses) {
+    for (int presses : {0, 1, 2}) {
+        SCOPED_TRACE(presses);
+        const fs::path out = dir / ("p" + std::to_string(presses) + ".png");
+        const ToolRun run = Export("--presses " + std::to_string(presses) + " " + out.string());
+        ASSERT_EQ(run.status, 0) << run.err;
+        int width = 0, height = 0;
+        const std::vector<std::uint8_t> pixels = ReadPng(out, width, height);
+        HeadlessProgram program;
+        program.PressDraw(presses);
+        EXPECT_EQ(width, 500);
+        EXPECT_EQ(height, 500);
+        EXPECT_EQ(pixels, program.Picture().Bytes());
+    }
+    const ToolRun plain = Export((dir / "default.png").string());
+    ASSERT_EQ(plain.status, 0);
+    EXPECT_EQ(fs::file_size(dir / "default.png"), fs::file_size(dir / "p1.png"));
+}
+
+TEST_F(ExportTool, BadArgumentsGetTheUsageAndStatusTwo) {
+    for (const char* args : {"", "--presses", "--presses -1 x.png", "--presses 2x x.png",
+                             "--bogus x.png", "a.png b.png", "--presses 99999999999 x.png"}) {
+        const ToolRun run = Export(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_NE(run.err.find("usage: linear-transform-export [--presses N] OUT.png"),
+                  std::string::npos)
+            << args;
+    }
+}
+
+TEST_F(ExportTool, UnwritablePathsFailCleanlyWithStatusOne) {
+    const fs::path missing = dir / "no-such-dir" / "out.png";
+    const fs::path readOnly = dir / "ro";
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool root = ::geteuid() == 0; // root writes anywhere; the permission case then says nothing
+    for (const fs::path& target : {missing, dir, readOnly / "out.png"}) {
+        if (root && target == readOnly / "out.png") continue;
+        const ToolRun run = Export(target.string());
+        EXPECT_EQ(run.status, 1) << target;
+        EXPECT_NE(run.err.find("cannot write " + target.string()), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+    fs::permissions(readOnly, fs::perms::owner_all);
+    // Nothing half-written is left behind anywhere.
+    std::size_t entries = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) entries += !entry.is_directory();
+    EXPECT_EQ(entries, 0u);
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include "HeadlessProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr TColor kRed = RGBColor(255, 0, 0);
+constexpr TColor kTeal = RGBColor(0, 160, 160);
+constexpr TColor kPurple = RGBColor(160, 0, 160);
+
+const int kXTicks[] = {45, 91, 136, 182, 227, 273, 318, 364, 409}; // indices -1 .. 7
+const int kYTicks[] = {500, 464, 429, 393, 357, 321, 286, 250, 214, 179, 143, 107, 71}; // -1 .. 11
+
+struct Label {
+    int x, y;
+    std::string text;
+};
+
+// Where every text of the two axes goes, in drawing order.
+std::vector<Label> SceneLabels() {
+    std::vector<Label> labels;
+    for (int i = 0; i < 9; ++i) labels.push_back({kXTicks[i] + 3, 469, std::to_string(i - 1)});
+    labels.push_back({460, 469, "*10"});
+    labels.push_back({480, 465, "0"});
+    for (int i = 0; i < 13; ++i) labels.push_back({66, kYTicks[i] - 15, std::to_string(i - 1)});
+    labels.push_back({96, 10, "    "});
+    labels.push_back({96, 10, "*10"});
+    labels.push_back({116, 3, "0"});
+    return labels;
+}
+
+// The triangles are drawn last and may cross anything.
+bool IsOr(const TBitmap& p, int x, int y, TColor want) {
+    const TColor c = p.Pixel(x, y);
+    return c == want || c == kTeal || c == kPurple;
+}
+
+class SceneTest : public ::testing::Test {
+protected:
+    HeadlessProgram program;
+    TBitmap& picture = program.Picture();
+
+    void ExpectSceneAfterAnyPress() {
+        SCOPED_TRACE("scene");
+        // Vertices.
+        for (auto [x, y] : {std::pair{91, 464}, {273, 429}, {136, 321}})
+            EXPECT_EQ(picture.Pixel(x, y), kTeal) << x << "," << y;
+        for (auto [x, y] : {std::pair{318, 250}, {0, 321}, {409, 0}})
+            EXPECT_EQ(picture.Pixel(x, y), kPurple) << x << "," << y;
+        // Axis lines: the x axis over every column, the y axis up to but not including row 0.
+        for (int x = 0; x < 500; ++x) EXPECT_TRUE(IsOr(picture, x, 464, kRed)) << x;
+        for (int y = 1; y < 500; ++y) EXPECT_TRUE(IsOr(picture, 91, y, kRed)) << y;
+        // Tick marks.
+        for (int X : kXTicks)
+            for (int y = 461; y <= 466; ++y) EXPECT_TRUE(IsOr(picture, X, y, kRed)) << X << "," << y;
+        for (int Yt : kYTicks) {
+            if (Yt >= 500) continue; // just below the picture
+            for (int x = 88; x <= 93; ++x)
+                EXPECT_TRUE(IsOr(picture, x, Yt, kRed)) << x << "," << Yt;
+        }
+        // Labels and notes: each box holds exactly its text, in red on white.
+        TBitmap reference;
+        reference.SetSize(500, 500);
+        TCanvas& canvas = *reference.Canvas();
+        canvas.Brush->Color = canvas.Pen->Color = clWhite;
+        canvas.Rectangle(0, 0, 500, 500);
+        canvas.Font->Color = kRed;
+        for (const Label& l : SceneLabels()) canvas.TextOut(l.x, l.y, l.text);
+        for (const Label& l : SceneLabels()) {
+            const int w = canvas.TextWidth(l.text), h = canvas.TextHeight();
+            for (int y = l.y; y < std::min(l.y + h, 500); ++y)
+                for (int x = l.x; x < std::min(l.x + w, 500); ++x)
+                    ASSERT_TRUE(IsOr(picture, x, y, reference.Pixel(x, y)))
+                        << "label \"" << l.text << "\" at " << x << "," << y;
+        }
+        // Nothing stands where a tick "-2" or "8" on x, or "12" on y, would be.
+        for (int y : {461, 462, 465, 466}) {
+            EXPECT_EQ(picture.Pixel(0, y), clWhite);
+            EXPECT_EQ(picture.Pixel(455, y), clWhite);
+        }
+        for (int x : {88, 89, 92, 93}) EXPECT_EQ(picture.Pixel(x, 36), clWhite);
+        const int h = canvas.TextHeight();
+        auto expectBlank = [&](int x0, int y0, int x1, int y1) {
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x)
+                    EXPECT_EQ(picture.Pixel(x, y), clWhite) << x << "," << y;
+        };
+        expectBlank(3, 469, 3 + canvas.TextWidth("-2"), 469 + h);
+        expectBlank(412 + canvas.TextWidth("7"), 469, 460, 469 + h);
+        expectBlank(66, 21, 66 + canvas.TextWidth("12"), 21 + h);
+    }
+};
+
+TEST_F(SceneTest, BeforeAnyPressThePictureIsWhite) {
+    ASSERT_EQ(picture.Width(), 500);
+    ASSERT_EQ(picture.Height(), 500);
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 500; ++x) ASSERT_EQ(picture.Pixel(x, y), clWhite);
+}
+
+TEST_F(SceneTest, FirstPressDrawsAxesOnePixelWide) {
+    program.PressDraw();
+    EXPECT_TRUE(program.backend.reports.empty());
+    ExpectSceneAfterAnyPress();
+    for (int x = 100; x < 130; ++x) {
+        EXPECT_EQ(picture.Pixel(x, 463), clWhite);
+        EXPECT_EQ(picture.Pixel(x, 465), clWhite);
+    }
+    for (int y = 108; y < 143; ++y) EXPECT_EQ(picture.Pixel(90, y), clWhite);
+    for (int y : {461, 462, 463, 465, 466}) EXPECT_EQ(picture.Pixel(44, y), clWhite);
+    EXPECT_EQ(picture.Pixel(91, 0), clWhite) << "the y axis stops short of its end pixel";
+    EXPECT_EQ(picture.Pixel(0, 463), clWhite);
+    EXPECT_EQ(Draw2D->Image1->Canvas()->Pen->Width, 2) << "the scene leaves the pen at 2";
+}
+
+TEST_F(SceneTest, SecondPressDrawsAxesTwoPixelsWideOverTheFirst) {
+    program.PressDraw(2);
+    ExpectSceneAfterAnyPress();
+    for (int x = 100; x < 130; ++x) {
+        EXPECT_EQ(picture.Pixel(x, 463), kRed);
+        EXPECT_EQ(picture.Pixel(x, 465), clWhite);
+    }
+    for (int y = 108; y < 143; ++y) EXPECT_EQ(picture.Pixel(90, y), kRed);
+    EXPECT_EQ(picture.Pixel(91, 0), kRed) << "the block of the axis' last pixel reaches row 0";
+    EXPECT_EQ(picture.Pixel(0, 463), kRed);
+    for (int y = 460; y <= 465; ++y) EXPECT_EQ(picture.Pixel(44, y), kRed);
+    EXPECT_EQ(picture.Pixel(44, 466), kRed);
+    EXPECT_EQ(picture.Pixel(87, 71), kRed);
+    EXPECT_EQ(picture.Pixel(87, 70), kRed);
+}
+
+TEST_F(SceneTest, LaterPressesChangeNothingMore) {
+    program.PressDraw(2);
+    const std::vector<std::uint8_t> second = picture.Bytes();
+    program.PressDraw(3);
+    EXPECT_EQ(picture.Bytes(), second);
+}
+
+TEST_F(SceneTest, SceneDataStaysInTheDrawingWindow) {
+    program.PressDraw();
+    EXPECT_EQ(Draw2D->A1, (TVector3{5, 6, 1}));
+    EXPECT_EQ(Draw2D->B1, (TVector3{-2, 4, 1}));
+    EXPECT_EQ(Draw2D->C1, (TVector3{7, 13, 1}));
+    EXPECT_EQ(Draw2D->XMax, 9);
+    EXPECT_EQ(Draw2D->YMin, -1);
+    EXPECT_EQ(Draw2D->Red, 160);
+    EXPECT_EQ(Draw2D->Green, 0);
+    EXPECT_EQ(Draw2D->ShiftY, 464.2857142857143);
+}
+
+} // namespace
