@@ -24,6 +24,8 @@ struct AxisCase {
     int first, last;
 };
 
+void PrintTo(const AxisCase& c, std::ostream* os) { *os << "axis " << c.lo << " .. " << c.hi; }
+
 class TickCases : public ::testing::TestWithParam<AxisCase> {};
 
 TEST_P(TickCases, DecadeAndIndices) {

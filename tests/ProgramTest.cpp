@@ -98,6 +98,8 @@ struct FaultCase {
     bool drawsAxisLineFirst;
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
 class FaultThroughTheForms : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(FaultThroughTheForms, IsReportedAbandonsTheHandlerAndTheNextDrawWorks) {
