@@ -17,8 +17,17 @@ public:
 
     int ClientWidth() const { return Width() - kFrameWidth; }
     int ClientHeight() const { return Height() - kFrameHeight; }
-    void SetClientWidth(int width) { SetWidth(width + kFrameWidth); }
-    void SetClientHeight(int height) { SetHeight(height + kFrameHeight); }
+    void SetClientWidth(int width) {
+        SetWidth(width + kFrameWidth);
+        clientSized_ = true;
+    }
+    void SetClientHeight(int height) {
+        SetHeight(height + kFrameHeight);
+        clientSized_ = true;
+    }
+    // True once the client size was set: a real window then keeps that client size exactly,
+    // whatever its frame; otherwise it keeps the outer size.
+    bool ClientSized() const { return clientSized_; }
 
     TColor Color = RGBColor(212, 208, 200);
     TControlFont Font;
@@ -36,4 +45,5 @@ public:
 private:
     friend class TApplication;
     bool realised_ = false;
+    bool clientSized_ = false;
 };

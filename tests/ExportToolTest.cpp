@@ -58,7 +58,7 @@ protected:
 TEST_F(ExportTool, WritesExactlyThePictureAfterNPresses) {
     for (int presses : {0, 1, 2}) {
         SCOPED_TRACE(presses);
-        const fs::path out = dir / ("p" + std::to_string(presses) + ".png");
+        const fs::path out = dir / "p" += std::to_string(presses) + ".png";
         const ToolRun run = Export("--presses " + std::to_string(presses) + " " + out.string());
         ASSERT_EQ(run.status, 0) << run.err;
         int width = 0, height = 0;

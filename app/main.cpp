@@ -1,0 +1,18 @@
+// linear-transform: the control panel and the drawing window, as real windows.
+#include "ControlPanel.h"
+#include "QtBackend.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    const std::string problem = DisplayProblem();
+    if (!problem.empty()) {
+        std::fprintf(stderr,
+                     "linear-transform: %s; linear-transform-export writes the picture instead\n",
+                     problem.c_str());
+        return 1;
+    }
+    TQtBackend backend(argc, argv);
+    TApplication app(backend);
+    return RunLinearTransform(app);
+}

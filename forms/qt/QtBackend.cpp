@@ -1,0 +1,204 @@
+#include "QtBackend.h"
+
+#include "FormWindow.h"
+#include "PictureWidget.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <vector>
+
+namespace {
+
+QFont FontFor(const TControlFont& font) {
+    // Captions are Unicode, so a symbol-charset face, whose code points mean other signs, would
+    // show the wrong sign: such text is shown in the default face instead.
+    QFont qfont;
+    if (font.Charset != TControlFont::TCharset::Symbol)
+        qfont.setFamily(QString::fromStdString(font.Name));
+    if (font.Height < 0) qfont.setPixelSize(-font.Height);
+    return qfont;
+}
+
+bool PlatformChosen() { return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"); }
+
+} // namespace
+
+std::string DisplayProblem() {
+    if (PlatformChosen() && qgetenv("QT_QPA_PLATFORM") != "xcb") return {};
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        if (!PlatformChosen() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return {};
+        return "no display is reachable (DISPLAY is not set)";
+    }
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    if (failed) return "cannot open display " + qgetenv("DISPLAY").toStdString();
+    return {};
+}
+
+struct TQtBackend::State {
+    std::unique_ptr<QApplication> qt;
+    std::map<const TControl*, QWidget*> widgets;
+    std::map<const TForm*, TFormWindow*> windows;
+    std::vector<TPictureWidget*> pictures;
+    TApplication* app = nullptr;
+
+    void Build(TControl& control, QWidget* parent);
+    void Sync(TControl& control);
+    void SyncWindow(TForm& form, TFormWindow& window);
+};
+
+TQtBackend::TQtBackend(int& argc, char** argv) : state_(std::make_unique<State>()) {
+    // Under Wayland, only X11 lets a program place its own windows.
+    if (!PlatformChosen() && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    state_->qt = std::make_unique<QApplication>(argc, argv);
+    // Only the main form's closing ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+TQtBackend::~TQtBackend() {
+    for (auto& [form, window] : state_->windows) delete window;
+}
+
+void TQtBackend::State::Build(TControl& control, QWidget* parent) {
+    QWidget* widget = nullptr;
+    if (auto* button = dynamic_cast<TButton*>(&control)) {
+        auto* push = new QPushButton(parent);
+        push->setAutoDefault(true); // Enter presses the focused button, as Space does
+        push->setFocusPolicy(Qt::StrongFocus);
+        QObject::connect(push, &QPushButton::clicked, [button] { button->Click(); });
+        widget = push;
+    } else if (auto* text = dynamic_cast<TStaticText*>(&control)) {
+        auto* label = new QLabel(parent);
+        label->setFont(FontFor(text->Font));
+        widget = label;
+    } else if (auto* image = dynamic_cast<TImage*>(&control)) {
+        auto* picture = new TPictureWidget(*image, parent);
+        pictures.push_back(picture);
+        widget = picture;
+    } else {
+        widget = new QWidget(parent);
+    }
+    widgets[&control] = widget;
+    Sync(control);
+    for (TControl* child : control.Controls()) Build(*child, widget);
+}
+
+void TQtBackend::State::Sync(TControl& control) {
+    QWidget* widget = widgets.at(&control);
+    if (auto* form = dynamic_cast<TForm*>(&control)) {
+        SyncWindow(*form, *windows.at(form));
+        return;
+    }
+    widget->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
+    if (auto* push = qobject_cast<QPushButton*>(widget))
+        push->setText(QString::fromStdString(control.Caption()));
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setText(QString::fromStdString(control.Caption()));
+    widget->setVisible(control.Visible());
+    widget->update();
+}
+
+void TQtBackend::State::SyncWindow(TForm& form, TFormWindow& window) {
+    window.setWindowTitle(QString::fromStdString(form.Caption()));
+    // A top-level widget's position is that of its frame.
+    window.move(form.Left(), form.Top());
+    QSize client(form.ClientWidth(), form.ClientHeight());
+    if (!form.ClientSized()) {
+        // Keep the outer size: the client is what the window manager's frame leaves.
+        const QRect outer = window.frameGeometry(), inner = window.geometry();
+        client = QSize(form.Width() - (outer.width() - inner.width()),
+                       form.Height() - (outer.height() - inner.height()));
+    }
+    window.resize(client);
+    window.setVisible(form.Visible());
+}
+
+void TQtBackend::FormRealised(TForm& form) {
+    auto* window = new TFormWindow(form);
+    window->setFont(FontFor(form.Font));
+    window->setAutoFillBackground(true);
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, QColor(RedOf(form.Color), GreenOf(form.Color),
+                                              BlueOf(form.Color)));
+    window->setPalette(palette);
+    state_->windows[&form] = window;
+    state_->widgets[&form] = window;
+    for (TControl* child : form.Controls()) state_->Build(*child, window);
+
+    // Tab order and the first focus follow the buttons' tab order.
+    std::vector<TButton*> buttons;
+    for (TComponent* c : form.Components())
+        if (auto* b = dynamic_cast<TButton*>(c)) buttons.push_back(b);
+    std::sort(buttons.begin(), buttons.end(),
+              [](TButton* a, TButton* b) { return a->TabOrder < b->TabOrder; });
+    for (std::size_t i = 1; i < buttons.size(); ++i)
+        QWidget::setTabOrder(state_->widgets[buttons[i - 1]], state_->widgets[buttons[i]]);
+    if (!buttons.empty()) state_->widgets[buttons.front()]->setFocus();
+
+    state_->SyncWindow(form, *window);
+    if (!form.ClientSized()) {
+        // The frame is known only once the window is shown.
+        QTimer::singleShot(0, window, [this, &form, window] { state_->SyncWindow(form, *window); });
+    }
+}
+
+void TQtBackend::FormChanged(TForm& form, TControl& control) {
+    if (state_->widgets.count(&control)) state_->Sync(control);
+    (void)form;
+}
+
+void TQtBackend::FormDestroyed(TForm& form) {
+    auto it = state_->windows.find(&form);
+    if (it == state_->windows.end()) return;
+    TFormWindow* window = it->second;
+    for (auto w = state_->widgets.begin(); w != state_->widgets.end();) {
+        if (w->second == window || window->isAncestorOf(w->second)) {
+            state_->pictures.erase(
+                std::remove(state_->pictures.begin(), state_->pictures.end(), w->second),
+                state_->pictures.end());
+            w = state_->widgets.erase(w);
+        } else {
+            ++w;
+        }
+    }
+    state_->windows.erase(it);
+    delete window;
+}
+
+void TQtBackend::EventHandled() {
+    for (TPictureWidget* picture : state_->pictures) picture->update();
+}
+
+void TQtBackend::ShowException(TApplication& app, const std::string& message) {
+    QWidget* parent = app.MainForm() ? WidgetFor(app.MainForm()) : nullptr;
+    QMessageBox::critical(parent, QStringLiteral("linear-transform"),
+                          QString::fromStdString(message));
+}
+
+void TQtBackend::RunMessageLoop(TApplication& app) {
+    state_->app = &app;
+    QApplication::exec();
+}
+
+void TQtBackend::Terminated(TApplication&) { QCoreApplication::quit(); }
+
+void TQtBackend::Halt(TApplication&, int exitCode) {
+    for (auto& [form, window] : state_->windows) window->hide();
+    QCoreApplication::exit(exitCode);
+}
+
+QWidget* TQtBackend::WidgetFor(const TControl* control) const {
+    auto it = state_->widgets.find(control);
+    return it == state_->widgets.end() ? nullptr : it->second;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Shows the forms as real Qt windows. The only part of the program that knows about Qt.
+#include "Application.h"
+
+#include <memory>
+
+class QWidget;
+
+class TQtBackend : public TFormsBackend {
+public:
+    // Starts Qt; prefers the X11 platform whenever an X display is named.
+    TQtBackend(int& argc, char** argv);
+    ~TQtBackend() override;
+
+    void FormRealised(TForm& form) override;
+    void FormChanged(TForm& form, TControl& control) override;
+    void FormDestroyed(TForm& form) override;
+    void EventHandled() override;
+    void ShowException(TApplication& app, const std::string& message) override;
+    void RunMessageLoop(TApplication& app) override;
+    void Terminated(TApplication& app) override;
+    void Halt(TApplication& app, int exitCode) override;
+
+    // The widget that shows control, or null when it has none (yet).
+    QWidget* WidgetFor(const TControl* control) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+// Why no display can be used, or empty when one can. Checked before Qt starts, because Qt
+// aborts the process when its platform cannot start.
+std::string DisplayProblem();

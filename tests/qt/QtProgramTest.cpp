@@ -1,0 +1,209 @@
+// The program on real Qt widgets, on the offscreen platform: real buttons, real windows.
+#include "ControlPanel.h"
+#include "QtBackend.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdlib.h>
+#include <functional>
+#include <string>
+
+namespace {
+
+int argc = 1;
+char programName[] = "linear-transform-qt-tests";
+char* argv[] = {programName, nullptr};
+
+// Every test runs on the offscreen platform, with a private runtime folder as a desktop has.
+const bool environmentReady = [] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (!std::getenv("XDG_RUNTIME_DIR")) {
+        static char runtime[] = "/tmp/lt-qt-runtime-XXXXXX";
+        if (mkdtemp(runtime)) setenv("XDG_RUNTIME_DIR", runtime, 1);
+    }
+    return true;
+}();
+
+class QtProgram : public ::testing::Test {
+protected:
+    TQtBackend backend{argc, argv};
+    TApplication app{backend};
+
+    void SetUp() override {
+        StartLinearTransform(app);
+        QApplication::processEvents();
+    }
+    QWidget* Widget(const TControl* control) { return backend.WidgetFor(control); }
+    QPushButton* Button(const TButton* button) {
+        return qobject_cast<QPushButton*>(Widget(button));
+    }
+    QImage Grab() {
+        return Widget(Draw2D->Image1)->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    }
+    static QImage Bitmap() {
+        TBitmap& b = *Draw2D->Image1->Picture->Bitmap();
+        return QImage(b.Data(), b.Width(), b.Height(), int(b.RowBytes()), QImage::Format_RGB888)
+            .copy();
+    }
+    void Click(const TButton* button) { QTest::mouseClick(Button(button), Qt::LeftButton); }
+};
+
+TEST_F(QtProgram, WindowsStandWhereTheDesignPutsThem) {
+    struct {
+        const TControl* control;
+        QRect geometry; // windows: the frame's position and size; controls: in their parent
+        const char* text;
+    } table[] = {
+        {Draw2D, {220, 40, 500, 500}, "Linear Transform"}, // the client is exactly 500 x 500
+        {Control_Panel, {14, 41, 205, 121}, "Control Panel"}, // the frame is 205 x 121
+        {Control_Panel->Button1, {7, 7, 78, 33}, "Draw"},
+        {Control_Panel->Button2, {98, 7, 78, 33}, "Exit"},
+        {Control_Panel->StaticText9, {27, 53, 11, 15}, "\u00A9"},
+        {Control_Panel->StaticText10, {40, 53, 74, 15}, "Graph2d 2005"},
+        {Draw2D->Image1, {0, 0, 500, 500}, ""},
+    };
+    for (const auto& row : table) {
+        SCOPED_TRACE(row.text);
+        QWidget* w = Widget(row.control);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        if (w->isWindow()) {
+            EXPECT_EQ(w->frameGeometry().topLeft(), row.geometry.topLeft());
+            EXPECT_EQ(row.control == Draw2D ? w->size() : w->frameGeometry().size(),
+                      row.geometry.size());
+            EXPECT_EQ(w->windowTitle().toStdString(), row.text);
+        } else {
+            EXPECT_EQ(w->geometry(), row.geometry);
+        }
+        if (auto* b = qobject_cast<QPushButton*>(w)) {
+            EXPECT_EQ(b->text().toStdString(), row.text);
+        }
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            EXPECT_EQ(l->text().toStdString(), row.text);
+        }
+    }
+    EXPECT_EQ(Bitmap(), Grab());
+    EXPECT_EQ(Grab().pixelColor(499, 499), QColor(Qt::white));
+}
+
+TEST_F(QtProgram, DrawShowsExactlyTheBitmapAndTheExport) {
+    Click(Control_Panel->Button1);
+    QApplication::processEvents();
+    const QImage shown = Grab();
+    EXPECT_EQ(shown, Bitmap());
+    QImage exported(QString(LT_EXPORT_TOOL_OUTPUT_DIR) + "/qt-test-press1.png");
+    const std::string command = std::string(LT_EXPORT_TOOL) + " " + LT_EXPORT_TOOL_OUTPUT_DIR +
+                                "/qt-test-press1.png";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    exported.load(QString(LT_EXPORT_TOOL_OUTPUT_DIR) + "/qt-test-press1.png");
+    EXPECT_EQ(shown, exported.convertToFormat(QImage::Format_RGB888));
+
+    // The second press thickens the axes.
+    EXPECT_EQ(shown.pixelColor(120, 463), QColor(Qt::white));
+    Click(Control_Panel->Button1);
+    QApplication::processEvents();
+    EXPECT_EQ(Grab().pixelColor(120, 463), QColor(255, 0, 0));
+    EXPECT_EQ(Grab(), Bitmap());
+}
+
+TEST_F(QtProgram, AFaultShowsAMessageBoxAndTheNextDrawWorks) {
+    Control_Panel->Button1->OnClick = [](TObject*) { Draw2D->SetWorldWindow(1, 1, 0, 1); };
+    QString shownText;
+    QWidget* shownParent = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        shownText = box->text();
+        shownParent = box->parentWidget();
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    Click(Control_Panel->Button1);
+    EXPECT_EQ(shownText.toStdString(), "Floating point division by zero");
+    EXPECT_EQ(shownParent, Widget(Draw2D)) << "the box stands over the main window";
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    Control_Panel->Button1->OnClick = [](TObject* s) { Control_Panel->Transformation(s); };
+    Click(Control_Panel->Button1);
+    QApplication::processEvents();
+    EXPECT_EQ(Grab().pixelColor(91, 464), QColor(0, 160, 160));
+}
+
+TEST_F(QtProgram, ClosingThePanelOnlyHidesIt) {
+    Widget(Control_Panel)->close();
+    QApplication::processEvents();
+    EXPECT_FALSE(Widget(Control_Panel)->isVisible());
+    EXPECT_TRUE(Widget(Draw2D)->isVisible());
+    EXPECT_FALSE(app.Terminated());
+    Widget(Draw2D)->close();
+    EXPECT_TRUE(app.Terminated());
+}
+
+TEST_F(QtProgram, KeyboardDrawHasFocusTabMovesOnSpaceAndEnterPress) {
+    Widget(Control_Panel)->activateWindow();
+    QApplication::processEvents();
+    QPushButton* draw = Button(Control_Panel->Button1);
+    QPushButton* exit = Button(Control_Panel->Button2);
+    EXPECT_TRUE(draw->hasFocus());
+    int draws = 0;
+    Control_Panel->Button1->OnClick = [&](TObject*) { ++draws; };
+    QTest::keyClick(draw, Qt::Key_Space);
+    QTest::keyClick(draw, Qt::Key_Return);
+    QTest::keyClick(draw, Qt::Key_Enter);
+    EXPECT_EQ(draws, 3);
+    QTest::keyClick(draw, Qt::Key_Tab);
+    EXPECT_TRUE(exit->hasFocus());
+}
+
+// Runs the program's message loop with an action queued, as main does, in a child process.
+[[noreturn]] void RunChild(std::function<void(TQtBackend&)> action) {
+    TQtBackend backend(argc, argv);
+    TApplication app(backend);
+    StartLinearTransform(app);
+    QTimer::singleShot(0, [&] { action(backend); });
+    app.Run();
+    std::exit(app.ExitCode());
+}
+
+TEST(QtProgramExit, ExitEndsWithCodeZeroAndPrintsNothing) {
+    EXPECT_EXIT(RunChild([](TQtBackend& b) {
+                    QTest::mouseClick(qobject_cast<QPushButton*>(b.WidgetFor(Control_Panel->Button2)),
+                                      Qt::LeftButton);
+                }),
+                ::testing::ExitedWithCode(0), "^$");
+}
+
+TEST(QtProgramExit, ClosingTheDrawingWindowEndsWithCodeZero) {
+    EXPECT_EXIT(RunChild([](TQtBackend& b) { b.WidgetFor(Draw2D)->close(); }),
+                ::testing::ExitedWithCode(0), "^$");
+}
+
+TEST(QtScaledScreen, EachPixelBecomesAWholeBlockNeverBlurred) {
+    qputenv("QT_SCALE_FACTOR", "2");
+    TQtBackend backend(argc, argv);
+    qunsetenv("QT_SCALE_FACTOR");
+    TApplication app(backend);
+    StartLinearTransform(app);
+    Control_Panel->Button1->Click();
+    QWidget* picture = backend.WidgetFor(Draw2D->Image1);
+    ASSERT_EQ(picture->devicePixelRatioF(), 2.0);
+    const QImage grabbed = picture->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    ASSERT_EQ(grabbed.width(), 1000);
+    TBitmap& bitmap = *Draw2D->Image1->Picture->Bitmap();
+    for (int y = 0; y < 500; ++y)
+        for (int x = 0; x < 500; ++x) {
+            const TColor c = bitmap.Pixel(x, y);
+            const QColor want(RedOf(c), GreenOf(c), BlueOf(c));
+            for (int d = 0; d < 4; ++d)
+                ASSERT_EQ(grabbed.pixelColor(2 * x + d % 2, 2 * y + d / 2), want) << x << "," << y;
+        }
+}
+
+} // namespace
