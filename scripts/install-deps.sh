@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libx11-dev libxcb1-dev
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
   libpng-dev zlib1g-dev
   libgtest-dev libbenchmark-dev libcairo2-dev

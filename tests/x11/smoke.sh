@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The program on a real X server: click "Draw" with the mouse, compare the window with the export,
+# close the windows the way a window manager does, and press "Exit".
+# usage: smoke.sh PROGRAM EXPORT-TOOL SEND-DELETE-WINDOW   (inside xvfb-run)
+set -euo pipefail
+program=$1 export_tool=$2 send_delete=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+wait_for_window() { # title
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return; }
+    sleep 0.1
+  done
+  fail "no window \"$1\""
+}
+origin() { # window id -> "x y" of its client area on the screen
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF} END {print x, y}'
+}
+click_at() { xdotool mousemove "$1" "$2" click 1; }
+alive() { kill -0 "$1" 2>/dev/null; }
+
+"$export_tool" "$work/export.png"
+
+# Run 1: Draw, then close the panel (the program goes on), then the drawing window (it ends).
+"$program" >"$work/run1.out" 2>&1 &
+pid=$!
+draw=$(wait_for_window "Linear Transform")
+panel=$(wait_for_window "Control Panel")
+read -r px py < <(origin "$panel")
+read -r dx dy < <(origin "$draw")
+[ "$dx $dy" = "220 40" ] || fail "drawing window at $dx,$dy"
+click_at $((px + 7 + 39)) $((py + 7 + 16))   # Button1 "Draw": 7,7 78x33
+same=no
+for _ in $(seq 50); do
+  import -window "$draw" "$work/shown.png"
+  if [ "$(compare -metric AE "$work/shown.png" "$work/export.png" null: 2>&1 || true)" = "0" ]; then
+    same=yes; break
+  fi
+  sleep 0.1
+done
+[ $same = yes ] || fail "the window differs from the export: $(compare -metric AE "$work/shown.png" "$work/export.png" null: 2>&1)"
+
+"$send_delete" "$panel"
+sleep 0.5
+alive $pid || fail "closing the control panel ended the program"
+[ -z "$(xdotool search --onlyvisible --name '^Control Panel$' 2>/dev/null)" ] || fail "the panel is still shown"
+"$send_delete" "$draw"
+status=0
+wait $pid || status=$?
+[ $status -eq 0 ] || fail "closing the drawing window ended with code $status"
+
+# Run 2: "Exit" ends the program at once with code 0, printing nothing.
+"$program" >"$work/run2.out" 2>&1 &
+pid=$!
+wait_for_window "Linear Transform" >/dev/null
+panel=$(wait_for_window "Control Panel")
+read -r px py < <(origin "$panel")
+click_at $((px + 98 + 39)) $((py + 7 + 16))  # Button2 "Exit": 98,7 78x33
+status=0
+wait $pid || status=$?
+[ $status -eq 0 ] || fail "Exit ended with code $status"
+[ ! -s "$work/run2.out" ] || fail "Exit printed: $(cat "$work/run2.out")"
+echo "1 passed, 0 failed"
