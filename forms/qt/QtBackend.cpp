@@ -18,12 +18,11 @@
 
 namespace {
 
+// Control text uses the platform's default face at the design's pixel height. The design's faces
+// ("MS Sans Serif", "Small Fonts", "Symbol") are Windows bitmap fonts: asking for them here only
+// sets off a fallback search that costs more than a tenth of the start-up, for the same result.
 QFont FontFor(const TControlFont& font) {
-    // Captions are Unicode, so a symbol-charset face, whose code points mean other signs, would
-    // show the wrong sign: such text is shown in the default face instead.
     QFont qfont;
-    if (font.Charset != TControlFont::TCharset::Symbol)
-        qfont.setFamily(QString::fromStdString(font.Name));
     if (font.Height < 0) qfont.setPixelSize(-font.Height);
     return qfont;
 }

@@ -1,0 +1,11 @@
+// The program's own start-up, ending once both windows have painted.
+#include "ControlPanel.h"
+#include "PaintedProbe.h"
+#include "QtBackend.h"
+
+int main(int argc, char** argv) {
+    TQtBackend backend(argc, argv);
+    TApplication app(backend);
+    QuitOnceWindowsPainted(2);
+    return RunLinearTransform(app);
+}

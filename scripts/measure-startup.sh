@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Start-up, from exec to both windows painted: the program against a bare Qt program with the
+# same two windows, on a virtual X screen.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+command -v hyperfine >/dev/null || { echo "needs hyperfine (apt-get install hyperfine)"; exit 1; }
+cmake --preset release >/dev/null
+cmake --build --preset release --target linear-transform-startup bare-qt-startup >/dev/null
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+  export XDG_RUNTIME_DIR=$(mktemp -d)
+  hyperfine -N -w 5 -r 60 build/release/bench/bare-qt-startup build/release/bench/linear-transform-startup
+'
