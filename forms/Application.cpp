@@ -13,7 +13,9 @@ struct THaltRequest {
 
 } // namespace
 
-void Halt(int exitCode) { throw THaltRequest{exitCode}; }
+void Halt(int exitCode) {
+    throw THaltRequest{exitCode};
+}
 
 TApplication::TApplication(TFormsBackend& backend) : backend_(backend), previous_(current) {
     current = this;

@@ -49,7 +49,8 @@ void TBitmap::FillRect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::i
     const std::uint8_t rgb[3] = {RedOf(color), GreenOf(color), BlueOf(color)};
     const std::size_t span = std::size_t(x1 - x0) * 3;
     std::uint8_t* first = Row(int(y0)) + std::size_t(x0) * 3;
-    for (std::size_t i = 0; i < span; i += 3) std::memcpy(first + i, rgb, 3);
+    for (std::size_t i = 0; i < span; i += 3)
+        std::memcpy(first + i, rgb, 3);
     for (std::int64_t y = y0 + 1; y < y1; ++y)
         std::memcpy(Row(int(y)) + std::size_t(x0) * 3, first, span);
 }

@@ -71,7 +71,9 @@ std::int32_t TCanvas::TextWidth(const std::string& text) {
     return SaturateInt32(GlyphFont().TextWidth(text));
 }
 
-std::int32_t TCanvas::TextHeight() { return GlyphFont().LineHeight(); }
+std::int32_t TCanvas::TextHeight() {
+    return GlyphFont().LineHeight();
+}
 
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text) {
     const TGlyphFont& font = GlyphFont();

@@ -53,7 +53,9 @@ void TControl::SetCaption(const std::string& caption) {
     Changed();
 }
 
-TForm* TControl::ParentForm() { return parent_ ? parent_->ParentForm() : nullptr; }
+TForm* TControl::ParentForm() {
+    return parent_ ? parent_->ParentForm() : nullptr;
+}
 
 void TControl::Changed() {
     if (TForm* form = ParentForm()) form->ControlChanged(*this);

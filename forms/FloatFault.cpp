@@ -12,4 +12,6 @@ const char* EFloatFault::what() const noexcept {
     return "Invalid floating point operation";
 }
 
-void RaiseFloatFault(TFloatFaultKind kind) { throw EFloatFault(kind); }
+void RaiseFloatFault(TFloatFaultKind kind) {
+    throw EFloatFault(kind);
+}

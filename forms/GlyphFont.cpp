@@ -123,6 +123,7 @@ const TGlyph& TGlyphFont::Glyph(unsigned char ch) const {
 
 std::int64_t TGlyphFont::TextWidth(const std::string& text) const {
     std::int64_t width = 0;
-    for (unsigned char ch : text) width += Glyph(ch).advance;
+    for (unsigned char ch : text)
+        width += Glyph(ch).advance;
     return width;
 }

@@ -47,8 +47,8 @@ template <class Pred> i64 FirstTrue(i64 lo, i64 hi, Pred pred) {
 
 // Walks along the major axis; plot(major, minor) receives each visible pixel.
 template <class Plot>
-void WalkMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 majorLo,
-               i64 majorHi, i64 minorLo, i64 minorHi, Plot&& plot) {
+void WalkMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 majorLo, i64 majorHi,
+               i64 minorLo, i64 minorHi, Plot&& plot) {
     i64 sa = sMajor > 0 ? majorLo - major0 : major0 - majorHi;
     i64 sb = sMajor > 0 ? majorHi - major0 : major0 - majorLo;
     sa = std::max<i64>(sa, 0);
@@ -103,11 +103,9 @@ void WalkClippedLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int
     if (box.left > box.right || box.top > box.bottom) return;
     if (adx >= ady) {
         line_raster_detail::WalkMajor(x0, y0, adx, dx > 0 ? 1 : -1, dy, box.left, box.right,
-                                      box.top, box.bottom,
-                                      [&](i64 x, i64 y) { plot(x, y); });
+                                      box.top, box.bottom, [&](i64 x, i64 y) { plot(x, y); });
     } else {
         line_raster_detail::WalkMajor(y0, x0, ady, dy > 0 ? 1 : -1, dx, box.top, box.bottom,
-                                      box.left, box.right,
-                                      [&](i64 y, i64 x) { plot(x, y); });
+                                      box.left, box.right, [&](i64 y, i64 x) { plot(x, y); });
     }
 }

@@ -37,7 +37,9 @@ template <class Pred> std::int64_t LastTrue(std::int64_t from, std::int64_t to, 
     return from;
 }
 
-Extended Times(std::int64_t index, double step) { return ext::Mul(Extended(index), step); }
+Extended Times(std::int64_t index, double step) {
+    return ext::Mul(Extended(index), step);
+}
 
 } // namespace
 

@@ -33,7 +33,9 @@ inline Extended Add(Extended a, Extended b) {
     return r;
 }
 
-inline Extended Sub(Extended a, Extended b) { return Add(a, -b); }
+inline Extended Sub(Extended a, Extended b) {
+    return Add(a, -b);
+}
 
 inline Extended Div(Extended a, Extended b) {
     if (std::isnan(a) || std::isnan(b)) return a / b;
@@ -56,7 +58,9 @@ inline bool Less(Extended a, Extended b) {
     return a < b;
 }
 
-inline bool Greater(Extended a, Extended b) { return Less(b, a); }
+inline bool Greater(Extended a, Extended b) {
+    return Less(b, a);
+}
 
 // Nearest integer, ties to even; NaN or a result outside int32 is an invalid operation.
 inline std::int32_t RoundToInt32(Extended v) {

@@ -24,7 +24,9 @@ struct AxisCase {
     int first, last;
 };
 
-void PrintTo(const AxisCase& c, std::ostream* os) { *os << "axis " << c.lo << " .. " << c.hi; }
+void PrintTo(const AxisCase& c, std::ostream* os) {
+    *os << "axis " << c.lo << " .. " << c.hi;
+}
 
 class TickCases : public ::testing::TestWithParam<AxisCase> {};
 
@@ -48,11 +50,9 @@ INSTANTIATE_TEST_SUITE_P(
         AxisCase{-1, 13, 0, 1.0000000000000004, -1, 11},
         // (hi - lo) / step just below 4 pushes the search one decade further.
         AxisCase{0, 1000, 2, 100.00000000000003, 1, 8},
-        AxisCase{3, 7, -1, 0.10000000000000005, 29, 68},
-        AxisCase{0, 4e30, 30, 1e30, 1, 3},
+        AxisCase{3, 7, -1, 0.10000000000000005, 29, 68}, AxisCase{0, 4e30, 30, 1e30, 1, 3},
         // A first tick just outside the axis, on either side of zero.
-        AxisCase{-0.5, 5, 0, 0, -1, 3},
-        AxisCase{2.5, 9, 0, 0, 2, 7},
+        AxisCase{-0.5, 5, 0, 0, -1, 3}, AxisCase{2.5, 9, 0, 0, 2, 7},
         // Far from zero the indices come from the same comparisons, at the same cost.
         AxisCase{1e9, 1e9 + 11, 0, 0, 999999999, 1000000009},
         AxisCase{-1e9 - 11, -1e9, 0, 0, -1000000010, -1000000001}));

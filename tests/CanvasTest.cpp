@@ -18,7 +18,9 @@ TEST(Rectangle, FillsWithTheBrushAndOutlinesWithThePenInsideTheBox) {
         for (int x = 0; x < 8; ++x) {
             const bool inside = x >= 1 && x < 6 && y >= 1 && y < 5;
             const bool edge = inside && (x == 1 || x == 5 || y == 1 || y == 4);
-            const TColor want = !inside ? clWhite : edge ? RGBColor(255, 0, 0) : RGBColor(0, 0, 255);
+            const TColor want = !inside ? clWhite
+                                : edge  ? RGBColor(255, 0, 0)
+                                        : RGBColor(0, 0, 255);
             EXPECT_EQ(bitmap.Pixel(x, y), want) << x << "," << y;
         }
 }
@@ -30,7 +32,8 @@ TEST(Rectangle, CoversTheWholePictureIncludingTheLastRowAndColumn) {
     canvas.Pen->Color = canvas.Brush->Color = clWhite;
     canvas.Rectangle(0, 0, 500, 500);
     for (int y = 0; y < 500; ++y)
-        for (int x = 0; x < 500; ++x) ASSERT_EQ(bitmap.Pixel(x, y), clWhite) << x << "," << y;
+        for (int x = 0; x < 500; ++x)
+            ASSERT_EQ(bitmap.Pixel(x, y), clWhite) << x << "," << y;
 }
 
 TEST(Rectangle, OffThePictureOrEmptyDrawsNothing) {
@@ -41,7 +44,8 @@ TEST(Rectangle, OffThePictureOrEmptyDrawsNothing) {
     canvas.Rectangle(INT32_MIN, INT32_MIN, -1, INT32_MAX);
     canvas.Rectangle(8, 0, INT32_MAX, 6);
     canvas.Rectangle(3, 3, 3, 5);
-    for (const std::string& row : Sketch(bitmap)) EXPECT_EQ(row, "........");
+    for (const std::string& row : Sketch(bitmap))
+        EXPECT_EQ(row, "........");
 }
 
 class TextOutTest : public ::testing::Test {
@@ -70,7 +74,8 @@ TEST_F(TextOutTest, DrawsAnOpaqueBoxOfAdvanceWidthByLineHeight) {
             if (!inBox) {
                 EXPECT_EQ(c, clWhite) << x << "," << y;
             } else {
-                EXPECT_TRUE(c == RGBColor(255, 255, 0) || c == RGBColor(255, 0, 0)) << x << "," << y;
+                EXPECT_TRUE(c == RGBColor(255, 255, 0) || c == RGBColor(255, 0, 0))
+                    << x << "," << y;
                 ink += c == RGBColor(255, 0, 0);
             }
         }
@@ -102,7 +107,8 @@ TEST_F(TextOutTest, PartlyOffThePictureIsClippedAndRepeatsAreIdentical) {
     canvas.TextOut(INT32_MIN, INT32_MIN, std::string(1000, 'W'));
     const int width = reference.TextWidth("*10");
     for (int y = 10; y < 10 + reference.TextHeight(); ++y)
-        for (int x = 20; x < 20 + width; ++x) EXPECT_EQ(bitmap.Pixel(x, y), whole.Pixel(x, y));
+        for (int x = 20; x < 20 + width; ++x)
+            EXPECT_EQ(bitmap.Pixel(x, y), whole.Pixel(x, y));
 }
 
 TEST(GlyphFont, FallsBackToTheSameFaceEverywhere) {

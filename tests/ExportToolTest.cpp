@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <algorithm>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -23,14 +23,16 @@ struct ToolRun {
 };
 
 ToolRun Export(const std::string& args) {
-    const fs::path errFile = fs::temp_directory_path() / ("lt-export-stderr-" + std::to_string(::getpid()) + ".txt");
+    const fs::path errFile =
+        fs::temp_directory_path() / ("lt-export-stderr-" + std::to_string(::getpid()) + ".txt");
     const std::string command =
         std::string(LT_EXPORT_TOOL) + " " + args + " 2>" + errFile.string() + " >/dev/null";
     const int raw = std::system(command.c_str());
     ToolRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}};
     if (std::FILE* f = std::fopen(errFile.c_str(), "r")) {
         char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, f)) run.err += buffer;
+        while (std::fgets(buffer, sizeof buffer, f))
+            run.err += buffer;
         std::fclose(f);
     }
     return run;
@@ -90,7 +92,8 @@ TEST_F(ExportTool, UnwritablePathsFailCleanlyWithStatusOne) {
     const fs::path readOnly = dir / "ro";
     fs::create_directories(readOnly);
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
-    const bool root = ::geteuid() == 0; // root writes anywhere; the permission case then says nothing
+    const bool root =
+        ::geteuid() == 0; // root writes anywhere; the permission case then says nothing
     for (const fs::path& target : {missing, dir, readOnly / "out.png"}) {
         if (root && target == readOnly / "out.png") continue;
         const ToolRun run = Export(target.string());
@@ -101,7 +104,8 @@ TEST_F(ExportTool, UnwritablePathsFailCleanlyWithStatusOne) {
     fs::permissions(readOnly, fs::perms::owner_all);
     // Nothing half-written is left behind anywhere.
     std::size_t entries = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(dir)) entries += !entry.is_directory();
+    for (const auto& entry : fs::recursive_directory_iterator(dir))
+        entries += !entry.is_directory();
     EXPECT_EQ(entries, 0u);
 }
 

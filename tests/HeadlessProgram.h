@@ -9,7 +9,8 @@ struct HeadlessProgram {
 
     HeadlessProgram() { StartLinearTransform(app); }
     void PressDraw(int times = 1) {
-        for (int i = 0; i < times; ++i) Control_Panel->Button1->Click();
+        for (int i = 0; i < times; ++i)
+            Control_Panel->Button1->Click();
     }
     TBitmap& Picture() { return *Draw2D->Image1->Picture->Bitmap(); }
 };

@@ -143,8 +143,8 @@ std::set<Pixel> ReferenceInBox(std::int32_t x0, std::int32_t y0, std::int32_t x1
 std::string Reproduction(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
                          const TClipBox& box) {
     std::ostringstream s;
-    s << "paste into CheckLine: CheckLine(" << x0 << ", " << y0 << ", " << x1 << ", " << y1
-      << ", {" << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom << "});";
+    s << "paste into CheckLine: CheckLine(" << x0 << ", " << y0 << ", " << x1 << ", " << y1 << ", {"
+      << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom << "});";
     return s.str();
 }
 
@@ -156,8 +156,8 @@ void CheckLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y
         walked.insert({x, y});
         ++visits;
     });
-    ASSERT_EQ(visits, walked.size()) << "a pixel was visited twice; "
-                                     << Reproduction(x0, y0, x1, y1, box);
+    ASSERT_EQ(visits, walked.size())
+        << "a pixel was visited twice; " << Reproduction(x0, y0, x1, y1, box);
     ASSERT_EQ(walked, ReferenceInBox(x0, y0, x1, y1, box)) << Reproduction(x0, y0, x1, y1, box);
 }
 

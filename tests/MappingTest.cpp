@@ -26,8 +26,8 @@ TEST_F(MappingTest, SceneWindowGivesTheWorkedValues) {
     struct {
         double world;
         int x, y;
-    } cases[] = {{0, 91, 464}, {4, 273, 321}, {-2, 0, 536}, {9, 500, 143}, {13, 682, 0},
-                 {-1, 45, 500}};
+    } cases[] = {{0, 91, 464},  {4, 273, 321}, {-2, 0, 536},
+                 {9, 500, 143}, {13, 682, 0},  {-1, 45, 500}};
     for (const auto& c : cases) {
         EXPECT_EQ(draw.ScreenX(c.world), c.x) << c.world;
         EXPECT_EQ(draw.ScreenY(c.world), c.y) << c.world;
@@ -56,8 +56,7 @@ TEST_F(MappingTest, FaultsCarryTheirExactMessages) {
     ExpectFault(TFloatFaultKind::ZeroDivide, [&] { draw.SetWorldWindow(3, 3, 0, 1); });
     ExpectFault(TFloatFaultKind::ZeroDivide, [&] { draw.SetWorldWindow(0, 1, 7, 7); });
     ExpectFault(TFloatFaultKind::Invalid, [&] { draw.SetWorldWindow(-inf, inf, 0, 1); });
-    ExpectFault(TFloatFaultKind::Overflow,
-                [&] { draw.SetWorldWindow(0, 1e-320, 0, 1); });
+    ExpectFault(TFloatFaultKind::Overflow, [&] { draw.SetWorldWindow(0, 1e-320, 0, 1); });
 
     draw.SetWorldWindow(-2, 9, -1, 13);
     ExpectFault(TFloatFaultKind::Invalid, [&] { draw.ScreenX(nan); });

@@ -11,7 +11,8 @@ inline std::vector<std::string> Sketch(const TBitmap& bitmap) {
     std::vector<std::string> rows;
     for (int y = 0; y < bitmap.Height(); ++y) {
         std::string row;
-        for (int x = 0; x < bitmap.Width(); ++x) row += bitmap.Pixel(x, y) == clWhite ? '.' : '#';
+        for (int x = 0; x < bitmap.Width(); ++x)
+            row += bitmap.Pixel(x, y) == clWhite ? '.' : '#';
         rows.push_back(row);
     }
     return rows;

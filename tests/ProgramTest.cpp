@@ -69,7 +69,9 @@ TEST(Exit, HidesTheDrawingWindowAndHaltsWithCodeZero) {
 void ClearAndRestore() {
     Draw2D->ClearPicture(255, 255, 255);
     Draw2D->Image1->Canvas()->Pen->Width = 1;
-    Control_Panel->Button1->OnClick = [](TObject* sender) { Control_Panel->Transformation(sender); };
+    Control_Panel->Button1->OnClick = [](TObject* sender) {
+        Control_Panel->Transformation(sender);
+    };
 }
 
 TEST(SetPictureSize, ABadSizeIsReportedAndKeepsThePicture) {
@@ -77,7 +79,9 @@ TEST(SetPictureSize, ABadSizeIsReportedAndKeepsThePicture) {
     program.PressDraw();
     const std::vector<std::uint8_t> before = program.Picture().Bytes();
     for (auto [w, h] : {std::pair{-1, 500}, {500, -7}, {2147483647, 2147483647}}) {
-        Control_Panel->Button1->OnClick = [w = w, h = h](TObject*) { Draw2D->SetPictureSize(w, h); };
+        Control_Panel->Button1->OnClick = [w = w, h = h](TObject*) {
+            Draw2D->SetPictureSize(w, h);
+        };
         Control_Panel->Button1->Click();
     }
     ASSERT_EQ(program.backend.reports.size(), 3u);
@@ -98,7 +102,9 @@ struct FaultCase {
     bool drawsAxisLineFirst;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FaultThroughTheForms : public ::testing::TestWithParam<FaultCase> {};
 
@@ -143,12 +149,14 @@ INSTANTIATE_TEST_SUITE_P(
                   kInvalidText, false},
         FaultCase{"BeyondInt32", [](TDraw2D& d) { d.ScreenY(-1e12); }, kInvalidText, false},
         FaultCase{"SegmentBeyondInt32",
-                  [](TDraw2D& d) { d.Segment({0, 0, 1}, {1e12, 0, 1}, 0, 0, 0); }, kInvalidText,
-                  false},
+                  [](TDraw2D& d) {
+                      d.Segment({0, 0, 1}, {1e12, 0, 1}, 0, 0, 0);
+                  },
+                  kInvalidText, false},
         FaultCase{"AxisEmpty", [](TDraw2D& d) { d.AxisX(3, 3, 0, 255, 0, 0); }, kInvalidText,
                   false},
-        FaultCase{"AxisReversed", [](TDraw2D& d) { d.AxisY(5, -1, 0, 255, 0, 0); },
-                  kZeroDivideText, true},
+        FaultCase{"AxisReversed", [](TDraw2D& d) { d.AxisY(5, -1, 0, 255, 0, 0); }, kZeroDivideText,
+                  true},
         FaultCase{"AxisIndexBeyondInt32",
                   [](TDraw2D& d) {
                       d.SetWorldWindow(1e15, 1e15 + 11, -1, 13);

@@ -22,10 +22,12 @@ struct Label {
 // Where every text of the two axes goes, in drawing order.
 std::vector<Label> SceneLabels() {
     std::vector<Label> labels;
-    for (int i = 0; i < 9; ++i) labels.push_back({kXTicks[i] + 3, 469, std::to_string(i - 1)});
+    for (int i = 0; i < 9; ++i)
+        labels.push_back({kXTicks[i] + 3, 469, std::to_string(i - 1)});
     labels.push_back({460, 469, "*10"});
     labels.push_back({480, 465, "0"});
-    for (int i = 0; i < 13; ++i) labels.push_back({66, kYTicks[i] - 15, std::to_string(i - 1)});
+    for (int i = 0; i < 13; ++i)
+        labels.push_back({66, kYTicks[i] - 15, std::to_string(i - 1)});
     labels.push_back({96, 10, "    "});
     labels.push_back({96, 10, "*10"});
     labels.push_back({116, 3, "0"});
@@ -51,11 +53,14 @@ protected:
         for (auto [x, y] : {std::pair{318, 250}, {0, 321}, {409, 0}})
             EXPECT_EQ(picture.Pixel(x, y), kPurple) << x << "," << y;
         // Axis lines: the x axis over every column, the y axis up to but not including row 0.
-        for (int x = 0; x < 500; ++x) EXPECT_TRUE(IsOr(picture, x, 464, kRed)) << x;
-        for (int y = 1; y < 500; ++y) EXPECT_TRUE(IsOr(picture, 91, y, kRed)) << y;
+        for (int x = 0; x < 500; ++x)
+            EXPECT_TRUE(IsOr(picture, x, 464, kRed)) << x;
+        for (int y = 1; y < 500; ++y)
+            EXPECT_TRUE(IsOr(picture, 91, y, kRed)) << y;
         // Tick marks.
         for (int X : kXTicks)
-            for (int y = 461; y <= 466; ++y) EXPECT_TRUE(IsOr(picture, X, y, kRed)) << X << "," << y;
+            for (int y = 461; y <= 466; ++y)
+                EXPECT_TRUE(IsOr(picture, X, y, kRed)) << X << "," << y;
         for (int Yt : kYTicks) {
             if (Yt >= 500) continue; // just below the picture
             for (int x = 88; x <= 93; ++x)
@@ -68,7 +73,8 @@ protected:
         canvas.Brush->Color = canvas.Pen->Color = clWhite;
         canvas.Rectangle(0, 0, 500, 500);
         canvas.Font->Color = kRed;
-        for (const Label& l : SceneLabels()) canvas.TextOut(l.x, l.y, l.text);
+        for (const Label& l : SceneLabels())
+            canvas.TextOut(l.x, l.y, l.text);
         for (const Label& l : SceneLabels()) {
             const int w = canvas.TextWidth(l.text), h = canvas.TextHeight();
             for (int y = l.y; y < std::min(l.y + h, 500); ++y)
@@ -81,7 +87,8 @@ protected:
             EXPECT_EQ(picture.Pixel(0, y), clWhite);
             EXPECT_EQ(picture.Pixel(455, y), clWhite);
         }
-        for (int x : {88, 89, 92, 93}) EXPECT_EQ(picture.Pixel(x, 36), clWhite);
+        for (int x : {88, 89, 92, 93})
+            EXPECT_EQ(picture.Pixel(x, 36), clWhite);
         const int h = canvas.TextHeight();
         auto expectBlank = [&](int x0, int y0, int x1, int y1) {
             for (int y = y0; y < y1; ++y)
@@ -98,7 +105,8 @@ TEST_F(SceneTest, BeforeAnyPressThePictureIsWhite) {
     ASSERT_EQ(picture.Width(), 500);
     ASSERT_EQ(picture.Height(), 500);
     for (int y = 0; y < 500; ++y)
-        for (int x = 0; x < 500; ++x) ASSERT_EQ(picture.Pixel(x, y), clWhite);
+        for (int x = 0; x < 500; ++x)
+            ASSERT_EQ(picture.Pixel(x, y), clWhite);
 }
 
 TEST_F(SceneTest, FirstPressDrawsAxesOnePixelWide) {
@@ -109,8 +117,10 @@ TEST_F(SceneTest, FirstPressDrawsAxesOnePixelWide) {
         EXPECT_EQ(picture.Pixel(x, 463), clWhite);
         EXPECT_EQ(picture.Pixel(x, 465), clWhite);
     }
-    for (int y = 108; y < 143; ++y) EXPECT_EQ(picture.Pixel(90, y), clWhite);
-    for (int y : {461, 462, 463, 465, 466}) EXPECT_EQ(picture.Pixel(44, y), clWhite);
+    for (int y = 108; y < 143; ++y)
+        EXPECT_EQ(picture.Pixel(90, y), clWhite);
+    for (int y : {461, 462, 463, 465, 466})
+        EXPECT_EQ(picture.Pixel(44, y), clWhite);
     EXPECT_EQ(picture.Pixel(91, 0), clWhite) << "the y axis stops short of its end pixel";
     EXPECT_EQ(picture.Pixel(0, 463), clWhite);
     EXPECT_EQ(Draw2D->Image1->Canvas()->Pen->Width, 2) << "the scene leaves the pen at 2";
@@ -123,10 +133,12 @@ TEST_F(SceneTest, SecondPressDrawsAxesTwoPixelsWideOverTheFirst) {
         EXPECT_EQ(picture.Pixel(x, 463), kRed);
         EXPECT_EQ(picture.Pixel(x, 465), clWhite);
     }
-    for (int y = 108; y < 143; ++y) EXPECT_EQ(picture.Pixel(90, y), kRed);
+    for (int y = 108; y < 143; ++y)
+        EXPECT_EQ(picture.Pixel(90, y), kRed);
     EXPECT_EQ(picture.Pixel(91, 0), kRed) << "the block of the axis' last pixel reaches row 0";
     EXPECT_EQ(picture.Pixel(0, 463), kRed);
-    for (int y = 460; y <= 465; ++y) EXPECT_EQ(picture.Pixel(44, y), kRed);
+    for (int y = 460; y <= 465; ++y)
+        EXPECT_EQ(picture.Pixel(44, y), kRed);
     EXPECT_EQ(picture.Pixel(44, 466), kRed);
     EXPECT_EQ(picture.Pixel(87, 71), kRed);
     EXPECT_EQ(picture.Pixel(87, 70), kRed);

@@ -56,7 +56,9 @@ TEST(PointTimesMatrix, InfinityTimesZeroIsInvalidAndTooLargeOverflows) {
     TApplication app(backend);
     TDraw2D draw;
     TVector3 r;
-    ExpectFault(TFloatFaultKind::Invalid, [&] { draw.PointTimesMatrix({1e308 * 10, 0, 1}, Identity(), r); });
+    ExpectFault(TFloatFaultKind::Invalid, [&] {
+        draw.PointTimesMatrix({1e308 * 10, 0, 1}, Identity(), r);
+    });
     TMatrix3 huge = Identity();
     huge[0][0] = 1e308;
     ExpectFault(TFloatFaultKind::Overflow, [&] { draw.PointTimesMatrix({1e308, 0, 1}, huge, r); });

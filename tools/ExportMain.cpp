@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     THeadlessBackend backend;
     TApplication app(backend);
     StartLinearTransform(app);
-    for (int i = 0; i < presses; ++i) Control_Panel->Button1->Click();
+    for (int i = 0; i < presses; ++i)
+        Control_Panel->Button1->Click();
     for (const std::string& report : backend.reports)
         std::fprintf(stderr, "linear-transform-export: %s\n", report.c_str());
 

@@ -29,7 +29,8 @@ bool Encode(std::FILE* file, const TBitmap& bitmap) {
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, Z_BEST_SPEED);
     png_write_info(png, info);
-    for (int y = 0; y < bitmap.Height(); ++y) png_write_row(png, bitmap.Row(y));
+    for (int y = 0; y < bitmap.Height(); ++y)
+        png_write_row(png, bitmap.Row(y));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return true;
@@ -60,7 +61,8 @@ std::string WritePngFile(const TBitmap& bitmap, const std::string& path) {
     const bool closed = std::fclose(file) == 0;
     if (!encoded || !flushed || !closed) {
         unlink(temp.c_str());
-        return encoded ? Reason(path, flushError) : "cannot write " + path + ": PNG encoding failed";
+        return encoded ? Reason(path, flushError)
+                       : "cannot write " + path + ": PNG encoding failed";
     }
     // mkstemp makes the file private; give it the usual permissions of a new file.
     const mode_t mask = umask(0);

@@ -27,7 +27,9 @@ QFont FontFor(const TControlFont& font) {
     return qfont;
 }
 
-bool PlatformChosen() { return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"); }
+bool PlatformChosen() {
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
 
 } // namespace
 
@@ -66,7 +68,8 @@ TQtBackend::TQtBackend(int& argc, char** argv) : state_(std::make_unique<State>(
 }
 
 TQtBackend::~TQtBackend() {
-    for (auto& [form, window] : state_->windows) delete window;
+    for (auto& [form, window] : state_->windows)
+        delete window;
 }
 
 void TQtBackend::State::Build(TControl& control, QWidget* parent) {
@@ -90,7 +93,8 @@ void TQtBackend::State::Build(TControl& control, QWidget* parent) {
     }
     widgets[&control] = widget;
     Sync(control);
-    for (TControl* child : control.Controls()) Build(*child, widget);
+    for (TControl* child : control.Controls())
+        Build(*child, widget);
 }
 
 void TQtBackend::State::Sync(TControl& control) {
@@ -128,12 +132,13 @@ void TQtBackend::FormRealised(TForm& form) {
     window->setFont(FontFor(form.Font));
     window->setAutoFillBackground(true);
     QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, QColor(RedOf(form.Color), GreenOf(form.Color),
-                                              BlueOf(form.Color)));
+    palette.setColor(QPalette::Window,
+                     QColor(RedOf(form.Color), GreenOf(form.Color), BlueOf(form.Color)));
     window->setPalette(palette);
     state_->windows[&form] = window;
     state_->widgets[&form] = window;
-    for (TControl* child : form.Controls()) state_->Build(*child, window);
+    for (TControl* child : form.Controls())
+        state_->Build(*child, window);
 
     // Tab order and the first focus follow the buttons' tab order.
     std::vector<TButton*> buttons;
@@ -176,7 +181,8 @@ void TQtBackend::FormDestroyed(TForm& form) {
 }
 
 void TQtBackend::EventHandled() {
-    for (TPictureWidget* picture : state_->pictures) picture->update();
+    for (TPictureWidget* picture : state_->pictures)
+        picture->update();
 }
 
 void TQtBackend::ShowException(TApplication& app, const std::string& message) {
@@ -190,10 +196,13 @@ void TQtBackend::RunMessageLoop(TApplication& app) {
     QApplication::exec();
 }
 
-void TQtBackend::Terminated(TApplication&) { QCoreApplication::quit(); }
+void TQtBackend::Terminated(TApplication&) {
+    QCoreApplication::quit();
+}
 
 void TQtBackend::Halt(TApplication&, int exitCode) {
-    for (auto& [form, window] : state_->windows) window->hide();
+    for (auto& [form, window] : state_->windows)
+        window->hide();
     QCoreApplication::exit(exitCode);
 }
 

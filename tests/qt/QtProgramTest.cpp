@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <stdlib.h>
 #include <functional>
+#include <stdlib.h>
 #include <string>
 
 namespace {
@@ -62,7 +62,7 @@ TEST_F(QtProgram, WindowsStandWhereTheDesignPutsThem) {
         QRect geometry; // windows: the frame's position and size; controls: in their parent
         const char* text;
     } table[] = {
-        {Draw2D, {220, 40, 500, 500}, "Linear Transform"}, // the client is exactly 500 x 500
+        {Draw2D, {220, 40, 500, 500}, "Linear Transform"},    // the client is exactly 500 x 500
         {Control_Panel, {14, 41, 205, 121}, "Control Panel"}, // the frame is 205 x 121
         {Control_Panel->Button1, {7, 7, 78, 33}, "Draw"},
         {Control_Panel->Button2, {98, 7, 78, 33}, "Exit"},
@@ -100,8 +100,8 @@ TEST_F(QtProgram, DrawShowsExactlyTheBitmapAndTheExport) {
     const QImage shown = Grab();
     EXPECT_EQ(shown, Bitmap());
     QImage exported(QString(LT_EXPORT_TOOL_OUTPUT_DIR) + "/qt-test-press1.png");
-    const std::string command = std::string(LT_EXPORT_TOOL) + " " + LT_EXPORT_TOOL_OUTPUT_DIR +
-                                "/qt-test-press1.png";
+    const std::string command =
+        std::string(LT_EXPORT_TOOL) + " " + LT_EXPORT_TOOL_OUTPUT_DIR + "/qt-test-press1.png";
     ASSERT_EQ(std::system(command.c_str()), 0);
     exported.load(QString(LT_EXPORT_TOOL_OUTPUT_DIR) + "/qt-test-press1.png");
     EXPECT_EQ(shown, exported.convertToFormat(QImage::Format_RGB888));
@@ -174,8 +174,9 @@ TEST_F(QtProgram, KeyboardDrawHasFocusTabMovesOnSpaceAndEnterPress) {
 
 TEST(QtProgramExit, ExitEndsWithCodeZeroAndPrintsNothing) {
     EXPECT_EXIT(RunChild([](TQtBackend& b) {
-                    QTest::mouseClick(qobject_cast<QPushButton*>(b.WidgetFor(Control_Panel->Button2)),
-                                      Qt::LeftButton);
+                    QTest::mouseClick(
+                        qobject_cast<QPushButton*>(b.WidgetFor(Control_Panel->Button2)),
+                        Qt::LeftButton);
                 }),
                 ::testing::ExitedWithCode(0), "^$");
 }
