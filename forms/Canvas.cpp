@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "GlyphFont.h"
 #include "LineRaster.h"
+#include "TextPainter.h"
 
 #include <algorithm>
 #include <cstring>
@@ -16,6 +17,10 @@ std::int32_t SaturateInt32(std::int64_t v) {
 }
 
 } // namespace
+
+TCanvas::TCanvas(TBitmap& bitmap) : bitmap_(bitmap), labels_(std::make_unique<TLabelCache>()) {}
+
+TCanvas::~TCanvas() = default;
 
 void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     const TPoint from = penPos_;
@@ -77,36 +82,8 @@ std::int32_t TCanvas::TextHeight() {
 
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text) {
     const TGlyphFont& font = GlyphFont();
-    const std::int64_t boxRight = std::int64_t(x) + font.TextWidth(text);
-    const std::int64_t boxBottom = std::int64_t(y) + font.LineHeight();
-    bitmap_.FillRect(x, y, boxRight, boxBottom, brush_.Color);
-    penPos_ = {SaturateInt32(boxRight), y};
-
-    // Glyph ink is clipped to the box as well as to the picture.
-    const std::int64_t clipLeft = std::max<std::int64_t>(x, 0);
-    const std::int64_t clipTop = std::max<std::int64_t>(y, 0);
-    const std::int64_t clipRight = std::min<std::int64_t>(boxRight, bitmap_.Width());
-    const std::int64_t clipBottom = std::min<std::int64_t>(boxBottom, bitmap_.Height());
-    if (clipLeft >= clipRight || clipTop >= clipBottom) return;
-    const std::uint8_t rgb[3] = {RedOf(font_.Color), GreenOf(font_.Color), BlueOf(font_.Color)};
-    const std::int64_t baseline = std::int64_t(y) + font.Ascent();
-    std::int64_t penX = x;
-    for (unsigned char ch : text) {
-        if (penX >= clipRight) break;
-        const TGlyph& g = font.Glyph(ch);
-        const std::int64_t gx = penX + g.left;
-        const std::int64_t gy = baseline - g.top;
-        penX += g.advance;
-        if (gx + g.width <= clipLeft) continue;
-        const std::int64_t r0 = std::max<std::int64_t>(0, clipTop - gy);
-        const std::int64_t r1 = std::min<std::int64_t>(g.rows, clipBottom - gy);
-        const std::int64_t c0 = std::max<std::int64_t>(0, clipLeft - gx);
-        const std::int64_t c1 = std::min<std::int64_t>(g.width, clipRight - gx);
-        for (std::int64_t r = r0; r < r1; ++r) {
-            const std::uint8_t* ink = g.ink.data() + r * g.width;
-            std::uint8_t* row = bitmap_.Row(int(gy + r));
-            for (std::int64_t c = c0; c < c1; ++c)
-                if (ink[c]) std::memcpy(row + (gx + c) * 3, rgb, 3);
-        }
-    }
+    penPos_ = {SaturateInt32(std::int64_t(x) + font.TextWidth(text)), y};
+    const TPixelSurface surface{bitmap_.Data(), bitmap_.RowBytes(), bitmap_.Width(),
+                                bitmap_.Height()};
+    labels_->Paint(surface, x, y, text, font, brush_.Color, font_.Color);
 }

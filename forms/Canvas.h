@@ -4,10 +4,12 @@
 #include "Color.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class TBitmap;
 class TGlyphFont;
+class TLabelCache;
 
 struct TPen {
     TColor Color = clBlack;
@@ -31,7 +33,8 @@ struct TPoint {
 
 class TCanvas {
 public:
-    explicit TCanvas(TBitmap& bitmap) : bitmap_(bitmap) {}
+    explicit TCanvas(TBitmap& bitmap);
+    ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
@@ -65,4 +68,5 @@ private:
     const TGlyphFont* glyphFont_ = nullptr;
     std::string glyphFontName_;
     int glyphFontSize_ = 0;
+    std::unique_ptr<TLabelCache> labels_;
 };

@@ -108,12 +108,19 @@ const TGlyph& TGlyphFont::Glyph(unsigned char ch) const {
         if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
             glyph->width = int(bm.width);
             glyph->rows = int(bm.rows);
-            glyph->ink.resize(std::size_t(glyph->width) * std::size_t(glyph->rows));
             for (int r = 0; r < glyph->rows; ++r) {
                 const unsigned char* src = bm.buffer + std::ptrdiff_t(r) * bm.pitch;
-                for (int c = 0; c < glyph->width; ++c)
-                    glyph->ink[std::size_t(r) * std::size_t(glyph->width) + std::size_t(c)] =
-                        (src[c >> 3] >> (7 - (c & 7))) & 1;
+                auto set = [src](int c) { return (src[c >> 3] >> (7 - (c & 7))) & 1; };
+                for (int c = 0; c < glyph->width;) {
+                    if (!set(c)) {
+                        ++c;
+                        continue;
+                    }
+                    const int first = c;
+                    while (c < glyph->width && set(c))
+                        ++c;
+                    glyph->ink.push_back({r, first, c});
+                }
             }
         }
     }

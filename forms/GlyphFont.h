@@ -15,13 +15,18 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A horizontal stretch of set pixels, relative to the glyph's top-left.
+struct TInkRun {
+    int row, first, end; // columns [first, end)
+};
+
 struct TGlyph {
     int left = 0; // from the pen position to the bitmap's first column
     int top = 0;  // from the baseline up to the bitmap's first row
     int width = 0;
     int rows = 0;
     int advance = 0;
-    std::vector<std::uint8_t> ink; // width * rows, 1 where the glyph is set
+    std::vector<TInkRun> ink; // row by row, left to right
 };
 
 class TGlyphFont {

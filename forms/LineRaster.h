@@ -22,6 +22,12 @@ using i64 = std::int64_t;
 using i128 = __int128;
 
 inline i128 CeilDiv(i128 num, i128 den) { // den > 0
+    // Lines shorter than 2^30 pixels stay in 64 bits, which divide several times faster.
+    constexpr i128 kNarrow = i128(1) << 62;
+    if (num > -kNarrow && num < kNarrow && den < kNarrow) {
+        const i64 n = i64(num), d = i64(den);
+        return n / d + (n % d > 0 ? 1 : 0);
+    }
     i128 q = num / den;
     if (num % den > 0) ++q;
     return q;
@@ -56,7 +62,10 @@ void WalkMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 m
     if (sa > sb) return;
 
     auto minorAt = [&](i64 s) { return minor0 + MinorOffset(s, dMinor, aMajor); };
-    if (dMinor >= 0) {
+    auto inside = [&](i64 m) { return m >= minorLo && m <= minorHi; };
+    if (inside(minorAt(sa)) && inside(minorAt(sb))) {
+        // The minor coordinate is monotone, so every step between is inside as well.
+    } else if (dMinor >= 0) {
         const i64 first = FirstTrue(sa, sb, [&](i64 s) { return minorAt(s) >= minorLo; });
         sb = FirstTrue(sa, sb, [&](i64 s) { return minorAt(s) > minorHi; }) - 1;
         sa = first;

@@ -111,6 +111,26 @@ TEST_F(TextOutTest, PartlyOffThePictureIsClippedAndRepeatsAreIdentical) {
             EXPECT_EQ(bitmap.Pixel(x, y), whole.Pixel(x, y));
 }
 
+TEST(TextOut, ARepeatedLabelFollowsTheCurrentColoursAndClipping) {
+    auto drawLabels = [](TCanvas& canvas) {
+        canvas.Font->Color = RGBColor(0, 0, 255);
+        canvas.Brush->Color = RGBColor(0, 255, 0);
+        for (auto [x, y] : {std::pair{2, 3}, {-4, 20}, {50, -6}, {2, 3}})
+            canvas.TextOut(x, y, "-12");
+        canvas.TextOut(-30, 12, std::string(100, '8')); // long texts take the uncached path
+    };
+    TBitmap primed, fresh;
+    MakeWhite(primed, 60, 30);
+    MakeWhite(fresh, 60, 30);
+    primed.Canvas()->Font->Color = RGBColor(255, 0, 0);
+    primed.Canvas()->TextOut(20, 10, "-12");
+    primed.FillRect(0, 0, 60, 30, clWhite);
+    drawLabels(*primed.Canvas());
+    drawLabels(*fresh.Canvas());
+    EXPECT_EQ(primed.Bytes(), fresh.Bytes());
+    EXPECT_EQ(fresh.Pixel(2, 3), RGBColor(0, 255, 0));
+}
+
 TEST(GlyphFont, FallsBackToTheSameFaceEverywhere) {
     EXPECT_EQ(TGlyphFont::Get("No Such Face At All", 8).Family(), "DejaVu Sans");
     EXPECT_EQ(&TGlyphFont::Get("MS Sans Serif", 8), &TGlyphFont::Get("MS Sans Serif", 8));

@@ -1,0 +1,109 @@
+// Speed of the picture: the Draw handler, its parts, the extremes of line clipping, the peer
+// library drawing the same scene, and the PNG export.
+#include "ControlPanel.h"
+#include "HeadlessBackend.h"
+#include "PngFile.h"
+#include "peer/CairoScene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// The program after start-up and one press, as a user's second press finds it.
+struct DrawnProgram {
+    THeadlessBackend backend;
+    TApplication app{backend};
+    DrawnProgram() {
+        StartLinearTransform(app);
+        Control_Panel->Button1->Click();
+    }
+};
+
+void BM_DrawPress(benchmark::State& state) {
+    DrawnProgram program;
+    for (auto _ : state) Control_Panel->Button1->Click();
+    if (!program.backend.reports.empty()) state.SkipWithError("the handler faulted");
+}
+BENCHMARK(BM_DrawPress);
+
+void BM_ClearPicture(benchmark::State& state) {
+    DrawnProgram program;
+    for (auto _ : state) Draw2D->ClearPicture(255, 255, 255);
+}
+BENCHMARK(BM_ClearPicture);
+
+void BM_AxisNear(benchmark::State& state) {
+    DrawnProgram program;
+    Draw2D->SetWorldWindow(-2, 9, -1, 13);
+    for (auto _ : state) Draw2D->AxisX(-2, 9, 0, 255, 0, 0);
+}
+BENCHMARK(BM_AxisNear);
+
+void BM_AxisFar(benchmark::State& state) {
+    DrawnProgram program;
+    Draw2D->SetWorldWindow(1e9 - 2, 1e9 + 13, -1, 13);
+    for (auto _ : state) Draw2D->AxisX(1e9, 1e9 + 11, 0, 255, 0, 0);
+}
+BENCHMARK(BM_AxisFar);
+
+void BM_LineNormal(benchmark::State& state) {
+    DrawnProgram program;
+    TCanvas& canvas = *Draw2D->Image1->Canvas();
+    canvas.Pen->Width = 1;
+    for (auto _ : state) {
+        canvas.MoveTo(0, 0);
+        canvas.LineTo(499, 499);
+    }
+}
+BENCHMARK(BM_LineNormal);
+
+void BM_LineHuge(benchmark::State& state) {
+    DrawnProgram program;
+    TCanvas& canvas = *Draw2D->Image1->Canvas();
+    canvas.Pen->Width = 1;
+    constexpr std::int32_t lo = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t hi = std::numeric_limits<std::int32_t>::max();
+    for (auto _ : state) {
+        canvas.MoveTo(lo, lo);
+        canvas.LineTo(hi, hi);
+    }
+}
+BENCHMARK(BM_LineHuge);
+
+void BM_CairoScene(benchmark::State& state) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 500, 500);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_paint(cr);
+    DrawSceneWithCairo(cr); // warm the font caches, as the press benchmark warms ours
+    for (auto _ : state) DrawSceneWithCairo(cr);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+}
+BENCHMARK(BM_CairoScene);
+
+void BM_ExportPng(benchmark::State& state) {
+    DrawnProgram program;
+    const std::string out = (std::filesystem::temp_directory_path() /
+                             ("lt-bench-" + std::to_string(::getpid()) + ".png"))
+                                .string();
+    for (auto _ : state) {
+        Draw2D->ClearPicture(255, 255, 255);
+        Control_Panel->Button1->Click();
+        if (!WritePngFile(*Draw2D->Image1->Picture->Bitmap(), out).empty())
+            state.SkipWithError("cannot write the PNG");
+    }
+    std::remove(out.c_str());
+}
+BENCHMARK(BM_ExportPng);
+
+} // namespace
+
+BENCHMARK_MAIN();
