@@ -140,58 +140,65 @@ std::set<Pixel> ReferenceInBox(std::int32_t x0, std::int32_t y0, std::int32_t x1
     return out;
 }
 
-std::string Reproduction(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                         const TClipBox& box) {
-    std::ostringstream s;
-    s << "paste into CheckLine: CheckLine(" << x0 << ", " << y0 << ", " << x1 << ", " << y1 << ", {"
-      << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom << "});";
-    return s.str();
+// The reference picture: each pixel of the unclipped walk paints the pen-sized block whose
+// bottom-right pixel it is.
+std::vector<std::uint8_t> ReferencePicture(std::int32_t x0, std::int32_t y0, std::int32_t x1,
+                                           std::int32_t y1, int pen) {
+    TBitmap bitmap;
+    MakeWhite(bitmap, 16, 12);
+    const TClipBox reach{0, 0, 15 + pen - 1, 11 + pen - 1};
+    for (const Pixel& p : ReferenceInBox(x0, y0, x1, y1, reach))
+        bitmap.FillRect(p.first - pen + 1, p.second - pen + 1, p.first + 1, p.second + 1, clBlack);
+    return bitmap.Bytes();
 }
 
-void CheckLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-               const TClipBox& box) {
-    std::set<Pixel> walked;
-    std::size_t visits = 0;
-    WalkClippedLine(x0, y0, x1, y1, box, [&](std::int64_t x, std::int64_t y) {
-        walked.insert({x, y});
-        ++visits;
-    });
-    ASSERT_EQ(visits, walked.size())
-        << "a pixel was visited twice; " << Reproduction(x0, y0, x1, y1, box);
-    ASSERT_EQ(walked, ReferenceInBox(x0, y0, x1, y1, box)) << Reproduction(x0, y0, x1, y1, box);
+// Draws one line through the canvas and compares it with the reference; a failure prints the
+// call that reproduces it.
+void CheckLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, int pen) {
+    TBitmap bitmap;
+    MakeWhite(bitmap, 16, 12);
+    TCanvas& canvas = *bitmap.Canvas();
+    canvas.Pen->Width = pen;
+    canvas.Pen->Color = clBlack;
+    canvas.MoveTo(x0, y0);
+    canvas.LineTo(x1, y1);
+    ASSERT_TRUE(bitmap.Bytes() == ReferencePicture(x0, y0, x1, y1, pen))
+        << "reproduce with: CheckLine(" << x0 << ", " << y0 << ", " << x1 << ", " << y1 << ", "
+        << pen << ");";
 }
 
-TEST(WalkClippedLine, KnownHardLines) {
-    const TClipBox box{0, 0, 15, 11};
-    CheckLine(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, box);
-    CheckLine(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN, box);
-    CheckLine(INT32_MIN, 5, INT32_MAX, 6, box);
-    CheckLine(-7, INT32_MIN, 9, INT32_MAX, box);
-    CheckLine(INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, box);
-    CheckLine(-3, -3, 40, 2, box);
-    CheckLine(7, 20, 7, -20, box);
+TEST(LineDifferential, KnownHardLines) {
+    for (int pen : {1, 2}) {
+        CheckLine(INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX, pen);
+        CheckLine(INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN, pen);
+        CheckLine(INT32_MIN, 5, INT32_MAX, 6, pen);
+        CheckLine(-7, INT32_MIN, 9, INT32_MAX, pen);
+        CheckLine(INT32_MIN, INT32_MAX, INT32_MAX, INT32_MIN, pen);
+        CheckLine(-3, -3, 40, 2, pen);
+        CheckLine(7, 20, 7, -20, pen);
+        CheckLine(16, 12, 16, 12, pen);
+    }
 }
 
-TEST(WalkClippedLine, MatchesTheUnclippedWalkOnRandomLines) {
+TEST(LineDifferential, HundredThousandRandomLinesMatchTheUnclippedWalk) {
     std::mt19937_64 random(20261214);
-    const TClipBox box{0, 0, 15, 11};
     auto coordinate = [&](int scale) -> std::int32_t {
         switch (scale) {
-        case 0: // near the box
+        case 0: // near the picture
             return std::int32_t(std::int64_t(random() % 41) - 12);
         case 1: // a few thousand pixels away
             return std::int32_t(std::int64_t(random() % 8001) - 4000);
-        default: // anywhere in int32
+        default: // anywhere in int32, so lengths reach 2^32
             return std::int32_t(std::uint32_t(random()));
         }
     };
     for (int i = 0; i < 100000; ++i) {
         const int scale = i % 3;
-        // Huge lines through or near the box: aim one end close to it.
+        // One end often near the picture, so that long lines still cross it.
         const std::int32_t x0 = coordinate(scale), y0 = coordinate(scale);
         const std::int32_t x1 = coordinate(i % 5 == 0 ? 0 : scale);
         const std::int32_t y1 = coordinate(i % 5 == 0 ? 0 : scale);
-        CheckLine(x0, y0, x1, y1, box);
+        CheckLine(x0, y0, x1, y1, 1 + i % 2);
         if (HasFatalFailure()) return;
     }
 }
