@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds, and runs the whole test suite: once optimised, once under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is needed, builds, and runs the whole test suite: optimised, then under
+# AddressSanitizer with UndefinedBehaviorSanitizer, then each libFuzzer target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 
 jobs=$(nproc)
-for preset in release asan; do
+for preset in release asan fuzz; do
   echo "== $preset: build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"

@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExtremeCase{"LinesBetweenTheInt32Limits",
                                   [](TDraw2D& d) {
                                       TCanvas& c = *d.Image1->Canvas();
+                                      c.Pen->Color = clBlack;
                                       for (int pen : {1, 2}) {
                                           c.Pen->Width = pen;
                                           c.MoveTo(INT32_MIN, INT32_MIN);
