@@ -26,7 +26,7 @@ TApplication::~TApplication() {
         TForm& form = *forms_.back();
         if (form.realised_) backend_.FormDestroyed(form);
         for (const FormReference& ref : references_)
-            if (ref.form == &form && *ref.reference == &form) *ref.reference = nullptr;
+            if (ref.form == &form) ref.clear();
         forms_.pop_back();
     }
     current = previous_;
@@ -37,8 +37,8 @@ TApplication& TApplication::Current() {
     return *current;
 }
 
-void TApplication::AdoptForm(std::unique_ptr<TForm> form, void** reference) {
-    references_.push_back({form.get(), reference});
+void TApplication::AdoptForm(std::unique_ptr<TForm> form, std::function<void()> clearReference) {
+    references_.push_back({form.get(), std::move(clearReference)});
     forms_.push_back(std::move(form));
 }
 

@@ -48,7 +48,10 @@ public:
         auto owned = std::make_unique<T>();
         T* form = owned.get();
         reference = form;
-        AdoptForm(std::move(owned), reinterpret_cast<void**>(&reference));
+        // When the application frees the form, the reference must not dangle.
+        AdoptForm(std::move(owned), [&reference, form] {
+            if (reference == form) reference = nullptr;
+        });
         CompleteCreation(*form);
     }
 
@@ -69,9 +72,9 @@ public:
 private:
     struct FormReference {
         TForm* form;
-        void** reference;
+        std::function<void()> clear;
     };
-    void AdoptForm(std::unique_ptr<TForm> form, void** reference);
+    void AdoptForm(std::unique_ptr<TForm> form, std::function<void()> clearReference);
     void CompleteCreation(TForm& form);
 
     TFormsBackend& backend_;

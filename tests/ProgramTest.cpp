@@ -41,6 +41,12 @@ TEST(StartUp, WindowsArePreparedAndTheDrawingWindowIsMain) {
     EXPECT_TRUE(program.backend.reports.empty());
 }
 
+TEST(Application, FreesItsFormsAndClearsTheirReferences) {
+    { HeadlessProgram program; }
+    EXPECT_EQ(Draw2D, nullptr);
+    EXPECT_EQ(Control_Panel, nullptr);
+}
+
 TEST(Closing, ControlPanelOnlyHidesAndTheDrawingWindowEndsTheProgram) {
     HeadlessProgram program;
     Control_Panel->Close();
