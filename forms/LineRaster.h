@@ -9,6 +9,8 @@
 // Only the steps whose pixel lies inside the clip box are visited, so the cost grows with the
 // visible pixels (plus a logarithmic search), never with the line's length. All arithmetic is exact
 // for endpoints anywhere in int32.
+#include "MonotoneSearch.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -38,19 +40,6 @@ inline i64 MinorOffset(i64 s, i64 dMinor, i64 aMajor) {
     return i64(CeilDiv(i128(2) * s * dMinor - aMajor, i128(2) * aMajor));
 }
 
-// First s in [lo, hi] where the monotone predicate turns true; hi + 1 when it never does.
-template <class Pred> i64 FirstTrue(i64 lo, i64 hi, Pred pred) {
-    i64 end = hi + 1;
-    while (lo < end) {
-        const i64 mid = lo + (end - lo) / 2;
-        if (pred(mid))
-            end = mid;
-        else
-            lo = mid + 1;
-    }
-    return lo;
-}
-
 // Walks along the major axis; plot(major, minor) receives each visible pixel.
 template <class Plot>
 void WalkMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 majorLo, i64 majorHi,
@@ -66,12 +55,12 @@ void WalkMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 m
     if (inside(minorAt(sa)) && inside(minorAt(sb))) {
         // The minor coordinate is monotone, so every step between is inside as well.
     } else if (dMinor >= 0) {
-        const i64 first = FirstTrue(sa, sb, [&](i64 s) { return minorAt(s) >= minorLo; });
-        sb = FirstTrue(sa, sb, [&](i64 s) { return minorAt(s) > minorHi; }) - 1;
+        const i64 first = ::FirstTrue(sa, sb, [&](i64 s) { return minorAt(s) >= minorLo; });
+        sb = ::FirstTrue(sa, sb, [&](i64 s) { return minorAt(s) > minorHi; }) - 1;
         sa = first;
     } else {
-        const i64 first = FirstTrue(sa, sb, [&](i64 s) { return minorAt(s) <= minorHi; });
-        sb = FirstTrue(sa, sb, [&](i64 s) { return minorAt(s) < minorLo; }) - 1;
+        const i64 first = ::FirstTrue(sa, sb, [&](i64 s) { return minorAt(s) <= minorHi; });
+        sb = ::FirstTrue(sa, sb, [&](i64 s) { return minorAt(s) < minorLo; }) - 1;
         sa = first;
     }
     if (sa > sb) return;

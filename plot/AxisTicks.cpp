@@ -1,6 +1,7 @@
 #include "AxisTicks.h"
 
 #include "Extended.h"
+#include "MonotoneSearch.h"
 
 #include <limits>
 
@@ -11,30 +12,18 @@ constexpr std::int64_t kIndexMax = std::numeric_limits<std::int32_t>::max();
 // The extended number nearest to 0.1.
 constexpr Extended kTenth = 0.1L;
 
-// Smallest n in [from, to] where pred, monotone from false to true, holds.
-template <class Pred> std::int64_t FirstTrue(std::int64_t from, std::int64_t to, Pred pred) {
-    if (from > to || !pred(to)) RaiseFloatFault(TFloatFaultKind::Invalid);
-    while (from < to) {
-        const std::int64_t mid = from + (to - from) / 2;
-        if (pred(mid))
-            to = mid;
-        else
-            from = mid + 1;
-    }
-    return from;
+// Smallest n in [from, to] where pred, monotone from false to true, holds; none is invalid.
+template <class Pred> std::int64_t SmallestWhere(std::int64_t from, std::int64_t to, Pred pred) {
+    const std::int64_t n = FirstTrue(from, to, pred);
+    if (n > to) RaiseFloatFault(TFloatFaultKind::Invalid);
+    return n;
 }
 
-// Largest n in [from, to] where pred, monotone from true to false, holds.
-template <class Pred> std::int64_t LastTrue(std::int64_t from, std::int64_t to, Pred pred) {
-    if (from > to || !pred(from)) RaiseFloatFault(TFloatFaultKind::Invalid);
-    while (from < to) {
-        const std::int64_t mid = to - (to - from) / 2;
-        if (pred(mid))
-            from = mid;
-        else
-            to = mid - 1;
-    }
-    return from;
+// Largest n in [from, to] where pred, monotone from true to false, holds; none is invalid.
+template <class Pred> std::int64_t LargestWhere(std::int64_t from, std::int64_t to, Pred pred) {
+    const std::int64_t n = FirstTrue(from, to, [&](std::int64_t i) { return !pred(i); }) - 1;
+    if (n < from) RaiseFloatFault(TFloatFaultKind::Invalid);
+    return n;
 }
 
 Extended Times(std::int64_t index, double step) {
@@ -56,14 +45,14 @@ TDecade SearchDecade(double lo, double hi) {
 TTickRange TickIndices(double lo, double hi, double step) {
     std::int64_t first;
     if (ext::Less(lo, 0)) {
-        first = LastTrue(kIndexMin + 1, -1,
-                         [&](std::int64_t i) { return ext::Less(Times(i - 1, step), lo); });
+        first = LargestWhere(kIndexMin + 1, -1,
+                             [&](std::int64_t i) { return ext::Less(Times(i - 1, step), lo); });
     } else {
-        first = FirstTrue(1, kIndexMax - 1,
-                          [&](std::int64_t i) { return ext::Greater(Times(i + 1, step), lo); });
+        first = SmallestWhere(1, kIndexMax - 1,
+                              [&](std::int64_t i) { return ext::Greater(Times(i + 1, step), lo); });
     }
     // After drawing index d the loop moves on to d + 1 and stops once (d + 2) * step > hi.
-    const std::int64_t last = FirstTrue(
+    const std::int64_t last = SmallestWhere(
         first, kIndexMax - 2, [&](std::int64_t d) { return ext::Greater(Times(d + 2, step), hi); });
     return {std::int32_t(first), std::int32_t(last)};
 }

@@ -1,5 +1,7 @@
 #include "TickDrawing.h"
 
+#include "MonotoneSearch.h"
+
 namespace {
 
 using i64 = std::int64_t;
@@ -10,19 +12,6 @@ std::optional<std::int32_t> TryPlace(TTickCallbacks& t, i64 i) {
     } catch (const EFloatFault&) {
         return std::nullopt;
     }
-}
-
-// First i in [lo, hi] where pred holds; pred turns from false to true once. hi + 1 if never.
-template <class Pred> i64 FirstWhere(i64 lo, i64 hi, Pred pred) {
-    i64 end = hi + 1;
-    while (lo < end) {
-        const i64 mid = lo + (end - lo) / 2;
-        if (pred(mid))
-            end = mid;
-        else
-            lo = mid + 1;
-    }
-    return lo;
 }
 
 // The labels of run [a, e] that some later label of the run does not cover, in drawing order.
@@ -73,7 +62,7 @@ void DrawVisibleTicks(i64 first, i64 last, i64 pixelLo, i64 pixelHi, TTickCallba
     const std::int32_t firstPixel = t.Place(first); // a fault here comes before any tick
     std::optional<i64> faultAt;
     if (!TryPlace(t, last)) {
-        faultAt = FirstWhere(first + 1, last, [&](i64 i) { return !TryPlace(t, i); });
+        faultAt = FirstTrue(first + 1, last, [&](i64 i) { return !TryPlace(t, i); });
         last = *faultAt - 1;
     }
 
@@ -82,10 +71,9 @@ void DrawVisibleTicks(i64 first, i64 last, i64 pixelLo, i64 pixelHi, TTickCallba
         auto below = [&](i64 i) { return t.Place(i) < pixelLo; };
         auto above = [&](i64 i) { return t.Place(i) > pixelHi; };
         // Visible indices form one range, since the pixel is monotone in the index.
-        const i64 from = rising ? FirstWhere(first, last, [&](i64 i) { return !below(i); })
-                                : FirstWhere(first, last, [&](i64 i) { return !above(i); });
-        const i64 to =
-            rising ? FirstWhere(from, last, above) - 1 : FirstWhere(from, last, below) - 1;
+        const i64 from = rising ? FirstTrue(first, last, [&](i64 i) { return !below(i); })
+                                : FirstTrue(first, last, [&](i64 i) { return !above(i); });
+        const i64 to = rising ? FirstTrue(from, last, above) - 1 : FirstTrue(from, last, below) - 1;
 
         i64 i = from;
         while (i <= to) {
@@ -98,8 +86,8 @@ void DrawVisibleTicks(i64 first, i64 last, i64 pixelLo, i64 pixelHi, TTickCallba
                     end += step;
                     step *= 2;
                 }
-                end = FirstWhere(end, std::min(end + step, to),
-                                 [&](i64 j) { return t.Place(j) != pixel; }) -
+                end = FirstTrue(end, std::min(end + step, to),
+                                [&](i64 j) { return t.Place(j) != pixel; }) -
                       1;
             }
             // Mark then label, as each tick draws them: exact even where a label meets a mark.
