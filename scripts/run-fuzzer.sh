@@ -18,5 +18,5 @@ if [ $status -ne 0 ]; then
   echo "$target failed; the input is in $artifacts"
   exit $status
 fi
-grep -E 'stat::number_of_executed_units|stat::peak_rss_mb' "$log"
+echo "$target: $(grep -E 'stat::number_of_executed_units' "$log")"
 echo "1 passed, 0 failed"

@@ -11,5 +11,6 @@ for preset in release asan fuzz; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j "$jobs"
   echo "== $preset: test"
-  ctest --preset "$preset" -j "$jobs"
+  ctest --preset "$preset" -j "$jobs" --no-tests=error
 done
+for log in build/fuzz/fuzz/corpus/*.log; do echo "$(basename "$log" .log): $(grep -h number_of_executed_units "$log")"; done
