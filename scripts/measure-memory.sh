@@ -11,13 +11,7 @@ peak() { grep 'Maximum resident' "$1" | awk '{print $NF " kB"}'; }
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   export XDG_RUNTIME_DIR=$(mktemp -d)
   /usr/bin/time -v -o /tmp/lt-mem-program build/release/linear-transform &
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^Control Panel$" >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  sleep 0.3
-  xdotool mousemove 60 64 click 1
-  sleep 0.5
+  scripts/x11-press-draw.sh
   xdotool mousemove 151 64 click 1
   wait
   /usr/bin/time -v -o /tmp/lt-mem-bare build/release/bench/bare-qt-startup

@@ -10,13 +10,7 @@ xvfb-run -a -s "-screen 0 760x580x24" bash -c '
   export XDG_RUNTIME_DIR=$(mktemp -d)
   build/release/linear-transform &
   pid=$!
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^Control Panel$" >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  sleep 0.3
-  xdotool mousemove 60 64 click 1
-  sleep 0.5
+  scripts/x11-press-draw.sh
   import -window root -crop 740x560+0+0 +repage docs/screenshot.png
   kill $pid
 '

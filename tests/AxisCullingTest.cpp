@@ -2,8 +2,7 @@
 // must the faults.
 #include "AxisTicks.h"
 #include "FaultAsserts.h"
-#include "Graph2d_2005.h"
-#include "HeadlessBackend.h"
+#include "StandaloneDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -62,11 +61,8 @@ struct Outcome {
 
 template <class Draw>
 Outcome Render(int width, int height, int pen, const double (&window)[4], Draw draw) {
-    THeadlessBackend backend;
-    TApplication app(backend);
-    TDraw2D d;
-    d.SetPictureSize(width, height);
-    d.ClearPicture(255, 255, 255);
+    StandaloneDrawing drawing(width, height);
+    TDraw2D& d = drawing.d;
     d.Image1->Canvas()->Pen->Width = pen;
     Outcome out;
     try {
@@ -75,7 +71,7 @@ Outcome Render(int width, int height, int pen, const double (&window)[4], Draw d
     } catch (const EFloatFault& f) {
         out.fault = f.what();
     }
-    out.pixels = d.Image1->Picture->Bitmap()->Bytes();
+    out.pixels = drawing.Pixels();
     return out;
 }
 
@@ -117,11 +113,8 @@ TEST(AxisCulling, SameAsThePlainLoopOnRandomAxes) {
 }
 
 TEST(AxisCulling, BillionsOfTicksCostOnlyWhatShows) {
-    THeadlessBackend backend;
-    TApplication app(backend);
-    TDraw2D d;
-    d.SetPictureSize(500, 500);
-    d.ClearPicture(255, 255, 255);
+    StandaloneDrawing drawing;
+    TDraw2D& d = drawing.d;
     // At the 1e30 step, 4e39 spans about four billion indices: the whole int32 range.
     d.SetWorldWindow(-2.2e39, 2.2e39, -1, 13);
     d.AxisX(-2.1e39, 2.1e39, 0, 255, 0, 0);

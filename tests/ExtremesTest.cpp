@@ -1,7 +1,6 @@
 // Extreme arguments: each case draws what it must or raises the right fault, and returns.
 #include "FaultAsserts.h"
-#include "Graph2d_2005.h"
-#include "HeadlessBackend.h"
+#include "StandaloneDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -25,18 +24,15 @@ class Extremes : public ::testing::TestWithParam<ExtremeCase> {};
 
 TEST_P(Extremes, DrawOrFaultPromptly) {
     const ExtremeCase& c = GetParam();
-    THeadlessBackend backend;
-    TApplication app(backend);
-    TDraw2D d;
-    d.SetPictureSize(500, 500);
-    d.ClearPicture(255, 255, 255);
+    StandaloneDrawing drawing;
+    TDraw2D& d = drawing.d;
     d.SetWorldWindow(-2, 9, -1, 13);
-    const std::vector<std::uint8_t> white = d.Image1->Picture->Bitmap()->Bytes();
+    const std::vector<std::uint8_t> white = drawing.Pixels();
     if (c.fault)
         ExpectFault(*c.fault, [&] { c.action(d); });
     else
         EXPECT_NO_THROW(c.action(d));
-    EXPECT_EQ(d.Image1->Picture->Bitmap()->Bytes() != white, c.drawsSomething);
+    EXPECT_EQ(drawing.Pixels() != white, c.drawsSomething);
 }
 
 void Window(TDraw2D& d, double x0, double x1) {
@@ -76,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                                   K::Invalid, false},
                       ExtremeCase{"AxisReversed", [](TDraw2D& d) { d.AxisX(9, -2, 0, 255, 0, 0); },
                                   K::ZeroDivide, true},
-                      ExtremeCase{"WindowTenToMinus320Wide", [](TDraw2D& d) { Window(d, 0, 1e-320); },
-                                  K::Overflow, false},
+                      ExtremeCase{"WindowTenToMinus320Wide",
+                                  [](TDraw2D& d) { Window(d, 0, 1e-320); }, K::Overflow, false},
                       ExtremeCase{"WindowTenToMinus300WideWithItsAxis",
                                   [](TDraw2D& d) {
                                       Window(d, 0, 1e-300);

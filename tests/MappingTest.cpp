@@ -1,6 +1,5 @@
 #include "FaultAsserts.h"
-#include "Graph2d_2005.h"
-#include "HeadlessBackend.h"
+#include "StandaloneDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +10,8 @@ namespace {
 
 class MappingTest : public ::testing::Test {
 protected:
-    THeadlessBackend backend;
-    TApplication app{backend};
-    TDraw2D draw;
-    void SetUp() override { draw.SetPictureSize(500, 500); }
+    StandaloneDrawing drawing;
+    TDraw2D& draw = drawing.d;
 };
 
 TEST_F(MappingTest, SceneWindowGivesTheWorkedValues) {

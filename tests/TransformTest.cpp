@@ -1,7 +1,6 @@
 #include "ControlPanel.h"
 #include "FaultAsserts.h"
-#include "Graph2d_2005.h"
-#include "HeadlessBackend.h"
+#include "StandaloneDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +19,8 @@ struct TransformCase {
 };
 
 TEST(PointTimesMatrix, RowVectorTimesMatrix) {
-    THeadlessBackend backend;
-    TApplication app(backend);
-    TDraw2D draw;
+    StandaloneDrawing drawing;
+    TDraw2D& draw = drawing.d;
     const TransformCase cases[] = {
         {{0, 0, 1}, DemoMatrix(), {5, 6, 1}},
         {{4, 1, 1}, DemoMatrix(), {-2, 4, 1}},
@@ -41,9 +39,8 @@ TEST(PointTimesMatrix, RowVectorTimesMatrix) {
 }
 
 TEST(TransformTriangle, AllThreeVerticesEvenWhenOutputsAliasInputs) {
-    THeadlessBackend backend;
-    TApplication app(backend);
-    TDraw2D draw;
+    StandaloneDrawing drawing;
+    TDraw2D& draw = drawing.d;
     TVector3 a{0, 0, 1}, b{4, 1, 1}, c{1, 4, 1};
     draw.TransformTriangle(a, b, c, DemoMatrix(), b, c, a);
     EXPECT_EQ(b, (TVector3{5, 6, 1}));
@@ -52,9 +49,8 @@ TEST(TransformTriangle, AllThreeVerticesEvenWhenOutputsAliasInputs) {
 }
 
 TEST(PointTimesMatrix, InfinityTimesZeroIsInvalidAndTooLargeOverflows) {
-    THeadlessBackend backend;
-    TApplication app(backend);
-    TDraw2D draw;
+    StandaloneDrawing drawing;
+    TDraw2D& draw = drawing.d;
     TVector3 r;
     ExpectFault(TFloatFaultKind::Invalid, [&] {
         draw.PointTimesMatrix({1e308 * 10, 0, 1}, Identity(), r);
