@@ -61,38 +61,44 @@ private:
     bool tabular_ = true;
 };
 
-class THorizontalTicks : public TAxisTicks {
+// The ticks of one axis: marks across it, labels at a fixed offset. Positions are built along
+// and across the axis, so one class serves both orientations.
+class TOrientedTicks : public TAxisTicks {
 public:
-    THorizontalTicks(TDraw2D& draw, TCanvas& canvas, double step, std::int32_t Y0)
-        : TAxisTicks(draw, canvas, step), Y0_(Y0) {}
-    std::int32_t Place(std::int64_t i) override { return draw_.ScreenX(TickValue(i, step_)); }
-    void Mark(std::int32_t X) override {
-        canvas_.MoveTo(X, Offset(Y0_, -3));
-        canvas_.LineTo(X, Offset(Y0_, 3));
+    struct Layout {
+        bool horizontal;
+        int labelAlong, labelAcross; // the label's top-left, from the tick's pixel
+    };
+    TOrientedTicks(TDraw2D& draw, TCanvas& canvas, double step, std::int32_t cross, Layout layout)
+        : TAxisTicks(draw, canvas, step), cross_(cross), layout_(layout) {}
+
+    std::int32_t Place(std::int64_t i) override {
+        const double t = TickValue(i, step_);
+        return layout_.horizontal ? draw_.ScreenX(t) : draw_.ScreenY(t);
     }
-    void Label(std::int32_t X, std::int64_t, const std::string& text) override {
-        canvas_.TextOut(Offset(X, 3), Offset(Y0_, 5), text);
+    void Mark(std::int32_t pixel) override {
+        MoveTo(pixel, Offset(cross_, -3));
+        LineTo(pixel, Offset(cross_, 3));
+    }
+    void Label(std::int32_t pixel, std::int64_t, const std::string& text) override {
+        const std::int32_t along = Offset(pixel, layout_.labelAlong);
+        const std::int32_t across = Offset(cross_, layout_.labelAcross);
+        if (layout_.horizontal)
+            canvas_.TextOut(along, across, text);
+        else
+            canvas_.TextOut(across, along, text);
     }
 
 private:
-    std::int32_t Y0_;
-};
-
-class TVerticalTicks : public TAxisTicks {
-public:
-    TVerticalTicks(TDraw2D& draw, TCanvas& canvas, double step, std::int32_t X0)
-        : TAxisTicks(draw, canvas, step), X0_(X0) {}
-    std::int32_t Place(std::int64_t i) override { return draw_.ScreenY(TickValue(i, step_)); }
-    void Mark(std::int32_t Yt) override {
-        canvas_.MoveTo(Offset(X0_, -3), Yt);
-        canvas_.LineTo(Offset(X0_, 3), Yt);
+    void MoveTo(std::int32_t along, std::int32_t across) {
+        layout_.horizontal ? canvas_.MoveTo(along, across) : canvas_.MoveTo(across, along);
     }
-    void Label(std::int32_t Yt, std::int64_t, const std::string& text) override {
-        canvas_.TextOut(Offset(X0_, -25), Offset(Yt, -15), text);
+    void LineTo(std::int32_t along, std::int32_t across) {
+        layout_.horizontal ? canvas_.LineTo(along, across) : canvas_.LineTo(across, along);
     }
 
-private:
-    std::int32_t X0_;
+    std::int32_t cross_;
+    Layout layout_;
 };
 
 TDecade BeginAxis(TCanvas& canvas, double lo, double hi, TColor colour) {
@@ -111,7 +117,7 @@ void TDraw2D::AxisX(double lo, double hi, double y, std::uint8_t R, std::uint8_t
     const TTickRange ticks = TickIndices(lo, hi, decade.step);
     const std::int32_t Y0 = ScreenY(y);
 
-    THorizontalTicks drawer(*this, canvas, decade.step, Y0);
+    TOrientedTicks drawer(*this, canvas, decade.step, Y0, {true, 3, 5});
     // A tick at column X paints columns X - w + 1 .. X + 2 + the label's width, and rows
     // Y0 - 3 - (w - 1) .. Y0 + 4 + the line height.
     const std::int64_t w = drawer.PenWidth(), h = drawer.LineHeight();
@@ -133,7 +139,7 @@ void TDraw2D::AxisY(double lo, double hi, double x, std::uint8_t R, std::uint8_t
     const TTickRange ticks = TickIndices(lo, hi, decade.step);
     const std::int32_t X0 = ScreenX(x);
 
-    TVerticalTicks drawer(*this, canvas, decade.step, X0);
+    TOrientedTicks drawer(*this, canvas, decade.step, X0, {false, -15, -25});
     // A tick at row Yt paints rows Yt - 15 .. max(Yt, Yt - 16 + the line height), and columns
     // X0 - 3 - (w - 1) .. max(X0 + 2, X0 - 26 + the label's width).
     const std::int64_t w = drawer.PenWidth(), h = drawer.LineHeight();

@@ -109,39 +109,44 @@ TEST_F(SceneTest, BeforeAnyPressThePictureIsWhite) {
             ASSERT_EQ(picture.Pixel(x, y), clWhite);
 }
 
+// Pixels that only the second press paints: with the pen left at 2, each pixel of an axis or a
+// tick mark paints the 2 x 2 block whose bottom-right pixel it is.
+struct WidthProbe {
+    const char* what;
+    int x0, x1, y0, y1; // inclusive
+    TColor afterFirst, afterSecond;
+};
+const WidthProbe kWidthProbes[] = {
+    {"the row above the x axis", 100, 129, 463, 463, clWhite, kRed},
+    {"the row below the x axis", 100, 129, 465, 465, clWhite, clWhite},
+    {"the column left of the y axis", 90, 90, 108, 142, clWhite, kRed},
+    {"the y axis' end pixel's block on row 0", 91, 91, 0, 0, clWhite, kRed},
+    {"the x axis' first block on row 463", 0, 0, 463, 463, clWhite, kRed},
+    {"left of the x tick at column 45", 44, 44, 460, 463, clWhite, kRed},
+    {"left of the x tick at column 45, below the axis", 44, 44, 465, 466, clWhite, kRed},
+    {"above the y tick at row 71", 87, 87, 70, 71, clWhite, kRed},
+};
+
+void ExpectWidthProbes(const TBitmap& picture, int presses) {
+    for (const WidthProbe& p : kWidthProbes)
+        for (int y = p.y0; y <= p.y1; ++y)
+            for (int x = p.x0; x <= p.x1; ++x)
+                EXPECT_EQ(picture.Pixel(x, y), presses == 1 ? p.afterFirst : p.afterSecond)
+                    << p.what << " at " << x << "," << y << " after " << presses << " presses";
+}
+
 TEST_F(SceneTest, FirstPressDrawsAxesOnePixelWide) {
     program.PressDraw();
     EXPECT_TRUE(program.backend.reports.empty());
     ExpectSceneAfterAnyPress();
-    for (int x = 100; x < 130; ++x) {
-        EXPECT_EQ(picture.Pixel(x, 463), clWhite);
-        EXPECT_EQ(picture.Pixel(x, 465), clWhite);
-    }
-    for (int y = 108; y < 143; ++y)
-        EXPECT_EQ(picture.Pixel(90, y), clWhite);
-    for (int y : {461, 462, 463, 465, 466})
-        EXPECT_EQ(picture.Pixel(44, y), clWhite);
-    EXPECT_EQ(picture.Pixel(91, 0), clWhite) << "the y axis stops short of its end pixel";
-    EXPECT_EQ(picture.Pixel(0, 463), clWhite);
+    ExpectWidthProbes(picture, 1);
     EXPECT_EQ(Draw2D->Image1->Canvas()->Pen->Width, 2) << "the scene leaves the pen at 2";
 }
 
 TEST_F(SceneTest, SecondPressDrawsAxesTwoPixelsWideOverTheFirst) {
     program.PressDraw(2);
     ExpectSceneAfterAnyPress();
-    for (int x = 100; x < 130; ++x) {
-        EXPECT_EQ(picture.Pixel(x, 463), kRed);
-        EXPECT_EQ(picture.Pixel(x, 465), clWhite);
-    }
-    for (int y = 108; y < 143; ++y)
-        EXPECT_EQ(picture.Pixel(90, y), kRed);
-    EXPECT_EQ(picture.Pixel(91, 0), kRed) << "the block of the axis' last pixel reaches row 0";
-    EXPECT_EQ(picture.Pixel(0, 463), kRed);
-    for (int y = 460; y <= 465; ++y)
-        EXPECT_EQ(picture.Pixel(44, y), kRed);
-    EXPECT_EQ(picture.Pixel(44, 466), kRed);
-    EXPECT_EQ(picture.Pixel(87, 71), kRed);
-    EXPECT_EQ(picture.Pixel(87, 70), kRed);
+    ExpectWidthProbes(picture, 2);
 }
 
 TEST_F(SceneTest, LaterPressesChangeNothingMore) {

@@ -8,7 +8,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  for out in "$work"/run*.out; do
+    [ -s "$out" ] && { echo "--- the program's output ($(basename "$out")):" >&2; cat "$out" >&2; }
+  done
+  exit 1
+}
 
 # Deadlines are generous: under a sanitizer on a loaded machine start-up takes seconds.
 wait_for_window() { # title
