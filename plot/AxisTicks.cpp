@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::int64_t kIndexMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t kIndexMax = std::numeric_limits<std::int32_t>::max();
-// The extended number nearest to 0.1.
-constexpr Extended kTenth = 0.1L;
 
 // Smallest n in [from, to] where pred, monotone from false to true, holds; none is invalid.
 template <class Pred> std::int64_t SmallestWhere(std::int64_t from, std::int64_t to, Pred pred) {
@@ -35,8 +33,8 @@ Extended Times(std::int64_t index, double step) {
 TDecade SearchDecade(double lo, double hi) {
     TDecade d{1e30, 30};
     const Extended span = ext::Sub(hi, lo);
-    while (ext::Less(ext::Div(span, d.step), 4.0L)) {
-        d.step = ext::Store(ext::Mul(d.step, kTenth));
+    while (ext::Less(ext::Div(span, d.step), 4.0)) {
+        d.step = ext::Store(ext::Mul(d.step, ext::Tenth()));
         --d.k;
     }
     return d;

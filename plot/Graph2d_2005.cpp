@@ -29,7 +29,7 @@ void TDraw2D::SetWorldWindow(double xmin, double xmax, double ymin, double ymax)
     const Extended H = Image1->Height();
     ScaleX = ext::Store(ext::Div(W, ext::Sub(xmax, xmin)));
     ScaleY = ext::Store(ext::Div(H, ext::Sub(ymax, ymin)));
-    ShiftX = ext::Store(ext::Mul(-Extended(xmin), ScaleX));
+    ShiftX = ext::Store(ext::Mul(ext::Neg(xmin), ScaleX));
     ShiftY = ext::Store(ext::Mul(ymax, ScaleY));
 }
 

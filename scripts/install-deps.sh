@@ -1,16 +1,31 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the program need.
+# Installs the Debian packages that building and running need ("run", the default), or those
+# plus what the tests, benchmarks, fuzzers, packaging and cross-checks add ("test").
+# Names pin no compiler version, so one list serves Debian 12 and 13 and Ubuntu 24.04.
 set -euo pipefail
+need=${1:-run}
 
-packages=(
+run_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev libx11-dev libxcb1-dev
+  qt6-base-dev qt6-wayland libgl-dev libx11-dev libxcb1-dev x11-utils
   libfreetype-dev libfontconfig-dev fonts-dejavu-core
-  libpng-dev zlib1g-dev
-  libgtest-dev libbenchmark-dev libcairo2-dev
-  xvfb xauth xdotool x11-utils imagemagick
-  clang libclang-rt-14-dev
+  libpng-dev zlib1g-dev libmpfr-dev
 )
+test_packages=(
+  libgtest-dev libbenchmark-dev libcairo2-dev
+  xvfb xauth xdotool imagemagick
+  clang libclang-rt-dev
+  mutter openbox weston dbus
+  debhelper lintian desktop-file-utils appstream dpkg-dev
+)
+case $need in
+run) packages=("${run_packages[@]}") ;;
+test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+*)
+  echo "usage: $0 [run|test]" >&2
+  exit 2
+  ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,7 +34,13 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
+    echo "Installing ${missing[*]} needs root: run this as root or as a user with sudo." >&2
+    exit 1
+  fi
+  sudo=(sudo -n)
+fi
 echo "Installing: ${missing[*]}"
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \

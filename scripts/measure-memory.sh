@@ -3,7 +3,7 @@
 # program with the same two windows; and the export tool.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 cmake --preset release >/dev/null
 cmake --build --preset release --target linear-transform linear-transform-export bare-qt-startup \
   >/dev/null

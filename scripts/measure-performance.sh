@@ -3,7 +3,7 @@
 # run), and the export tool's whole process against a small cairo program doing the same.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 command -v hyperfine >/dev/null || { echo "needs hyperfine (apt-get install hyperfine)"; exit 1; }
 cmake --preset release >/dev/null
 cmake --build --preset release --target linear-transform-bench linear-transform-export cairo-export \

@@ -3,7 +3,7 @@
 # same two windows, on a virtual X screen.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 command -v hyperfine >/dev/null || { echo "needs hyperfine (apt-get install hyperfine)"; exit 1; }
 cmake --preset release >/dev/null
 cmake --build --preset release --target linear-transform-startup bare-qt-startup >/dev/null

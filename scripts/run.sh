@@ -3,7 +3,7 @@
 # so and writes the picture after one press of "Draw" instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh run
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$(nproc)" --target linear-transform linear-transform-export \
   >/dev/null

@@ -2,7 +2,7 @@
 # Takes docs/screenshot.png: both windows on a virtual X screen after one press of "Draw".
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 cmake --preset release >/dev/null
 cmake --build --preset release --target linear-transform >/dev/null
 xvfb-run -a -s "-screen 0 760x580x24" bash -c '

@@ -3,7 +3,7 @@
 # AddressSanitizer with UndefinedBehaviorSanitizer, then each libFuzzer target for a minute.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh test
 
 jobs=$(nproc)
 for preset in release asan fuzz; do

@@ -1,11 +1,13 @@
 // Axes drawn with culled ticks against a plain tick loop: the pictures must be identical, and so
 // must the faults.
 #include "AxisTicks.h"
+#include "Extended.h"
 #include "FaultAsserts.h"
 #include "StandaloneDrawing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <random>
@@ -29,7 +31,7 @@ void PlainAxis(TDraw2D& d, bool horizontal, double lo, double hi, double at) {
     };
     const std::int32_t cross = horizontal ? d.ScreenY(at) : d.ScreenX(at);
     for (std::int64_t i = ticks.first; i <= ticks.last; ++i) {
-        const double t = double(static_cast<long double>(i) * decade.step);
+        const double t = ext::Store(ext::Mul(Extended(i), decade.step));
         if (horizontal) {
             const std::int32_t X = d.ScreenX(t);
             c.MoveTo(X, off(cross, -3));

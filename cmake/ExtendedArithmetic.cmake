@@ -1,0 +1,31 @@
+# Chooses how extended arithmetic is done: the x87 where GCC or clang target x86 (fast), GNU MPFR
+# emulating it everywhere else. LT_PORTABLE_EXTENDED=ON forces the emulation on x86 too.
+set(_lt_x87 OFF)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86|x86)$"
+   AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
+  set(_lt_x87 ON)
+endif()
+if(_lt_x87)
+  option(LT_PORTABLE_EXTENDED "Emulate x87 extended arithmetic with MPFR instead of the hardware" OFF)
+else()
+  option(LT_PORTABLE_EXTENDED "Emulate x87 extended arithmetic with MPFR instead of the hardware" ON)
+  if(NOT LT_PORTABLE_EXTENDED)
+    message(FATAL_ERROR "This target has no x87 extended arithmetic: LT_PORTABLE_EXTENDED must be ON")
+  endif()
+endif()
+
+find_path(LT_MPFR_INCLUDE_DIR mpfr.h)
+find_library(LT_MPFR_LIBRARY mpfr)
+find_library(LT_GMP_LIBRARY gmp)
+set(LT_MPFR_FOUND OFF)
+if(LT_MPFR_INCLUDE_DIR AND LT_MPFR_LIBRARY AND LT_GMP_LIBRARY)
+  set(LT_MPFR_FOUND ON)
+  add_library(lt::mpfr INTERFACE IMPORTED)
+  set_target_properties(lt::mpfr PROPERTIES
+    INTERFACE_INCLUDE_DIRECTORIES "${LT_MPFR_INCLUDE_DIR}"
+    INTERFACE_LINK_LIBRARIES "${LT_MPFR_LIBRARY};${LT_GMP_LIBRARY}")
+elseif(LT_PORTABLE_EXTENDED)
+  message(FATAL_ERROR
+    "Portable extended arithmetic needs the GNU MPFR library, which was not found "
+    "(Debian: apt-get install libmpfr-dev)")
+endif()

@@ -1,0 +1,49 @@
+#pragma once
+// The portable extended type: the x87 format (64-bit significand, exponents of the extended
+// range, subnormals) emulated exactly with GNU MPFR, for CPUs whose long double is another
+// format. Values live in the object itself, so copying one costs no allocation.
+#include <cstdint>
+#include <stdint.h> // before mpfr.h, for its intmax_t functions
+
+#include <concepts>
+#include <gmp.h>
+#include <mpfr.h>
+
+class MpfrExtended {
+public:
+    static constexpr mpfr_prec_t kPrecision = 64;
+
+    MpfrExtended() : MpfrExtended(0.0) {}
+    MpfrExtended(double d); // exact
+    template <std::integral I> MpfrExtended(I i) : MpfrExtended(std::intmax_t(i), 0) {}
+
+    // Used by the primitives: a read-only or writable mpfr view of the value.
+    void View(mpfr_ptr out) const;
+    void Capture(mpfr_srcptr v);
+
+private:
+    MpfrExtended(std::intmax_t i, int);
+    static constexpr int kLimbs = (kPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
+    mp_limb_t limbs_[kLimbs] = {};
+    mpfr_exp_t exp_ = 0;
+    int kind_ = MPFR_ZERO_KIND; // signed, as mpfr's custom interface keeps it
+};
+
+namespace extraw {
+
+bool IsNan(const MpfrExtended& v);
+bool IsInf(const MpfrExtended& v);
+bool IsZero(const MpfrExtended& v);
+bool SignBit(const MpfrExtended& v);
+MpfrExtended Mul(const MpfrExtended& a, const MpfrExtended& b);
+MpfrExtended Add(const MpfrExtended& a, const MpfrExtended& b);
+MpfrExtended Div(const MpfrExtended& a, const MpfrExtended& b);
+MpfrExtended Neg(const MpfrExtended& v);
+bool Less(const MpfrExtended& a, const MpfrExtended& b);
+double ToDouble(const MpfrExtended& v);
+// Nearest integer, ties to even; only called for |v| < 2^32.
+std::int64_t RoundToInt64(const MpfrExtended& v);
+// The extended number nearest to 0.1.
+MpfrExtended Tenth();
+
+} // namespace extraw
