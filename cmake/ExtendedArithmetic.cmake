@@ -1,11 +1,11 @@
 # Chooses how extended arithmetic is done: the x87 where GCC or clang target x86 (fast), GNU MPFR
 # emulating it everywhere else. LT_PORTABLE_EXTENDED=ON forces the emulation on x86 too.
-set(_lt_x87 OFF)
+set(LT_HAVE_X87 OFF)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64|i[3-6]86|x86)$"
    AND CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
-  set(_lt_x87 ON)
+  set(LT_HAVE_X87 ON)
 endif()
-if(_lt_x87)
+if(LT_HAVE_X87)
   option(LT_PORTABLE_EXTENDED "Emulate x87 extended arithmetic with MPFR instead of the hardware" OFF)
 else()
   option(LT_PORTABLE_EXTENDED "Emulate x87 extended arithmetic with MPFR instead of the hardware" ON)

@@ -3,7 +3,7 @@
 // invalid and overflow exceptions unmasked would. Faults are checked at each operation; hardware
 // traps are never used. A quiet NaN passes through arithmetic and faults only where it is
 // compared or converted. Written once over the primitives of either extended type, so both
-// types fault alike.
+// types fault alike. Include it after the primitives (X87Extended.h, MpfrExtended.h).
 #include "FloatFault.h"
 
 #include <cstdint>

@@ -44,7 +44,7 @@ inline std::int32_t RoundToInt32(const Extended& v) {
 }
 // The decade factor: the extended number nearest to 0.1.
 inline Extended Tenth() {
-    return extraw::Tenth();
+    return extraw::Tenth<Extended>();
 }
 
 } // namespace ext

@@ -1,6 +1,7 @@
 #include "MpfrExtended.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -42,10 +43,22 @@ template <class F> auto Read(const MpfrExtended& v, F f) {
 } // namespace
 
 MpfrExtended::MpfrExtended(double d) {
-    mpfr_t x;
-    View(x);
-    mpfr_set_d(x, d, MPFR_RNDN);
-    Capture(x);
+    // Every double is exact in 64 bits; this is mpfr_set_d without its generality, since the
+    // layer converts a double at almost every operation.
+    if (d == 0 || std::isnan(d) || std::isinf(d)) {
+        mpfr_t x;
+        View(x);
+        mpfr_set_d(x, d, MPFR_RNDN);
+        Capture(x);
+        return;
+    }
+    int e;
+    const double m = std::frexp(std::fabs(d), &e); // in [0.5, 1)
+    const std::uint64_t bits = std::uint64_t(std::ldexp(m, 64));
+    for (int i = 0; i < kLimbs; ++i)
+        limbs_[i] = mp_limb_t(bits >> (64 - GMP_NUMB_BITS * (kLimbs - i)));
+    exp_ = e;
+    kind_ = d < 0 ? -MPFR_REGULAR_KIND : MPFR_REGULAR_KIND;
 }
 
 MpfrExtended::MpfrExtended(std::intmax_t i, int) {
@@ -128,7 +141,7 @@ std::int64_t RoundToInt64(const MpfrExtended& v) {
     return Read(v, [](mpfr_srcptr x) { return std::int64_t(mpfr_get_sj(x, MPFR_RNDN)); });
 }
 
-MpfrExtended Tenth() {
+template <> MpfrExtended Tenth<MpfrExtended>() {
     static const MpfrExtended tenth = Compute([](mpfr_ptr r) {
         mpfr_set_ui(r, 1, MPFR_RNDN);
         return mpfr_div_ui(r, r, 10, MPFR_RNDN);

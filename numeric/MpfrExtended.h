@@ -44,6 +44,7 @@ double ToDouble(const MpfrExtended& v);
 // Nearest integer, ties to even; only called for |v| < 2^32.
 std::int64_t RoundToInt64(const MpfrExtended& v);
 // The extended number nearest to 0.1.
-MpfrExtended Tenth();
+template <class E> E Tenth();
+template <> MpfrExtended Tenth<MpfrExtended>();
 
 } // namespace extraw

@@ -45,7 +45,8 @@ inline std::int64_t RoundToInt64(long double v) {
 
 namespace extraw {
 // The extended number nearest to 0.1.
-inline long double Tenth() {
+template <class E> E Tenth();
+template <> inline long double Tenth<long double>() {
     return 0.1L;
 }
 } // namespace extraw

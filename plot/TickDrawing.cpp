@@ -76,11 +76,14 @@ void DrawVisibleTicks(i64 first, i64 last, i64 pixelLo, i64 pixelHi, TTickCallba
         const i64 to = rising ? FirstTrue(from, last, above) - 1 : FirstTrue(from, last, below) - 1;
 
         i64 i = from;
+        std::optional<std::int32_t> placed; // the pixel of i, when the last run already knew it
         while (i <= to) {
-            const std::int32_t pixel = t.Place(i);
+            const std::int32_t pixel = placed ? *placed : t.Place(i);
+            placed.reset();
             // Find the run's end: usually the next tick already moves on.
             i64 end = i;
-            if (i < to && t.Place(i + 1) == pixel) {
+            if (i < to && (placed = t.Place(i + 1)) == pixel) {
+                placed.reset();
                 i64 step = 1;
                 while (end + step <= to && t.Place(end + step) == pixel) {
                     end += step;
