@@ -1,9 +1,7 @@
 // Speed of the picture: the Draw handler, its parts, the extremes of line clipping, the peer
 // library drawing the same scene, and the PNG export.
-#include "ControlPanel.h"
-#include "HeadlessBackend.h"
+#include "DrawnProgram.h"
 #include "PngFile.h"
-#include "peer/CairoScene.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,40 +14,34 @@
 
 namespace {
 
-// The program after start-up and one press, as a user's second press finds it.
-struct DrawnProgram {
-    THeadlessBackend backend;
-    TApplication app{backend};
-    DrawnProgram() {
-        StartLinearTransform(app);
-        Control_Panel->Button1->Click();
-    }
-};
-
 void BM_DrawPress(benchmark::State& state) {
     DrawnProgram program;
-    for (auto _ : state) Control_Panel->Button1->Click();
+    for (auto _ : state)
+        Control_Panel->Button1->Click();
     if (!program.backend.reports.empty()) state.SkipWithError("the handler faulted");
 }
 BENCHMARK(BM_DrawPress);
 
 void BM_ClearPicture(benchmark::State& state) {
     DrawnProgram program;
-    for (auto _ : state) Draw2D->ClearPicture(255, 255, 255);
+    for (auto _ : state)
+        Draw2D->ClearPicture(255, 255, 255);
 }
 BENCHMARK(BM_ClearPicture);
 
 void BM_AxisNear(benchmark::State& state) {
     DrawnProgram program;
     Draw2D->SetWorldWindow(-2, 9, -1, 13);
-    for (auto _ : state) Draw2D->AxisX(-2, 9, 0, 255, 0, 0);
+    for (auto _ : state)
+        Draw2D->AxisX(-2, 9, 0, 255, 0, 0);
 }
 BENCHMARK(BM_AxisNear);
 
 void BM_AxisFar(benchmark::State& state) {
     DrawnProgram program;
     Draw2D->SetWorldWindow(1e9 - 2, 1e9 + 13, -1, 13);
-    for (auto _ : state) Draw2D->AxisX(1e9, 1e9 + 11, 0, 255, 0, 0);
+    for (auto _ : state)
+        Draw2D->AxisX(1e9, 1e9 + 11, 0, 255, 0, 0);
 }
 BENCHMARK(BM_AxisFar);
 
@@ -76,18 +68,6 @@ void BM_LineHuge(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LineHuge);
-
-void BM_CairoScene(benchmark::State& state) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 500, 500);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_paint(cr);
-    DrawSceneWithCairo(cr); // warm the font caches, as the press benchmark warms ours
-    for (auto _ : state) DrawSceneWithCairo(cr);
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-}
-BENCHMARK(BM_CairoScene);
 
 void BM_ExportPng(benchmark::State& state) {
     DrawnProgram program;
