@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and running need ("run", the default), or those
-# plus what the tests, benchmarks, fuzzers, packaging and cross-checks add ("test").
+# Installs the Debian packages that building and running need ("run", the default), those plus
+# what the tests, benchmarks, fuzzers and packaging add ("test"), or what cross-building for
+# arm64 adds ("arm64").
 # Names pin no compiler version, so one list serves Debian 12 and 13 and Ubuntu 24.04.
 set -euo pipefail
 need=${1:-run}
@@ -18,11 +19,18 @@ test_packages=(
   mutter openbox weston dbus
   debhelper lintian desktop-file-utils appstream dpkg-dev
 )
+# Cross-building for arm64: Debian's cross compiler, the libraries for arm64, qemu to run them.
+arm64_packages=(
+  g++-aarch64-linux-gnu qemu-user
+  libfreetype-dev:arm64 libfontconfig-dev:arm64 libpng-dev:arm64 zlib1g-dev:arm64
+  libmpfr-dev:arm64 libgtest-dev:arm64
+)
 case $need in
 run) packages=("${run_packages[@]}") ;;
 test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+arm64) packages=("${arm64_packages[@]}") ;;
 *)
-  echo "usage: $0 [run|test]" >&2
+  echo "usage: $0 [run|test|arm64]" >&2
   exit 2
   ;;
 esac
@@ -42,6 +50,9 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo=(sudo -n)
 fi
 echo "Installing: ${missing[*]}"
+if [ "$need" = arm64 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  "${sudo[@]}" dpkg --add-architecture arm64
+fi
 "${sudo[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
   "${missing[@]}" >/dev/null

@@ -14,6 +14,16 @@
 namespace {
 
 constexpr const char* kUsage = "usage: linear-transform-export [--presses N] OUT.png\n";
+constexpr const char* kHelp =
+    "Writes the picture of linear-transform after N presses of \"Draw\" (default 1; 0 gives the\n"
+    "white picture) to OUT.png, byte for byte what the drawing window shows. No display is\n"
+    "needed.\n"
+    "\n"
+    "  --presses N   how many times to press \"Draw\"\n"
+    "  -h, --help    show this help and exit\n"
+    "  --version     show the version and exit\n"
+    "\n"
+    "Exit status: 0 on success, 1 when OUT.png cannot be written, 2 for bad arguments.\n";
 
 int UsageError(const char* why) {
     std::fprintf(stderr, "linear-transform-export: %s\n%s", why, kUsage);
@@ -35,6 +45,11 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
+            std::fputs(kHelp, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::puts("linear-transform-export " LT_VERSION);
             return 0;
         }
         if (arg == "--presses") {
