@@ -106,10 +106,13 @@ install_package() {
       apt-get install -y -qq ./root/linear-transform_*.deb xvfb xauth x11-utils >/dev/null' &&
     in_system "$root" 'linear-transform-export /root/out.png' &&
     in_system "$work/system" \
-      'cd /root/linear-transform && build/release/linear-transform-export /root/out.png' &&
-    cmp "$root/root/out.png" "$work/system/root/out.png" &&
-    in_system "$root" 'xvfb-run -a sh -c "linear-transform & sleep 3; xwininfo -root -tree; kill %1"' |
-    tee /dev/stderr | grep -q '"Linear Transform"' && grep -q '"Control Panel"' "$log"
+      'cd /root/linear-transform && build/program/linear-transform-export /root/out.png' &&
+    cmp "$root/root/out.png" "$work/system/root/out.png" || return 1
+  local windows
+  windows=$(in_system "$root" \
+    'xvfb-run -a sh -c "linear-transform & sleep 3; xwininfo -root -tree; kill %1"') || return 1
+  echo "$windows"
+  grep -q '"Linear Transform"' <<<"$windows" && grep -q '"Control Panel"' <<<"$windows"
 }
 
 step "$suite: base system" base_system || true

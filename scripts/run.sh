@@ -4,9 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)" --target linear-transform linear-transform-export \
-  >/dev/null
+cmake --preset program >/dev/null
+cmake --build --preset program -j "$(nproc)" >/dev/null
 
 display_ok=no
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
@@ -15,9 +14,9 @@ elif [ -z "${DISPLAY:-}" ] && [ -n "${WAYLAND_DISPLAY:-}" ]; then
   display_ok=yes
 fi
 if [ $display_ok = yes ]; then
-  exec build/release/linear-transform
+  exec build/program/linear-transform
 fi
 out="$PWD/linear-transform.png"
 echo "No display is reachable; writing the picture after one press of \"Draw\" instead."
-build/release/linear-transform-export "$out"
+build/program/linear-transform-export "$out"
 echo "$out"

@@ -2,12 +2,14 @@
 
 #include "FormWindow.h"
 #include "PictureWidget.h"
+#include "X11Frames.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -52,10 +54,24 @@ struct TQtBackend::State {
     std::map<const TForm*, TFormWindow*> windows;
     std::vector<TPictureWidget*> pictures;
     TApplication* app = nullptr;
+    std::unique_ptr<TX11Frames> frames; // null off X11
+    std::map<const TFormWindow*, QRect> placed;
+    bool flushQueued = false;
 
     void Build(TControl& control, QWidget* parent);
     void Sync(TControl& control);
-    void SyncWindow(TForm& form, TFormWindow& window);
+    void QueueFlush();
+    void Flush();
+    void Place(TForm& form, TFormWindow& window, const QMargins& frame);
+    // The frame around a window: from the X11 window manager, or as the platform knows it.
+    QMargins ExpectedFrame(QWidget& window) {
+        if (frames) return frames->Expected(window);
+        window.winId();
+        return window.windowHandle()->frameMargins();
+    }
+    QMargins CurrentFrame(QWidget& window) {
+        return frames ? frames->Current(window.winId()) : window.windowHandle()->frameMargins();
+    }
 };
 
 TQtBackend::TQtBackend(int& argc, char** argv) : state_(std::make_unique<State>()) {
@@ -65,6 +81,12 @@ TQtBackend::TQtBackend(int& argc, char** argv) : state_(std::make_unique<State>(
     state_->qt = std::make_unique<QApplication>(argc, argv);
     // Only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // A window manager may report or change a frame at any time: place the window again.
+    state_->frames = TX11Frames::Connect([state = state_.get()](WId id) {
+        for (auto& [form, window] : state->windows)
+            if (window->isVisible() && window->internalWinId() == id) state->placed.erase(window);
+        state->QueueFlush();
+    });
 }
 
 TQtBackend::~TQtBackend() {
@@ -99,8 +121,8 @@ void TQtBackend::State::Build(TControl& control, QWidget* parent) {
 
 void TQtBackend::State::Sync(TControl& control) {
     QWidget* widget = widgets.at(&control);
-    if (auto* form = dynamic_cast<TForm*>(&control)) {
-        SyncWindow(*form, *windows.at(form));
+    if (dynamic_cast<TForm*>(&control)) {
+        QueueFlush();
         return;
     }
     widget->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
@@ -112,19 +134,42 @@ void TQtBackend::State::Sync(TControl& control) {
     widget->update();
 }
 
-void TQtBackend::State::SyncWindow(TForm& form, TFormWindow& window) {
-    window.setWindowTitle(QString::fromStdString(form.Caption()));
-    // A top-level widget's position is that of its frame.
-    window.move(form.Left(), form.Top());
-    QSize client(form.ClientWidth(), form.ClientHeight());
-    if (!form.ClientSized()) {
-        // Keep the outer size: the client is what the window manager's frame leaves.
-        const QRect outer = window.frameGeometry(), inner = window.geometry();
-        client = QSize(form.Width() - (outer.width() - inner.width()),
-                       form.Height() - (outer.height() - inner.height()));
+// The forms model goes through its steps one by one; the screen shows only where they end, once
+// the running handler (or the start-up) has returned to the event loop.
+void TQtBackend::State::QueueFlush() {
+    if (flushQueued) return;
+    flushQueued = true;
+    QTimer::singleShot(0, qt.get(), [this] { Flush(); });
+}
+
+void TQtBackend::State::Flush() {
+    flushQueued = false;
+    for (auto& [constForm, window] : windows) {
+        TForm& form = const_cast<TForm&>(*constForm);
+        window->setWindowTitle(QString::fromStdString(form.Caption()));
+        if (!form.Visible()) {
+            window->hide();
+            placed.erase(window);
+        } else if (!window->isVisible()) {
+            // Placed against the frame it will get, before it is first mapped.
+            Place(form, *window, ExpectedFrame(*window));
+            window->show();
+        } else if (!placed.count(window)) {
+            Place(form, *window, CurrentFrame(*window));
+        }
     }
-    window.resize(client);
-    window.setVisible(form.Visible());
+}
+
+// Left and Top place the outer frame. A form sized by its client keeps that client; the others
+// keep their outer size, and the client is what the frame leaves of it.
+void TQtBackend::State::Place(TForm& form, TFormWindow& window, const QMargins& frame) {
+    QRect client(form.Left() + frame.left(), form.Top() + frame.top(), form.ClientWidth(),
+                 form.ClientHeight());
+    if (!form.ClientSized())
+        client.setSize(QSize(std::max(1, form.Width() - frame.left() - frame.right()),
+                             std::max(1, form.Height() - frame.top() - frame.bottom())));
+    window.setGeometry(client);
+    placed[&window] = client;
 }
 
 void TQtBackend::FormRealised(TForm& form) {
@@ -150,11 +195,7 @@ void TQtBackend::FormRealised(TForm& form) {
         QWidget::setTabOrder(state_->widgets[buttons[i - 1]], state_->widgets[buttons[i]]);
     if (!buttons.empty()) state_->widgets[buttons.front()]->setFocus();
 
-    state_->SyncWindow(form, *window);
-    if (!form.ClientSized()) {
-        // The frame is known only once the window is shown.
-        QTimer::singleShot(0, window, [this, &form, window] { state_->SyncWindow(form, *window); });
-    }
+    state_->QueueFlush();
 }
 
 void TQtBackend::FormChanged(TForm& form, TControl& control) {
@@ -177,6 +218,7 @@ void TQtBackend::FormDestroyed(TForm& form) {
         }
     }
     state_->windows.erase(it);
+    state_->placed.erase(window);
     delete window;
 }
 
@@ -197,7 +239,9 @@ void TQtBackend::RunMessageLoop(TApplication& app) {
 }
 
 void TQtBackend::Terminated(TApplication&) {
-    QCoreApplication::quit();
+    // Not quit(): Qt 6 would first ask every window to close, and ours decide that for
+    // themselves.
+    QCoreApplication::exit(0);
 }
 
 void TQtBackend::Halt(TApplication&, int exitCode) {

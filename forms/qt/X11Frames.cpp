@@ -1,0 +1,112 @@
+#include "X11Frames.h"
+
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+
+namespace {
+
+unsigned Atom(xcb_connection_t* c, const char* name) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    const unsigned atom = reply ? reply->atom : 0;
+    std::free(reply);
+    return atom;
+}
+
+// Window managers answer a frame request within milliseconds; one that never does must not
+// hold the program up for long.
+constexpr auto kAnswerDeadline = std::chrono::milliseconds(300);
+
+} // namespace
+
+std::unique_ptr<TX11Frames> TX11Frames::Connect(std::function<void(WId)> extentsChanged) {
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return nullptr;
+    std::unique_ptr<TX11Frames> frames(
+        new TX11Frames(x11->connection(), std::move(extentsChanged)));
+    qApp->installNativeEventFilter(frames.get());
+    return frames;
+}
+
+TX11Frames::TX11Frames(xcb_connection_t* connection, std::function<void(WId)> extentsChanged)
+    : connection_(connection), extentsChanged_(std::move(extentsChanged)) {
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+    frameExtents_ = Atom(connection_, "_NET_FRAME_EXTENTS");
+    requestFrameExtents_ = Atom(connection_, "_NET_REQUEST_FRAME_EXTENTS");
+    supportingWmCheck_ = Atom(connection_, "_NET_SUPPORTING_WM_CHECK");
+}
+
+TX11Frames::~TX11Frames() {
+    if (qApp) qApp->removeNativeEventFilter(this);
+}
+
+bool TX11Frames::WindowManagerRunning() {
+    if (!wmRunning_) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection_,
+            xcb_get_property(connection_, 0, root_, supportingWmCheck_, XCB_ATOM_WINDOW, 0, 1),
+            nullptr);
+        wmRunning_ = reply && xcb_get_property_value_length(reply) == 4;
+        std::free(reply);
+    }
+    return *wmRunning_;
+}
+
+std::optional<QMargins> TX11Frames::Read(WId window) {
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection_,
+                               xcb_get_property(connection_, 0, xcb_window_t(window), frameExtents_,
+                                                XCB_ATOM_CARDINAL, 0, 4),
+                               nullptr);
+    std::optional<QMargins> extents;
+    if (reply && xcb_get_property_value_length(reply) == 16) {
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+        // left, right, top, bottom
+        extents = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    }
+    std::free(reply);
+    return extents;
+}
+
+QMargins TX11Frames::Expected(QWidget& window) {
+    if (!WindowManagerRunning()) return {};
+    const WId id = window.winId(); // creates the native window, still unmapped
+    if (auto known = Read(id)) return *known;
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = xcb_window_t(id);
+    request.type = requestFrameExtents_;
+    xcb_send_event(connection_, 0, root_,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection_);
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerDeadline;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (auto answer = Read(id)) return *answer;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return {};
+}
+
+QMargins TX11Frames::Current(WId window) {
+    return Read(window).value_or(QMargins());
+}
+
+bool TX11Frames::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+    if (type != "xcb_generic_event_t") return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+        const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
+        if (property->atom == frameExtents_) extentsChanged_(WId(property->window));
+    }
+    return false;
+}
