@@ -11,8 +11,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <xcb/xcb.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -29,24 +27,7 @@ QFont FontFor(const TControlFont& font) {
     return qfont;
 }
 
-bool PlatformChosen() {
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
 } // namespace
-
-std::string DisplayProblem() {
-    if (PlatformChosen() && qgetenv("QT_QPA_PLATFORM") != "xcb") return {};
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        if (!PlatformChosen() && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) return {};
-        return "no display is reachable (DISPLAY is not set)";
-    }
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    if (failed) return "cannot open display " + qgetenv("DISPLAY").toStdString();
-    return {};
-}
 
 struct TQtBackend::State {
     std::unique_ptr<QApplication> qt;
@@ -76,7 +57,7 @@ struct TQtBackend::State {
 
 TQtBackend::TQtBackend(int& argc, char** argv) : state_(std::make_unique<State>()) {
     // Under Wayland, only X11 lets a program place its own windows.
-    if (!PlatformChosen() && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     state_->qt = std::make_unique<QApplication>(argc, argv);
     // Only the main form's closing ends the program.

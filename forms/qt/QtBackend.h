@@ -29,6 +29,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-// Why no display can be used, or empty when one can. Checked before Qt starts, because Qt
-// aborts the process when its platform cannot start.
-std::string DisplayProblem();
+#include "DisplayChoice.h"
