@@ -63,8 +63,12 @@ new_system() {
   local root=$1
   mkdir -p "$root" && tar -C "$root" -xf "$cache/$suite.tar" || return 1
   cp /etc/resolv.conf "$root/etc/resolv.conf"
-  # The same archive settings as this machine, so that the system reaches the same archive.
-  cp /etc/apt/apt.conf.d/* "$root/etc/apt/apt.conf.d/" 2>/dev/null
+  # This machine's own apt settings (those no package installed), so that the system reaches
+  # the archive the same way.
+  local conf
+  for conf in /etc/apt/apt.conf.d/*; do
+    dpkg -S "$conf" >/dev/null 2>&1 || cp "$conf" "$root/etc/apt/apt.conf.d/"
+  done
   for fs in proc sys dev dev/pts; do
     mount --bind "/$fs" "$root/$fs" || return 1
     mounted+=("$root/$fs")
