@@ -1,6 +1,7 @@
 #include "ControlPanel.h"
 
 #include "Canvas.h"
+#include "PictureDescription.h"
 
 TMatrix3 DemoMatrix() {
     TMatrix3 M;
@@ -59,6 +60,7 @@ void TControl_Panel::Finish(TObject*) {
 void StartLinearTransform(TApplication& app) {
     app.Initialize();
     app.CreateForm(Control_Panel);
+    if (Draw2D) Draw2D->Image1->Describe = [] { return Draw2D ? DescribePicture(*Draw2D) : ""; };
 }
 
 int RunLinearTransform(TApplication& app) {

@@ -28,6 +28,7 @@ TControl_Panel::TControl_Panel() {
     StaticText9->SetCaption("\u00A9");
     StaticText9->Font = {"Symbol", -9, TControlFont::TCharset::Symbol};
     StaticText9->TabOrder = 2;
+    StaticText9->AccessibleName = "Copyright";
 
     StaticText10 = new TStaticText(this, this);
     StaticText10->SetBounds(40, 53, 74, 15);

@@ -43,6 +43,8 @@ public:
     bool Visible() const { return visible_; }
     TAlign Align() const { return align_; }
     const std::string& Caption() const { return caption_; }
+    // What a screen reader calls the control; empty: its caption.
+    std::string AccessibleName;
 
     void SetBounds(int left, int top, int width, int height);
     void SetLeft(int left) { SetBounds(left, top_, width_, height_); }

@@ -4,7 +4,9 @@
 #include "Canvas.h"
 #include "Controls.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 struct TControlFont {
     std::string Name = "MS Sans Serif";
@@ -48,6 +50,8 @@ public:
     bool AutoSize = false;
     TPicture* const Picture = &picture_;
     TCanvas* Canvas() { return picture_.Bitmap()->Canvas(); }
+    // The picture in words, for screen readers; asked again after every event.
+    std::function<std::string()> Describe;
 
 private:
     TPicture picture_;

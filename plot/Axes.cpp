@@ -116,6 +116,7 @@ void TDraw2D::AxisX(double lo, double hi, double y, std::uint8_t R, std::uint8_t
     const TDecade decade = BeginAxis(canvas, lo, hi, RGBColor(R, G, B));
     const TTickRange ticks = TickIndices(lo, hi, decade.step);
     const std::int32_t Y0 = ScreenY(y);
+    Drawn.Add(TDrawnAxis{true, lo, hi, y, decade.k, ticks.first, ticks.last, {R, G, B}});
 
     TOrientedTicks drawer(*this, canvas, decade.step, Y0, {true, 3, 5});
     // A tick at column X paints columns X - w + 1 .. X + 2 + the label's width, and rows
@@ -138,6 +139,7 @@ void TDraw2D::AxisY(double lo, double hi, double x, std::uint8_t R, std::uint8_t
     const TDecade decade = BeginAxis(canvas, lo, hi, RGBColor(R, G, B));
     const TTickRange ticks = TickIndices(lo, hi, decade.step);
     const std::int32_t X0 = ScreenX(x);
+    Drawn.Add(TDrawnAxis{false, lo, hi, x, decade.k, ticks.first, ticks.last, {R, G, B}});
 
     TOrientedTicks drawer(*this, canvas, decade.step, X0, {false, -15, -25});
     // A tick at row Yt paints rows Yt - 15 .. max(Yt, Yt - 16 + the line height), and columns

@@ -15,4 +15,5 @@ TDraw2D::TDraw2D() {
     Image1 = new TImage(this, Panel1);
     Image1->SetBounds(0, 0, 500, 500);
     Image1->AutoSize = true;
+    Image1->AccessibleName = "Picture";
 }

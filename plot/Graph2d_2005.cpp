@@ -22,6 +22,7 @@ void TDraw2D::ClearPicture(std::uint8_t R, std::uint8_t G, std::uint8_t B) {
     canvas->Pen->Color = colour;
     canvas->Brush->Color = colour;
     canvas->Rectangle(0, 0, Image1->Width(), Image1->Height());
+    Drawn.Clear({R, G, B});
 }
 
 void TDraw2D::SetWorldWindow(double xmin, double xmax, double ymin, double ymax) {
@@ -31,6 +32,7 @@ void TDraw2D::SetWorldWindow(double xmin, double xmax, double ymin, double ymax)
     ScaleY = ext::Store(ext::Div(H, ext::Sub(ymax, ymin)));
     ShiftX = ext::Store(ext::Mul(ext::Neg(xmin), ScaleX));
     ShiftY = ext::Store(ext::Mul(ymax, ScaleY));
+    Drawn.Add(TDrawnWindow{xmin, xmax, ymin, ymax, Image1->Width(), Image1->Height()});
 }
 
 std::int32_t TDraw2D::ScreenX(double x) const {

@@ -3,24 +3,11 @@
 // (segments, triangles, scaled axes, homogeneous transforms) that draw into it.
 #include "Application.h"
 #include "Form.h"
+#include "Homogeneous.h"
+#include "PictureRecord.h"
 #include "StdCtrls.h"
 
 #include <cstdint>
-
-// A point of the plane in homogeneous coordinates.
-struct TVector3 {
-    double x = 0, y = 0, w = 0;
-    double& operator[](int i) { return i == 0 ? x : i == 1 ? y : w; }
-    double operator[](int i) const { return i == 0 ? x : i == 1 ? y : w; }
-    bool operator==(const TVector3&) const = default;
-};
-
-// A 3 x 3 matrix stored row by row, applied to row vectors: v' = v . M.
-struct TMatrix3 {
-    double M[3][3] = {};
-    double* operator[](int row) { return M[row]; }
-    const double* operator[](int row) const { return M[row]; }
-};
 
 class TDraw2D : public TForm {
 public:
@@ -32,6 +19,9 @@ public:
     TVector3 A, B, C, A1, B1, C1;
     double XMin = 0, XMax = 0, YMin = 0, YMax = 0;
     std::uint8_t Red = 0, Green = 0, Blue = 0;
+
+    // What the picture shows, in words and numbers, for those who cannot see it.
+    TPictureRecord Drawn;
 
     // Picture and mapping.
     void SetPictureSize(std::int32_t W, std::int32_t H);

@@ -29,4 +29,5 @@ void TDraw2D::Triangle(TVector3 P1, TVector3 P2, TVector3 P3, std::uint8_t R, st
     Segment(P1, P2, R, G, B);
     Segment(P2, P3, R, G, B);
     Segment(P3, P1, R, G, B);
+    Drawn.Add(TDrawnTriangle{P1, P2, P3, {R, G, B}});
 }

@@ -15,4 +15,5 @@ void TDraw2D::TransformTriangle(TVector3 P1, TVector3 P2, TVector3 P3, TMatrix3 
     PointTimesMatrix(P1, M, Q1);
     PointTimesMatrix(P2, M, Q2);
     PointTimesMatrix(P3, M, Q3);
+    Drawn.Add(TDrawnTransform{P1, P2, P3, M, Q1, Q2, Q3});
 }

@@ -19,23 +19,30 @@ namespace {
 
 struct ToolRun {
     int status;
-    std::string err;
+    std::string err, out;
 };
+
+std::string ReadText(const fs::path& path) {
+    std::string text;
+    if (std::FILE* f = std::fopen(path.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, f))
+            text += buffer;
+        std::fclose(f);
+    }
+    fs::remove(path);
+    return text;
+}
 
 ToolRun Export(const std::string& args) {
     const fs::path errFile =
         fs::temp_directory_path() / ("lt-export-stderr-" + std::to_string(::getpid()) + ".txt");
-    const std::string command =
-        std::string(LT_EXPORT_TOOL) + " " + args + " 2>" + errFile.string() + " >/dev/null";
+    fs::path outFile = errFile;
+    outFile.replace_extension(".out");
+    const std::string command = std::string(LT_EXPORT_TOOL) + " " + args + " 2>" +
+                                errFile.string() + " >" + outFile.string();
     const int raw = std::system(command.c_str());
-    ToolRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}};
-    if (std::FILE* f = std::fopen(errFile.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, f))
-            run.err += buffer;
-        std::fclose(f);
-    }
-    return run;
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(errFile), ReadText(outFile)};
 }
 
 std::vector<std::uint8_t> ReadPng(const fs::path& path, int& width, int& height) {
@@ -76,12 +83,36 @@ TEST_F(ExportTool, WritesExactlyThePictureAfterNPresses) {
     EXPECT_EQ(fs::file_size(dir / "default.png"), fs::file_size(dir / "p1.png"));
 }
 
+TEST_F(ExportTool, DescribesThePictureAsTheWindowTellsScreenReaders) {
+    for (int presses : {0, 2}) {
+        const ToolRun run = Export("--describe --presses " + std::to_string(presses));
+        ASSERT_EQ(run.status, 0) << run.err;
+        HeadlessProgram program;
+        program.PressDraw(presses);
+        EXPECT_EQ(run.out, Draw2D->Image1->Describe() + "\n");
+    }
+    // With a file as well, both are done.
+    const ToolRun both = Export("--describe " + (dir / "d.png").string());
+    EXPECT_EQ(both.status, 0);
+    EXPECT_TRUE(fs::exists(dir / "d.png"));
+    EXPECT_NE(both.out.find("Triangle ABC"), std::string::npos);
+}
+
+TEST_F(ExportTool, AnswersHelpAndVersion) {
+    const ToolRun help = Export("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--describe"), std::string::npos);
+    const ToolRun version = Export("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "linear-transform-export " LT_VERSION "\n");
+}
+
 TEST_F(ExportTool, BadArgumentsGetTheUsageAndStatusTwo) {
     for (const char* args : {"", "--presses", "--presses -1 x.png", "--presses 2x x.png",
                              "--bogus x.png", "a.png b.png", "--presses 99999999999 x.png"}) {
         const ToolRun run = Export(args);
         EXPECT_EQ(run.status, 2) << args;
-        EXPECT_NE(run.err.find("usage: linear-transform-export [--presses N] OUT.png"),
+        EXPECT_NE(run.err.find("usage: linear-transform-export [--presses N] [--describe] OUT.png"),
                   std::string::npos)
             << args;
     }

@@ -13,13 +13,15 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: linear-transform-export [--presses N] OUT.png\n";
+constexpr const char* kUsage = "usage: linear-transform-export [--presses N] [--describe] OUT.png\n"
+                               "       linear-transform-export [--presses N] --describe\n";
 constexpr const char* kHelp =
     "Writes the picture of linear-transform after N presses of \"Draw\" (default 1; 0 gives the\n"
     "white picture) to OUT.png, byte for byte what the drawing window shows. No display is\n"
     "needed.\n"
     "\n"
     "  --presses N   how many times to press \"Draw\"\n"
+    "  --describe    print what the picture shows, in words, as a screen reader hears it\n"
     "  -h, --help    show this help and exit\n"
     "  --version     show the version and exit\n"
     "\n"
@@ -40,6 +42,7 @@ bool ParseCount(const char* text, int& out) {
 
 int main(int argc, char** argv) {
     int presses = 1;
+    bool describe = false;
     const char* out = nullptr;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -52,7 +55,9 @@ int main(int argc, char** argv) {
             std::puts("linear-transform-export " LT_VERSION);
             return 0;
         }
-        if (arg == "--presses") {
+        if (arg == "--describe") {
+            describe = true;
+        } else if (arg == "--presses") {
             if (i + 1 >= argc) return UsageError("--presses needs a count");
             if (!ParseCount(argv[++i], presses))
                 return UsageError("--presses takes a whole number from 0 up");
@@ -64,9 +69,10 @@ int main(int argc, char** argv) {
             out = argv[i];
         }
     }
-    if (!out || !*out) return UsageError("no output file given");
+    if (out && !*out) return UsageError("the output file name is empty");
+    if (!out && !describe) return UsageError("no output file given");
     struct stat info;
-    if (stat(out, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (out && stat(out, &info) == 0 && S_ISDIR(info.st_mode)) {
         std::fprintf(stderr, "linear-transform-export: cannot write %s: Is a directory\n", out);
         return 1;
     }
@@ -79,6 +85,8 @@ int main(int argc, char** argv) {
     for (const std::string& report : backend.reports)
         std::fprintf(stderr, "linear-transform-export: %s\n", report.c_str());
 
+    if (describe) std::printf("%s\n", Draw2D->Image1->Describe().c_str());
+    if (!out) return 0;
     const std::string error = WritePngFile(*Draw2D->Image1->Picture->Bitmap(), out);
     if (!error.empty()) {
         std::fprintf(stderr, "linear-transform-export: %s\n", error.c_str());

@@ -10,6 +10,13 @@
 
 TPictureWidget::TPictureWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    UpdateDescription();
+}
+
+void TPictureWidget::UpdateDescription() {
+    if (!image_.Describe) return;
+    const QString text = QString::fromStdString(image_.Describe());
+    if (text != accessibleDescription()) setAccessibleDescription(text);
 }
 
 void TPictureWidget::paintEvent(QPaintEvent*) {

@@ -8,6 +8,8 @@ class TImage;
 class TPictureWidget : public QWidget {
 public:
     TPictureWidget(TImage& image, QWidget* parent);
+    // Tells screen readers what the picture now shows.
+    void UpdateDescription();
 
 protected:
     void paintEvent(QPaintEvent*) override;

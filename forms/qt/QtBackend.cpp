@@ -95,6 +95,8 @@ void TQtBackend::State::Build(TControl& control, QWidget* parent) {
         widget = new QWidget(parent);
     }
     widgets[&control] = widget;
+    if (!control.AccessibleName.empty())
+        widget->setAccessibleName(QString::fromStdString(control.AccessibleName));
     Sync(control);
     for (TControl* child : control.Controls())
         Build(*child, widget);
@@ -125,6 +127,8 @@ void TQtBackend::State::QueueFlush() {
 
 void TQtBackend::State::Flush() {
     flushQueued = false;
+    for (TPictureWidget* picture : pictures)
+        picture->UpdateDescription();
     for (auto& [constForm, window] : windows) {
         TForm& form = const_cast<TForm&>(*constForm);
         window->setWindowTitle(QString::fromStdString(form.Caption()));
@@ -204,8 +208,10 @@ void TQtBackend::FormDestroyed(TForm& form) {
 }
 
 void TQtBackend::EventHandled() {
-    for (TPictureWidget* picture : state_->pictures)
+    for (TPictureWidget* picture : state_->pictures) {
         picture->update();
+        picture->UpdateDescription();
+    }
 }
 
 void TQtBackend::ShowException(TApplication& app, const std::string& message) {

@@ -2,6 +2,7 @@
 #include "ControlPanel.h"
 #include "QtBackend.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -160,6 +161,30 @@ TEST_F(QtProgram, KeyboardDrawHasFocusTabMovesOnSpaceAndEnterPress) {
     EXPECT_EQ(draws, 3);
     QTest::keyClick(draw, Qt::Key_Tab);
     EXPECT_TRUE(exit->hasFocus());
+}
+
+TEST_F(QtProgram, ScreenReadersHearEveryControlAndWhatThePictureShows) {
+    auto accessible = [&](const TControl* control, QAccessible::Text which) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(Widget(control));
+        return a ? a->text(which).toStdString() : std::string("(none)");
+    };
+    struct {
+        const TControl* control;
+        const char* name;
+    } names[] = {{Control_Panel->Button1, "Draw"},
+                 {Control_Panel->Button2, "Exit"},
+                 {Control_Panel->StaticText9, "Copyright"},
+                 {Control_Panel->StaticText10, "Graph2d 2005"},
+                 {Draw2D->Image1, "Picture"}};
+    for (const auto& row : names)
+        EXPECT_EQ(accessible(row.control, QAccessible::Name), row.name);
+
+    const std::string blank = accessible(Draw2D->Image1, QAccessible::Description);
+    EXPECT_NE(blank.find("blank"), std::string::npos) << blank;
+    Click(Control_Panel->Button1);
+    const std::string drawn = accessible(Draw2D->Image1, QAccessible::Description);
+    EXPECT_EQ(drawn, Draw2D->Image1->Describe());
+    EXPECT_NE(drawn.find("A (0, 0) goes to A1 (5, 6)"), std::string::npos) << drawn;
 }
 
 // Runs the program's message loop with an action queued, as main does, in a child process.

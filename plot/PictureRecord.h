@@ -1,0 +1,60 @@
+#pragma once
+// What has been drawn on the picture since it was last cleared, as facts rather than pixels: the
+// world window, the axes with their ticks, the triangles, and the transforms that made them.
+// Drawing the same thing again adds nothing.
+#include "Homogeneous.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+struct TRGB {
+    std::uint8_t red = 0, green = 0, blue = 0;
+    bool operator==(const TRGB&) const = default;
+};
+
+struct TDrawnWindow {
+    double xmin, xmax, ymin, ymax;
+    int width, height; // pixels
+    bool operator==(const TDrawnWindow&) const = default;
+};
+
+struct TDrawnAxis {
+    bool horizontal;
+    double lo, hi, at;
+    std::int32_t k;           // ticks are 10^k apart (the note's exponent)
+    std::int32_t first, last; // tick labels
+    TRGB colour;
+    bool operator==(const TDrawnAxis&) const = default;
+};
+
+struct TDrawnTriangle {
+    TVector3 p1, p2, p3;
+    TRGB colour;
+    bool operator==(const TDrawnTriangle&) const = default;
+};
+
+struct TDrawnTransform {
+    TVector3 p1, p2, p3;
+    TMatrix3 M;
+    TVector3 q1, q2, q3;
+    bool operator==(const TDrawnTransform&) const = default;
+};
+
+using TDrawnItem = std::variant<TDrawnWindow, TDrawnAxis, TDrawnTriangle, TDrawnTransform>;
+
+struct TPictureRecord {
+    bool cleared = false;
+    TRGB background;
+    std::vector<TDrawnItem> items;
+
+    void Clear(TRGB colour) {
+        cleared = true;
+        background = colour;
+        items.clear();
+    }
+    void Add(const TDrawnItem& item) {
+        if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+    }
+};

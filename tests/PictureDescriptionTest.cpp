@@ -1,0 +1,64 @@
+#include "PictureDescription.h"
+
+#include "FaultAsserts.h"
+#include "HeadlessProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+bool Says(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+TEST(PictureDescription, BlankUntilDrawThenWhichPointWentWhere) {
+    HeadlessProgram program;
+    const std::string blank = DescribePicture(*Draw2D);
+    EXPECT_EQ(blank, "The picture is blank: 500 by 500 pixels, all white. Press Draw to plot the "
+                     "axes, triangle ABC and its image A1B1C1.");
+
+    program.PressDraw();
+    const std::string drawn = DescribePicture(*Draw2D);
+    for (
+        const char* part : {
+            "World window: x from -2 to 9, y from -1 to 13, shown on 500 by 500 pixels",
+            "Horizontal axis in red along y = 0, from x = -2 to 9: ticks 1 apart, labelled -1 to 7",
+            "Vertical axis in red along x = 0, from y = -1 to 13: ticks 1 apart, labelled -1 to 11",
+            "exponent 0",
+            "Triangle ABC in teal, corners A (0, 0), B (4, 1) and C (1, 4).",
+            "The matrix with rows (-2, -1, 0), (1, 2, 0), (5, 6, 1)",
+            "giving (-2x + y + 5, -x + 2y + 6, 1)",
+            "A (0, 0) goes to A1 (5, 6), B (4, 1) to B1 (-2, 4), C (1, 4) to C1 (7, 13).",
+            "Triangle A1B1C1 in purple, corners A1 (5, 6), B1 (-2, 4) and C1 (7, 13).",
+        })
+        EXPECT_TRUE(Says(drawn, part)) << part << "\nnot in:\n" << drawn;
+    // Drawing the same again shows nothing new.
+    program.PressDraw();
+    EXPECT_EQ(DescribePicture(*Draw2D), drawn);
+    // Clearing starts over.
+    Draw2D->ClearPicture(255, 255, 255);
+    EXPECT_EQ(DescribePicture(*Draw2D), blank);
+}
+
+TEST(PictureDescription, TellsOnlyWhatWasDrawnBeforeAFault) {
+    HeadlessProgram program;
+    Draw2D->SetWorldWindow(0, 10, 0, 10);
+    Draw2D->Triangle({1, 1, 1}, {2, 1, 1}, {1, 2, 1}, 0, 0, 0);
+    ExpectFault(TFloatFaultKind::Invalid, [] { Draw2D->AxisX(5, 5, 0, 255, 0, 0); });
+    const std::string text = DescribePicture(*Draw2D);
+    EXPECT_TRUE(Says(text, "Triangle in black, corners (1, 1), (2, 1) and (1, 2).")) << text;
+    EXPECT_FALSE(Says(text, "axis")) << text;
+    // Steps in powers of ten read as numbers, whatever the decade.
+    Draw2D->SetWorldWindow(0, 1000, 0, 0.05);
+    Draw2D->AxisX(0, 1000, 0, 0, 0, 255);
+    Draw2D->AxisY(0, 0.05, 0, 0, 0, 255);
+    const std::string axes = DescribePicture(*Draw2D);
+    EXPECT_TRUE(
+        Says(axes, "in blue along y = 0, from x = 0 to 1000: ticks 100 apart, labelled 1 to 8"))
+        << axes;
+    EXPECT_TRUE(Says(axes, "ticks 0.01 apart")) << axes;
+}
+
+} // namespace
