@@ -17,7 +17,7 @@ test_packages=(
   xvfb xauth xdotool imagemagick
   clang libclang-rt-dev
   mutter openbox weston dbus
-  debhelper lintian desktop-file-utils appstream dpkg-dev
+  build-essential debhelper lintian desktop-file-utils appstream dpkg-dev
 )
 # Cross-building for arm64: Debian's cross compiler, the libraries for arm64, qemu to run them.
 arm64_packages=(
