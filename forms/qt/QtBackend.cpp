@@ -12,8 +12,13 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <clocale>
 #include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
 #include <map>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -37,6 +42,8 @@ struct TQtBackend::State {
     TApplication* app = nullptr;
     std::unique_ptr<TX11Frames> frames; // null off X11
     std::map<const TFormWindow*, QRect> placed;
+    // Mapped but still transparent: the window manager tells their frames only now.
+    std::set<const TFormWindow*> awaitingFrame;
     bool flushQueued = false;
 
     void Build(TControl& control, QWidget* parent);
@@ -44,8 +51,11 @@ struct TQtBackend::State {
     void QueueFlush();
     void Flush();
     void Place(TForm& form, TFormWindow& window, const QMargins& frame);
+    void Reveal(TFormWindow& window) {
+        if (awaitingFrame.erase(&window) && frames) frames->SetTransparent(window.winId(), false);
+    }
     // The frame around a window: from the X11 window manager, or as the platform knows it.
-    QMargins ExpectedFrame(QWidget& window) {
+    std::optional<QMargins> ExpectedFrame(QWidget& window) {
         if (frames) return frames->Expected(window);
         window.winId();
         return window.windowHandle()->frameMargins();
@@ -55,7 +65,25 @@ struct TQtBackend::State {
     }
 };
 
+namespace {
+
+// How long a window may wait, transparent, for a window manager to report its frame.
+constexpr int kFrameDeadlineMs = 500;
+
+// Qt needs a UTF-8 character type. Where the environment names none, Qt picks C.UTF-8 and says
+// so on the standard error; pick it first, quietly, so that the program prints nothing.
+void ChooseUtf8CharacterType() {
+    if (!qEnvironmentVariableIsEmpty("LC_ALL")) return; // the user's explicit choice stands
+    std::setlocale(LC_ALL, "");
+    const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    std::setlocale(LC_ALL, "C");
+    if (!utf8) qputenv("LC_CTYPE", "C.UTF-8");
+}
+
+} // namespace
+
 TQtBackend::TQtBackend(int& argc, char** argv) : state_(std::make_unique<State>()) {
+    ChooseUtf8CharacterType();
     // Under Wayland, only X11 lets a program place its own windows.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
@@ -63,11 +91,25 @@ TQtBackend::TQtBackend(int& argc, char** argv) : state_(std::make_unique<State>(
     // Only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // A window manager may report or change a frame at any time: place the window again.
-    state_->frames = TX11Frames::Connect([state = state_.get()](WId id) {
-        for (auto& [form, window] : state->windows)
-            if (window->isVisible() && window->internalWinId() == id) state->placed.erase(window);
-        state->QueueFlush();
-    });
+    State* state = state_.get();
+    state_->frames = TX11Frames::Connect(
+        [state](WId id) {
+            for (auto& [form, window] : state->windows)
+                if (window->isVisible() && window->internalWinId() == id)
+                    state->placed.erase(window);
+            state->QueueFlush();
+        },
+        // A window waiting, transparent, for its frame is shown once the window system has it
+        // where it was placed.
+        [state](WId id) {
+            for (auto& [form, window] : state->windows) {
+                if (window->internalWinId() != id || !state->awaitingFrame.count(window)) continue;
+                auto placed = state->placed.find(window);
+                if (placed != state->placed.end() && !state->frames->Current(id).isNull() &&
+                    state->frames->ClientOnScreen(id) == placed->second)
+                    state->Reveal(*window);
+            }
+        });
 }
 
 TQtBackend::~TQtBackend() {
@@ -135,9 +177,18 @@ void TQtBackend::State::Flush() {
         if (!form.Visible()) {
             window->hide();
             placed.erase(window);
+            Reveal(*window);
         } else if (!window->isVisible()) {
-            // Placed against the frame it will get, before it is first mapped.
-            Place(form, *window, ExpectedFrame(*window));
+            // Placed against the frame it will get, before it is first mapped. Where the window
+            // manager can tell the frame only afterwards, the window stays transparent until then
+            // (or a short while), so that it is never seen elsewhere.
+            const std::optional<QMargins> frame = ExpectedFrame(*window);
+            Place(form, *window, frame.value_or(QMargins()));
+            if (!frame) {
+                frames->SetTransparent(window->winId(), true);
+                awaitingFrame.insert(window);
+                QTimer::singleShot(kFrameDeadlineMs, window, [this, window] { Reveal(*window); });
+            }
             window->show();
         } else if (!placed.count(window)) {
             Place(form, *window, CurrentFrame(*window));
@@ -204,6 +255,7 @@ void TQtBackend::FormDestroyed(TForm& form) {
     }
     state_->windows.erase(it);
     state_->placed.erase(window);
+    state_->awaitingFrame.erase(window);
     delete window;
 }
 

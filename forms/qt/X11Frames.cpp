@@ -28,21 +28,25 @@ constexpr auto kAnswerDeadline = std::chrono::milliseconds(300);
 
 } // namespace
 
-std::unique_ptr<TX11Frames> TX11Frames::Connect(std::function<void(WId)> extentsChanged) {
+std::unique_ptr<TX11Frames> TX11Frames::Connect(std::function<void(WId)> extentsChanged,
+                                                std::function<void(WId)> configured) {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11 || !x11->connection()) return nullptr;
     std::unique_ptr<TX11Frames> frames(
-        new TX11Frames(x11->connection(), std::move(extentsChanged)));
+        new TX11Frames(x11->connection(), std::move(extentsChanged), std::move(configured)));
     qApp->installNativeEventFilter(frames.get());
     return frames;
 }
 
-TX11Frames::TX11Frames(xcb_connection_t* connection, std::function<void(WId)> extentsChanged)
-    : connection_(connection), extentsChanged_(std::move(extentsChanged)) {
+TX11Frames::TX11Frames(xcb_connection_t* connection, std::function<void(WId)> extentsChanged,
+                       std::function<void(WId)> configured)
+    : connection_(connection), extentsChanged_(std::move(extentsChanged)),
+      configured_(std::move(configured)) {
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
     frameExtents_ = Atom(connection_, "_NET_FRAME_EXTENTS");
     requestFrameExtents_ = Atom(connection_, "_NET_REQUEST_FRAME_EXTENTS");
     supportingWmCheck_ = Atom(connection_, "_NET_SUPPORTING_WM_CHECK");
+    opacity_ = Atom(connection_, "_NET_WM_WINDOW_OPACITY");
 }
 
 TX11Frames::~TX11Frames() {
@@ -77,10 +81,10 @@ std::optional<QMargins> TX11Frames::Read(WId window) {
     return extents;
 }
 
-QMargins TX11Frames::Expected(QWidget& window) {
-    if (!WindowManagerRunning()) return {};
+std::optional<QMargins> TX11Frames::Expected(QWidget& window) {
+    if (!WindowManagerRunning()) return QMargins();
     const WId id = window.winId(); // creates the native window, still unmapped
-    if (auto known = Read(id)) return *known;
+    if (auto known = Read(id); known && !known->isNull()) return known;
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
@@ -92,14 +96,38 @@ QMargins TX11Frames::Expected(QWidget& window) {
     xcb_flush(connection_);
     const auto deadline = std::chrono::steady_clock::now() + kAnswerDeadline;
     while (std::chrono::steady_clock::now() < deadline) {
-        if (auto answer = Read(id)) return *answer;
+        if (auto answer = Read(id)) return answer->isNull() ? std::nullopt : answer;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return {};
+    return std::nullopt;
 }
 
 QMargins TX11Frames::Current(WId window) {
     return Read(window).value_or(QMargins());
+}
+
+QRect TX11Frames::ClientOnScreen(WId window) {
+    const auto w = xcb_window_t(window);
+    auto* geometry = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, w), nullptr);
+    auto* origin = xcb_translate_coordinates_reply(
+        connection_, xcb_translate_coordinates(connection_, w, root_, 0, 0), nullptr);
+    QRect rect;
+    if (geometry && origin)
+        rect = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+    std::free(geometry);
+    std::free(origin);
+    return rect;
+}
+
+void TX11Frames::SetTransparent(WId window, bool transparent) {
+    if (transparent) {
+        const std::uint32_t none = 0;
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, xcb_window_t(window), opacity_,
+                            XCB_ATOM_CARDINAL, 32, 1, &none);
+    } else {
+        xcb_delete_property(connection_, xcb_window_t(window), opacity_);
+    }
+    xcb_flush(connection_);
 }
 
 bool TX11Frames::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
@@ -108,6 +136,8 @@ bool TX11Frames::nativeEventFilter(const QByteArray& type, void* message, qintpt
     if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
         const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
         if (property->atom == frameExtents_) extentsChanged_(WId(property->window));
+    } else if ((event->response_type & 0x7f) == XCB_CONFIGURE_NOTIFY) {
+        configured_(WId(static_cast<const xcb_configure_notify_event_t*>(message)->window));
     }
     return false;
 }

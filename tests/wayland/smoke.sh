@@ -42,7 +42,7 @@ pid=$!
 shown() {
   grep -q 'set_title("Linear Transform")' "$work/program.out" &&
     grep -q 'set_title("Control Panel")' "$work/program.out" &&
-    grep -Eq 'create_buffer\(new id wl_buffer@[0-9]+, [0-9]+, (5[0-9][0-9]), (5[0-9][0-9]),' "$work/program.out"
+    grep -Eq 'create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, (5[0-9][0-9]), (5[0-9][0-9]),' "$work/program.out"
 }
 for _ in $(seq 300); do shown && break; kill -0 $pid 2>/dev/null || break; sleep 0.1; done
 shown || fail "the windows did not appear"

@@ -1,9 +1,11 @@
-// watch-windows: prints a line for each top-level window the moment it is mapped, and for each
-// caption change of a mapped one, until it is terminated:
+// watch-windows CLASS: prints a line for each top-level window the moment it is mapped, and for
+// each caption change of a mapped one, until it is terminated:
 //   map ID "CAPTION" X Y WIDTH HEIGHT   (the client area, on the screen)
 //   title ID "CAPTION"
-// Started before a program, it shows everything of that program's windows that reached the
-// screen, however briefly.
+// A window mapped fully transparent (_NET_WM_WINDOW_OPACITY 0) counts as shown only once it
+// becomes opaque, with where it then is. Only windows whose WM_CLASS instance is CLASS count, so a
+// window manager's frames (which may carry the same caption) do not. Started before a program, it
+// shows everything of that program's windows that reached the screen, however briefly.
 #include <xcb/xcb.h>
 
 #include <csignal>
@@ -42,9 +44,33 @@ std::string Caption(xcb_connection_t* c, xcb_window_t w, xcb_atom_t netName, xcb
     return {};
 }
 
+bool Transparent(xcb_connection_t* c, xcb_window_t w, xcb_atom_t opacity) {
+    auto* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, opacity, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+    const bool transparent = reply && xcb_get_property_value_length(reply) == 4 &&
+                             *static_cast<const std::uint32_t*>(xcb_get_property_value(reply)) == 0;
+    std::free(reply);
+    return transparent;
+}
+
+std::string ClassInstance(xcb_connection_t* c, xcb_window_t w) {
+    auto* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+    std::string instance;
+    if (reply && xcb_get_property_value_length(reply) > 0)
+        instance = static_cast<const char*>(xcb_get_property_value(reply)); // NUL-separated
+    std::free(reply);
+    return instance;
+}
+
 } // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: watch-windows CLASS\n");
+        return 2;
+    }
+    const std::string wanted = argv[1];
     std::signal(SIGTERM, [](int) { stop = 1; });
     std::signal(SIGINT, [](int) { stop = 1; });
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
@@ -54,13 +80,25 @@ int main() {
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const xcb_atom_t netName = Atom(c, "_NET_WM_NAME"), utf8 = Atom(c, "UTF8_STRING");
+    const xcb_atom_t opacity = Atom(c, "_NET_WM_WINDOW_OPACITY");
     const std::uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &rootMask);
     xcb_flush(c);
     std::printf("ready\n");
     std::fflush(stdout);
 
-    std::set<xcb_window_t> mapped;
+    std::set<xcb_window_t> mapped, transparent;
+    auto shown = [&](xcb_window_t w) {
+        const std::string caption = Caption(c, w, netName, utf8);
+        auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+        auto* origin = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+        if (geometry && origin)
+            std::printf("map %u \"%s\" %d %d %u %u\n", w, caption.c_str(), origin->dst_x,
+                        origin->dst_y, geometry->width, geometry->height);
+        std::free(geometry);
+        std::free(origin);
+    };
     while (!stop) {
         xcb_generic_event_t* event = xcb_poll_for_event(c);
         if (!event) {
@@ -85,26 +123,29 @@ int main() {
         case XCB_MAP_NOTIFY: {
             auto* e = reinterpret_cast<xcb_map_notify_event_t*>(event);
             if (e->override_redirect || mapped.count(e->window)) break;
-            const std::string caption = Caption(c, e->window, netName, utf8);
-            if (caption.empty()) break; // a window manager's own frame
-            auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, e->window), nullptr);
-            auto* origin = xcb_translate_coordinates_reply(
-                c, xcb_translate_coordinates(c, e->window, root, 0, 0), nullptr);
-            if (geometry && origin) {
-                mapped.insert(e->window);
-                std::printf("map %u \"%s\" %d %d %u %u\n", e->window, caption.c_str(),
-                            origin->dst_x, origin->dst_y, geometry->width, geometry->height);
-            }
-            std::free(geometry);
-            std::free(origin);
+            if (ClassInstance(c, e->window) != wanted) break;
+            mapped.insert(e->window);
+            if (Transparent(c, e->window, opacity))
+                transparent.insert(e->window);
+            else
+                shown(e->window);
             break;
         }
-        case XCB_UNMAP_NOTIFY:
-            mapped.erase(reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window);
+        case XCB_UNMAP_NOTIFY: {
+            const xcb_window_t w = reinterpret_cast<xcb_unmap_notify_event_t*>(event)->window;
+            mapped.erase(w);
+            transparent.erase(w);
             break;
+        }
         case XCB_PROPERTY_NOTIFY: {
             auto* e = reinterpret_cast<xcb_property_notify_event_t*>(event);
-            if (mapped.count(e->window) && (e->atom == netName || e->atom == XCB_ATOM_WM_NAME))
+            if (e->atom == opacity && transparent.count(e->window) &&
+                !Transparent(c, e->window, opacity)) {
+                transparent.erase(e->window);
+                shown(e->window);
+            }
+            if (mapped.count(e->window) && !transparent.count(e->window) &&
+                (e->atom == netName || e->atom == XCB_ATOM_WM_NAME))
                 std::printf("title %u \"%s\"\n", e->window,
                             Caption(c, e->window, netName, utf8).c_str());
             break;

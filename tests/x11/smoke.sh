@@ -23,10 +23,18 @@ fail() {
   exit 1
 }
 
+# The program's own visible window of that caption, not a frame that a window manager captions
+# alike.
+find_window() { # title
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '= "linear-transform"' && { echo "$id"; return; }
+  done
+}
 # Deadlines are generous: under a sanitizer on a loaded machine start-up takes seconds.
 wait_for_window() { # title
   for _ in $(seq 300); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    id=$(find_window "$1")
     [ -n "$id" ] && { echo "$id"; return; }
     sleep 0.1
   done
@@ -80,7 +88,7 @@ wait_until_shows() { # window id, expected png
 
 # Run 1: frames and what reached the screen; Draw; then close the panel (the program goes on),
 # then the drawing window (it ends).
-"$watch" >"$work/maps.txt" &
+"$watch" linear-transform >"$work/maps.txt" &
 watcher=$!
 for _ in $(seq 100); do grep -q ready "$work/maps.txt" 2>/dev/null && break; sleep 0.05; done
 "$program" >"$work/run1.out" 2>&1 &
@@ -113,10 +121,10 @@ wait_until_shows "$draw" "$work/export.png"
 
 "$send_delete" "$panel"
 for _ in $(seq 300); do
-  [ -z "$(xdotool search --onlyvisible --name '^Control Panel$' 2>/dev/null)" ] && break
+  [ -z "$(find_window "Control Panel")" ] && break
   sleep 0.1
 done
-[ -z "$(xdotool search --onlyvisible --name '^Control Panel$' 2>/dev/null)" ] || fail "the panel is still shown"
+[ -z "$(find_window "Control Panel")" ] || fail "the panel is still shown"
 sleep 0.3
 alive $pid || fail "closing the control panel ended the program"
 "$send_delete" "$draw"
