@@ -114,7 +114,8 @@ install_package() {
     cmp "$root/root/out.png" "$work/system/root/out.png" || return 1
   local windows
   windows=$(in_system "$root" \
-    'xvfb-run -a sh -c "linear-transform & sleep 3; xwininfo -root -tree; kill %1"') || return 1
+    'xvfb-run -a sh -c "linear-transform & p=\$!; sleep 3; xwininfo -root -tree; kill \$p"') ||
+    return 1
   echo "$windows"
   grep -q '"Linear Transform"' <<<"$windows" && grep -q '"Control Panel"' <<<"$windows"
 }
