@@ -83,22 +83,6 @@ void MpfrExtended::Capture(mpfr_srcptr v) {
 
 namespace extraw {
 
-bool IsNan(const MpfrExtended& v) {
-    return Read(v, [](mpfr_srcptr x) { return mpfr_nan_p(x) != 0; });
-}
-
-bool IsInf(const MpfrExtended& v) {
-    return Read(v, [](mpfr_srcptr x) { return mpfr_inf_p(x) != 0; });
-}
-
-bool IsZero(const MpfrExtended& v) {
-    return Read(v, [](mpfr_srcptr x) { return mpfr_zero_p(x) != 0; });
-}
-
-bool SignBit(const MpfrExtended& v) {
-    return Read(v, [](mpfr_srcptr x) { return mpfr_signbit(x) != 0; });
-}
-
 MpfrExtended Mul(const MpfrExtended& a, const MpfrExtended& b) {
     mpfr_t x, y;
     a.View(x);

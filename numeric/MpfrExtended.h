@@ -21,6 +21,11 @@ public:
     void View(mpfr_ptr out) const;
     void Capture(mpfr_srcptr v);
 
+    // The class of the value (MPFR_NAN_KIND, MPFR_INF_KIND, MPFR_ZERO_KIND, MPFR_REGULAR_KIND)
+    // and its sign, read without calling into mpfr: the fault checks ask for them constantly.
+    int Kind() const { return kind_ < 0 ? -kind_ : kind_; }
+    bool Negative() const { return kind_ < 0; }
+
 private:
     MpfrExtended(std::intmax_t i, int);
     static constexpr int kLimbs = (kPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
@@ -31,10 +36,18 @@ private:
 
 namespace extraw {
 
-bool IsNan(const MpfrExtended& v);
-bool IsInf(const MpfrExtended& v);
-bool IsZero(const MpfrExtended& v);
-bool SignBit(const MpfrExtended& v);
+inline bool IsNan(const MpfrExtended& v) {
+    return v.Kind() == MPFR_NAN_KIND;
+}
+inline bool IsInf(const MpfrExtended& v) {
+    return v.Kind() == MPFR_INF_KIND;
+}
+inline bool IsZero(const MpfrExtended& v) {
+    return v.Kind() == MPFR_ZERO_KIND;
+}
+inline bool SignBit(const MpfrExtended& v) {
+    return v.Negative();
+}
 MpfrExtended Mul(const MpfrExtended& a, const MpfrExtended& b);
 MpfrExtended Add(const MpfrExtended& a, const MpfrExtended& b);
 MpfrExtended Div(const MpfrExtended& a, const MpfrExtended& b);
