@@ -68,7 +68,7 @@ struct TQtBackend::State {
 namespace {
 
 // How long a window may wait, transparent, for a window manager to report its frame.
-constexpr int kFrameDeadlineMs = 1000;
+constexpr int kFrameDeadlineMs = 2000;
 
 // Qt needs a UTF-8 character type. Where the environment names none, Qt picks C.UTF-8 and says
 // so on the standard error; pick it first, quietly, so that the program prints nothing.
