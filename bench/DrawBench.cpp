@@ -15,10 +15,7 @@
 namespace {
 
 void BM_DrawPress(benchmark::State& state) {
-    DrawnProgram program;
-    for (auto _ : state)
-        Control_Panel->Button1->Click();
-    if (!program.backend.reports.empty()) state.SkipWithError("the handler faulted");
+    TimeDrawPresses(state);
 }
 BENCHMARK(BM_DrawPress);
 

@@ -7,10 +7,7 @@
 namespace {
 
 void BM_DrawPressPortable(benchmark::State& state) {
-    DrawnProgram program;
-    for (auto _ : state)
-        Control_Panel->Button1->Click();
-    if (!program.backend.reports.empty()) state.SkipWithError("the handler faulted");
+    TimeDrawPresses(state);
 }
 BENCHMARK(BM_DrawPressPortable);
 
