@@ -19,7 +19,7 @@ cannot() {
   exit 1
 }
 [ "$(id -u)" -eq 0 ] || cannot "this needs root (debootstrap, chroot and mounts)"
-command -v debootstrap >/dev/null || cannot "debootstrap is not installed (apt-get install debootstrap)"
+"$project/scripts/install-deps.sh" fresh >&2 || cannot "debootstrap could not be installed"
 # The Debian archive this machine's apt already uses.
 mirror=$(sed -n 's/^URIs: *//p; s/^deb  *\(\[[^]]*\] *\)\{0,1\}\([^ ]*\) .*/\2/p' \
   /etc/apt/sources.list.d/*.sources /etc/apt/sources.list 2>/dev/null | grep -v security | head -n 1)

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running need ("run", the default), those plus
-# what the tests, benchmarks, fuzzers and packaging add ("test"), or what cross-building for
-# arm64 adds ("arm64").
+# what the tests, benchmarks, fuzzers and packaging add ("test"), what cross-building for
+# arm64 adds ("arm64"), or what the fresh-system check needs ("fresh").
 # Names pin no compiler version, so one list serves Debian 12 and 13 and Ubuntu 24.04.
 set -euo pipefail
 need=${1:-run}
@@ -9,12 +9,12 @@ need=${1:-run}
 run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-wayland libgl-dev libx11-dev libxcb1-dev x11-utils
-  libfreetype-dev libfontconfig-dev fonts-dejavu-core
+  libfreetype-dev fonts-dejavu-core
   libpng-dev zlib1g-dev libmpfr-dev
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libcairo2-dev
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick strace
   clang libclang-rt-dev
   mutter openbox weston dbus
   build-essential debhelper lintian desktop-file-utils appstream dpkg-dev
@@ -22,15 +22,18 @@ test_packages=(
 # Cross-building for arm64: Debian's cross compiler, the libraries for arm64, qemu to run them.
 arm64_packages=(
   g++-aarch64-linux-gnu qemu-user
-  libfreetype-dev:arm64 libfontconfig-dev:arm64 libpng-dev:arm64 zlib1g-dev:arm64
+  libpng-dev:arm64 zlib1g-dev:arm64
   libmpfr-dev:arm64 libgtest-dev:arm64
 )
+# The fresh-system check lays a new Debian system with debootstrap.
+fresh_packages=(debootstrap)
 case $need in
 run) packages=("${run_packages[@]}") ;;
 test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
 arm64) packages=("${arm64_packages[@]}") ;;
+fresh) packages=("${fresh_packages[@]}") ;;
 *)
-  echo "usage: $0 [run|test|arm64]" >&2
+  echo "usage: $0 [run|test|arm64|fresh]" >&2
   exit 2
   ;;
 esac

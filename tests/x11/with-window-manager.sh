@@ -1,15 +1,51 @@
 #!/usr/bin/env bash
 # Runs COMMAND on the current X display under a window manager, started first and ended after.
 # usage: with-window-manager.sh none|mutter|openbox COMMAND...
+# Whatever way COMMAND ends (passing, failing, or this script being signalled), the window
+# manager, its session bus and the folders made here go too. The bus daemon is started here,
+# as a child, rather than through dbus-run-session: a signalled dbus-run-session leaves its
+# daemon running, and a child is also what a test runner's timeout kills along with the tree.
 set -euo pipefail
 wm=$1
 shift
 [ "$wm" = none ] && exec "$@"
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work/runtime}
+mkdir -p "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-log=$(mktemp)
+log=$work/wm.log
+bus_pid=
+wm_pid=
+command_pid=
+end_pid() {
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
+  kill -KILL "$1" 2>/dev/null || true
+}
+cleanup() {
+  end_pid "$command_pid"
+  end_pid "$wm_pid"
+  end_pid "$bus_pid"
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM
+trap 'exit 130' INT
+trap 'exit 129' HUP
+
 case $wm in
-mutter) dbus-run-session -- mutter --x11 --replace >"$log" 2>&1 & ;;
+mutter)
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$work/bus" \
+    --print-address=3 3>"$work/bus.address" >/dev/null 2>&1 &
+  bus_pid=$!
+  for _ in $(seq 100); do [ -s "$work/bus.address" ] && break; sleep 0.05; done
+  [ -s "$work/bus.address" ] || { echo "the session bus did not start" >&2; exit 1; }
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus.address")
+  export DBUS_SESSION_BUS_ADDRESS
+  mutter --x11 --replace >"$log" 2>&1 &
+  ;;
 openbox) openbox >"$log" 2>&1 & ;;
 *)
   echo "unknown window manager $wm" >&2
@@ -17,12 +53,6 @@ openbox) openbox >"$log" 2>&1 & ;;
   ;;
 esac
 wm_pid=$!
-stop_wm() {
-  kill "$wm_pid" 2>/dev/null || true
-  wait "$wm_pid" 2>/dev/null || true
-  rm -f "$log"
-}
-trap stop_wm EXIT
 # A window manager announces itself on the root window once it manages the screen.
 for _ in $(seq 300); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
@@ -30,4 +60,10 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "$wm never took the screen" >&2; exit 1; }
-"$@"
+# In the background, so that a signal reaches the traps at once rather than after COMMAND.
+"$@" &
+command_pid=$!
+status=0
+wait "$command_pid" || status=$?
+command_pid=
+exit $status
