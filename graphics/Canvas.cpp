@@ -63,25 +63,16 @@ void TCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::
     bitmap_.FillRect(std::max(right - w, left), top, right, bottom, pen_.Color);
 }
 
-const TGlyphFont& TCanvas::GlyphFont() {
-    if (!glyphFont_ || glyphFontName_ != font_.Name || glyphFontSize_ != font_.Size) {
-        glyphFont_ = &TGlyphFont::Get(font_.Name, font_.Size);
-        glyphFontName_ = font_.Name;
-        glyphFontSize_ = font_.Size;
-    }
-    return *glyphFont_;
-}
-
 std::int32_t TCanvas::TextWidth(const std::string& text) {
-    return SaturateInt32(GlyphFont().TextWidth(text));
+    return SaturateInt32(TGlyphFont::BuiltIn().TextWidth(text));
 }
 
 std::int32_t TCanvas::TextHeight() {
-    return GlyphFont().LineHeight();
+    return TGlyphFont::BuiltIn().LineHeight();
 }
 
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text) {
-    const TGlyphFont& font = GlyphFont();
+    const TGlyphFont& font = TGlyphFont::BuiltIn();
     penPos_ = {SaturateInt32(std::int64_t(x) + font.TextWidth(text)), y};
     const TPixelSurface surface{bitmap_.Data(), bitmap_.RowBytes(), bitmap_.Width(),
                                 bitmap_.Height()};

@@ -8,7 +8,6 @@
 #include <string>
 
 class TBitmap;
-class TGlyphFont;
 class TLabelCache;
 
 struct TPen {
@@ -20,6 +19,8 @@ struct TBrush {
     TColor Color = clWhite;
 };
 
+// Name and Size are kept as set, but every text draws with the built-in face (GlyphFont.h),
+// whatever they say, so the picture never depends on the fonts a machine has.
 struct TFont {
     std::string Name = "MS Sans Serif";
     int Size = 8; // points, on a 96 dpi screen
@@ -58,15 +59,10 @@ public:
     std::int32_t TextHeight();
 
 private:
-    const TGlyphFont& GlyphFont();
-
     TBitmap& bitmap_;
     TPen pen_;
     TBrush brush_;
     TFont font_;
     TPoint penPos_;
-    const TGlyphFont* glyphFont_ = nullptr;
-    std::string glyphFontName_;
-    int glyphFontSize_ = 0;
     std::unique_ptr<TLabelCache> labels_;
 };

@@ -1,23 +1,19 @@
 #pragma once
-// Monochrome glyphs for one face at one size, rendered once by FreeType and then reused.
+// The picture's one face: DejaVu Sans at 8 points on a 96 dpi screen, monochrome, rendered by
+// FreeType on the build machine into a table compiled into the program (see glyph-table/). Every
+// font the canvas is asked for draws with it, so the picture is the same on every machine and
+// nothing is looked up or rasterised at run time.
 //
 // Glossary: the box of a text is its advance width (sum of the glyph advances) by the line height
 // (ascent + descent); the baseline sits ascent pixels below the box's top.
 #include <array>
 #include <cstdint>
-#include <memory>
-#include <stdexcept>
+#include <span>
 #include <string>
-#include <vector>
-
-class EFontUnavailable : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A horizontal stretch of set pixels, relative to the glyph's top-left.
 struct TInkRun {
-    int row, first, end; // columns [first, end)
+    std::uint8_t row, first, end; // columns [first, end)
 };
 
 struct TGlyph {
@@ -26,30 +22,31 @@ struct TGlyph {
     int width = 0;
     int rows = 0;
     int advance = 0;
-    std::vector<TInkRun> ink; // row by row, left to right
+    std::span<const TInkRun> ink; // row by row, left to right
 };
 
 class TGlyphFont {
 public:
-    // The face fontconfig finds for family, or DejaVu Sans where it has no such family.
-    // Text is measured at pointSize points on a 96 dpi screen. Throws EFontUnavailable.
-    static const TGlyphFont& Get(const std::string& family, int pointSize);
+    // The built-in face.
+    static const TGlyphFont& BuiltIn();
 
-    ~TGlyphFont();
+    constexpr TGlyphFont(const char* family, int pointSize, int ascent, int descent,
+                         const std::array<TGlyph, 256>& glyphs)
+        : family_(family), pointSize_(pointSize), ascent_(ascent), descent_(descent),
+          glyphs_(glyphs) {}
+
     int Ascent() const { return ascent_; }
     int LineHeight() const { return ascent_ + descent_; }
-    const std::string& Family() const { return family_; }
+    const char* Family() const { return family_; }
+    int PointSize() const { return pointSize_; }
     // Each byte of a text is one character (Latin-1).
-    const TGlyph& Glyph(unsigned char ch) const;
+    const TGlyph& Glyph(unsigned char ch) const { return glyphs_[ch]; }
     std::int64_t TextWidth(const std::string& text) const;
 
 private:
-    struct Face;
-    TGlyphFont(const std::string& file, int faceIndex, const std::string& family, int pointSize);
-
-    std::unique_ptr<Face> face_;
-    std::string family_;
-    int ascent_ = 0;
-    int descent_ = 0;
-    mutable std::array<std::unique_ptr<TGlyph>, 256> glyphs_;
+    const char* family_;
+    int pointSize_;
+    int ascent_;
+    int descent_;
+    std::array<TGlyph, 256> glyphs_;
 };

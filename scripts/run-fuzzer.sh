@@ -5,7 +5,6 @@
 set -euo pipefail
 binary=$1 corpus=$2 seconds=$3
 target=$(basename "$binary")
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "$0")/.." && pwd)/tests/lsan.supp:print_suppressions=0"
 "$(dirname "$0")/make-fuzz-corpus.sh" "$target" "$corpus"
 artifacts=$(dirname "$corpus")/artifacts-$target
 mkdir -p "$artifacts"

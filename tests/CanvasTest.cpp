@@ -131,9 +131,23 @@ TEST(TextOut, ARepeatedLabelFollowsTheCurrentColoursAndClipping) {
     EXPECT_EQ(fresh.Pixel(2, 3), RGBColor(0, 255, 0));
 }
 
-TEST(GlyphFont, FallsBackToTheSameFaceEverywhere) {
-    EXPECT_EQ(TGlyphFont::Get("No Such Face At All", 8).Family(), "DejaVu Sans");
-    EXPECT_EQ(&TGlyphFont::Get("MS Sans Serif", 8), &TGlyphFont::Get("MS Sans Serif", 8));
+TEST(GlyphFont, EveryFaceAndSizeDrawsWithTheBuiltInFace) {
+    const TGlyphFont& face = TGlyphFont::BuiltIn();
+    EXPECT_STREQ(face.Family(), "DejaVu Sans");
+    EXPECT_EQ(face.PointSize(), 8);
+    const std::string text = "-12 *10 \x01\xe9";
+    TBitmap asDesigned, asked;
+    MakeWhite(asDesigned, 80, 20);
+    MakeWhite(asked, 80, 20);
+    asked.Canvas()->Font->Name = "No Such Face At All";
+    asked.Canvas()->Font->Size = 20;
+    asDesigned.Canvas()->TextOut(1, 2, text);
+    asked.Canvas()->TextOut(1, 2, text);
+    EXPECT_EQ(asked.Bytes(), asDesigned.Bytes());
+    EXPECT_EQ(asked.Canvas()->TextWidth(text), face.TextWidth(text));
+    EXPECT_EQ(asked.Canvas()->TextHeight(), face.LineHeight());
+    // A character the face lacks still takes room (the missing-glyph box).
+    EXPECT_GT(face.Glyph(0x01).advance, 0);
 }
 
 TEST(Bitmap, BadSizesRaiseAClearErrorAndKeepThePicture) {

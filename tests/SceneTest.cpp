@@ -156,6 +156,30 @@ TEST_F(SceneTest, LaterPressesChangeNothingMore) {
     EXPECT_EQ(picture.Bytes(), second);
 }
 
+// The whole picture, glyphs included, pinned by a digest: the face is built into the program, so
+// the picture may not change with the machine, the CPU or the fonts installed.
+std::uint64_t Fnv1a(const std::vector<std::uint8_t>& bytes) {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (std::uint8_t b : bytes)
+        hash = (hash ^ b) * 1099511628211ull;
+    return hash;
+}
+
+TEST_F(SceneTest, WholePictureIsTheSameEverywhere) {
+    const struct {
+        int presses;
+        std::uint64_t digest;
+    } cases[] = {
+        {0, 0xbf97f622be396535ull}, {1, 0x3679b216860404deull}, {2, 0x0627a2ae6f3682a6ull}};
+    int done = 0;
+    for (const auto& c : cases) {
+        program.PressDraw(c.presses - done);
+        done = c.presses;
+        EXPECT_EQ(Fnv1a(picture.Bytes()), c.digest)
+            << "after " << c.presses << " presses: 0x" << std::hex << Fnv1a(picture.Bytes());
+    }
+}
+
 TEST_F(SceneTest, SceneDataStaysInTheDrawingWindow) {
     program.PressDraw();
     EXPECT_EQ(Draw2D->A1, (TVector3{5, 6, 1}));

@@ -1,0 +1,32 @@
+# The picture's glyphs: DejaVu Sans rendered by FreeType into a C++ table on the build machine and
+# compiled into graphics/. The generator is its own small project, built for the build machine
+# with its plain compiler whatever this build targets or instruments (a cross build, sanitizers),
+# so a cross build needs FreeType and the font here only, never for its target.
+find_file(LT_GLYPH_FONT_FILE DejaVuSans.ttf
+  PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/TTF /usr/share/fonts/dejavu
+  NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
+if(NOT LT_GLYPH_FONT_FILE)
+  message(FATAL_ERROR "The picture's glyphs are rendered at build time from DejaVu Sans, whose "
+    "font file DejaVuSans.ttf was not found (Debian: apt-get install fonts-dejavu-core)")
+endif()
+set(LT_GLYPH_POINTS 8)
+
+include(ExternalProject)
+set(glyph_generator_dir ${CMAKE_BINARY_DIR}/glyph-table-generator)
+set(glyph_generator ${glyph_generator_dir}/make-glyph-table)
+ExternalProject_Add(glyph_table_generator
+  SOURCE_DIR ${PROJECT_SOURCE_DIR}/graphics/glyph-table
+  BINARY_DIR ${glyph_generator_dir}
+  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
+  INSTALL_COMMAND ""
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${glyph_generator}
+  USES_TERMINAL_CONFIGURE ON
+  USES_TERMINAL_BUILD ON)
+
+set(LT_GLYPH_TABLE ${CMAKE_BINARY_DIR}/generated/BuiltInGlyphs.cpp)
+add_custom_command(OUTPUT ${LT_GLYPH_TABLE}
+  COMMAND ${glyph_generator} ${LT_GLYPH_FONT_FILE} ${LT_GLYPH_POINTS} ${LT_GLYPH_TABLE}
+  DEPENDS glyph_table_generator ${glyph_generator} ${LT_GLYPH_FONT_FILE}
+  COMMENT "Rendering the built-in glyphs from ${LT_GLYPH_FONT_FILE}"
+  VERBATIM)
