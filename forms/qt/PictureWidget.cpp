@@ -1,11 +1,11 @@
 #include "PictureWidget.h"
 
+#include "NearestScale.h"
 #include "StdCtrls.h"
 
 #include <QImage>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 TPictureWidget::TPictureWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {
@@ -27,8 +27,18 @@ void TPictureWidget::paintEvent(QPaintEvent*) {
     const QImage picture(bitmap.Data(), bitmap.Width(), bitmap.Height(), int(bitmap.RowBytes()),
                          QImage::Format_RGB888);
     const qreal ratio = devicePixelRatioF();
-    const qreal whole = std::max<qreal>(1, std::floor(ratio));
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRectF(0, 0, bitmap.Width() * whole / ratio, bitmap.Height() * whole / ratio),
-                      picture);
+    if (ratio == 1) {
+        painter.drawImage(QPointF(0, 0), picture);
+        return;
+    }
+    // Scaled here, by nearest neighbour over the whole device area, and then put on the screen
+    // pixel for pixel: the platform's own scaling may smooth, or leave a band at a fractional
+    // ratio.
+    const auto device = [ratio](int logical) { return int(std::ceil(logical * ratio - 1e-6)); };
+    const QSize size(device(bitmap.Width()), device(bitmap.Height()));
+    if (scaled_.size() != size) scaled_ = QImage(size, QImage::Format_RGB888);
+    ScaleNearest(bitmap.Data(), bitmap.Width(), bitmap.Height(), bitmap.RowBytes(), scaled_.bits(),
+                 size.width(), size.height(), std::size_t(scaled_.bytesPerLine()));
+    scaled_.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), scaled_);
 }

@@ -1,10 +1,12 @@
 #pragma once
+#include <QImage>
 #include <QWidget>
 
 class TImage;
 
-// Shows a TImage's bitmap straight from its memory, one bitmap pixel to k x k device pixels
-// with k the whole part of the screen's scale: never smoothed.
+// Shows a TImage's bitmap: straight from its memory at a device-pixel ratio of 1, and otherwise
+// scaled by nearest neighbour to fill its whole device area (k x k blocks at a whole ratio k),
+// never smoothed.
 class TPictureWidget : public QWidget {
 public:
     TPictureWidget(TImage& image, QWidget* parent);
@@ -16,4 +18,5 @@ protected:
 
 private:
     TImage& image_;
+    QImage scaled_; // the last scaled picture's memory, reused
 };

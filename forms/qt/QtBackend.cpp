@@ -87,6 +87,10 @@ TQtBackend::TQtBackend(int& argc, char** argv) : state_(std::make_unique<State>(
     // Under Wayland, only X11 lets a program place its own windows.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
+    // A fractional screen scale is made whole (1.25 gives 1, 1.5 gives 2), so that the picture's
+    // pixels stay square blocks; a scale imposed anyway is filled by nearest neighbour.
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::Round);
     state_->qt = std::make_unique<QApplication>(argc, argv);
     // Only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -12,10 +12,16 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <stdlib.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -211,25 +217,74 @@ TEST(QtProgramExit, ClosingTheDrawingWindowEndsWithCodeZero) {
                 ::testing::ExitedWithCode(0), "^$");
 }
 
-TEST(QtScaledScreen, EachPixelBecomesAWholeBlockNeverBlurred) {
-    qputenv("QT_SCALE_FACTOR", "2");
-    TQtBackend backend(argc, argv);
+// The picture fills the drawing window's client at any scale, by nearest neighbour: device pixel
+// d shows picture pixel floor(d * 500 / D) on a client D device pixels wide, so a whole scale k
+// gives k x k blocks, and at a fractional one every picture pixel still shows, with no band.
+struct ScaleCase {
+    int screenDpi;       // the screen's logical dpi (96 is a scale of 1)
+    const char* imposed; // QT_SCALE_FACTOR, or null
+    qreal ratio;         // what the program then runs at
+};
+
+// A Qt backend on an offscreen screen of the case's dpi, with the case's imposed scale.
+std::unique_ptr<TQtBackend> ScaledBackend(const ScaleCase& c) {
+    const std::string config = ::testing::TempDir() + "lt-screen.json";
+    {
+        std::ofstream file(config);
+        file << R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1440, )"
+             << R"("logicalDpi": )" << c.screenDpi << R"(, "logicalBaseDpi": 96, "dpr": 1}]})";
+    }
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str());
+    if (c.imposed) qputenv("QT_SCALE_FACTOR", c.imposed);
+    auto backend = std::make_unique<TQtBackend>(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     qunsetenv("QT_SCALE_FACTOR");
+    std::remove(config.c_str());
+    return backend;
+}
+
+class QtScaledScreen : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(QtScaledScreen, PictureFillsTheClientNeverSmoothed) {
+    const ScaleCase c = GetParam();
+    const std::unique_ptr<TQtBackend> scaled = ScaledBackend(c);
+    TQtBackend& backend = *scaled;
     TApplication app(backend);
     StartLinearTransform(app);
+    QApplication::processEvents();
     Control_Panel->Button1->Click();
     QWidget* picture = backend.WidgetFor(Draw2D->Image1);
-    ASSERT_EQ(picture->devicePixelRatioF(), 2.0);
+    ASSERT_EQ(picture->devicePixelRatioF(), c.ratio);
+    ASSERT_EQ(backend.WidgetFor(Draw2D)->size(), QSize(500, 500)) << "logical client";
+    ASSERT_EQ(picture->geometry(), QRect(0, 0, 500, 500));
     const QImage grabbed = picture->grab().toImage().convertToFormat(QImage::Format_RGB888);
-    ASSERT_EQ(grabbed.width(), 1000);
+    const int device = int(std::ceil(500 * c.ratio - 1e-6));
+    ASSERT_EQ(grabbed.size(), QSize(device, device));
     TBitmap& bitmap = *Draw2D->Image1->Picture->Bitmap();
-    for (int y = 0; y < 500; ++y)
-        for (int x = 0; x < 500; ++x) {
-            const TColor c = bitmap.Pixel(x, y);
-            const QColor want(RedOf(c), GreenOf(c), BlueOf(c));
-            for (int d = 0; d < 4; ++d)
-                ASSERT_EQ(grabbed.pixelColor(2 * x + d % 2, 2 * y + d / 2), want) << x << "," << y;
+    std::vector<bool> shown(500 * 500);
+    for (int y = 0; y < device; ++y)
+        for (int x = 0; x < device; ++x) {
+            const int px = x * 500 / device, py = y * 500 / device;
+            const TColor c = bitmap.Pixel(px, py);
+            ASSERT_EQ(grabbed.pixelColor(x, y), QColor(RedOf(c), GreenOf(c), BlueOf(c)))
+                << "device pixel " << x << "," << y;
+            shown[std::size_t(py) * 500 + std::size_t(px)] = true;
         }
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), false), 0) << "picture pixels not shown";
+    // The axes reach the client's far edges: row 464 to the last column, column 91 to row 1.
+    const auto first = [device](int p) { return (p * device + 499) / 500; }; // first to show p
+    EXPECT_EQ(grabbed.pixelColor(device - 1, first(464)), QColor(255, 0, 0));
+    EXPECT_EQ(grabbed.pixelColor(first(91), first(1)), QColor(255, 0, 0));
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, QtScaledScreen,
+                         ::testing::Values(
+                             // Imposed (QT_SCALE_FACTOR): kept as it is, whole or not.
+                             ScaleCase{96, "1", 1}, ScaleCase{96, "1.25", 1.25},
+                             ScaleCase{96, "1.5", 1.5}, ScaleCase{96, "2", 2},
+                             ScaleCase{96, "3", 3},
+                             // The screen's own scale: rounded to a whole one.
+                             ScaleCase{120, nullptr, 1}, ScaleCase{144, nullptr, 2},
+                             ScaleCase{192, nullptr, 2}));
 
 } // namespace
