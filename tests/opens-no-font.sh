@@ -24,7 +24,9 @@ if [ $trace -eq 1 ]; then
   command -v strace >/dev/null || { echo "FAIL: strace is missing (apt-get install strace)"; exit 1; }
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  strace -f -qq -e trace=open,openat,openat2 -o "$work/trace" "$tool" --presses 2 "$work/out.png"
+  # LeakSanitizer cannot run under ptrace; the leak checks run in the other tests.
+  ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
+    strace -f -qq -e trace=open,openat,openat2 -o "$work/trace" "$tool" --presses 2 "$work/out.png"
   grep -q 'openat(.*out\.png' "$work/trace" || { echo "FAIL: the trace saw no file opened"; exit 1; }
   if grep -Ei '\.(ttf|otf|ttc|pcf|pfa|pfb|woff2?)"|fonts\.conf|fontconfig|/fonts/' "$work/trace"; then
     echo "FAIL: the export tool opened a font or a font configuration"
