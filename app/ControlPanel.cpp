@@ -12,6 +12,8 @@ TMatrix3 DemoMatrix() {
     return M;
 }
 
+TScene Scene = DesignScene();
+
 void TControl_Panel::SetDrawCaption(TObject*) {
     TApplication::Current().CreateForm(Draw2D);
     Draw2D->SetClientWidth(500);
@@ -26,13 +28,23 @@ void TControl_Panel::SetDrawCaption(TObject*) {
 
 void TControl_Panel::Transformation(TObject*) {
     TDraw2D& d = *Draw2D;
-    d.A = {0, 0, 1};
-    d.B = {4, 1, 1};
-    d.C = {1, 4, 1};
-    d.XMin = -2;
-    d.XMax = 9;
-    d.YMin = -1;
-    d.YMax = 13;
+    const TScene& scene = Scene;
+    d.A = scene.A;
+    d.B = scene.B;
+    d.C = scene.C;
+    TWorldWindow window = scene.window;
+    if (scene.fit) {
+        // The images are worked out once more below, where the picture records them.
+        TVector3 A1, B1, C1;
+        d.PointTimesMatrix(d.A, scene.matrix, A1);
+        d.PointTimesMatrix(d.B, scene.matrix, B1);
+        d.PointTimesMatrix(d.C, scene.matrix, C1);
+        window = FitWindow({d.A, d.B, d.C, A1, B1, C1});
+    }
+    d.XMin = window.xmin;
+    d.XMax = window.xmax;
+    d.YMin = window.ymin;
+    d.YMax = window.ymax;
     d.SetWorldWindow(d.XMin, d.XMax, d.YMin, d.YMax);
     d.Red = 255;
     d.Green = 0;
@@ -44,7 +56,7 @@ void TControl_Panel::Transformation(TObject*) {
     d.Blue = 160;
     d.Image1->Canvas()->Pen->Width = 2;
     d.Triangle(d.A, d.B, d.C, d.Red, d.Green, d.Blue);
-    const TMatrix3 M = DemoMatrix();
+    const TMatrix3 M = scene.matrix;
     d.TransformTriangle(d.A, d.B, d.C, M, d.A1, d.B1, d.C1);
     d.Red = 160;
     d.Green = 0;

@@ -2,6 +2,7 @@
 // The control panel: start-up of the drawing window, the demonstration scene, and the exit.
 #include "Application.h"
 #include "Graph2d_2005.h"
+#include "Scene.h"
 
 class TControl_Panel : public TForm {
 public:
@@ -21,6 +22,9 @@ extern TControl_Panel* Control_Panel;
 
 // The scene's matrix: (x, y, 1) goes to (-2x + y + 5, -x + 2y + 6, 1).
 TMatrix3 DemoMatrix();
+
+// What "Draw" plots: the design's scene unless the program was started with another.
+extern TScene Scene;
 
 // Initialises the application and creates the control panel, which creates the drawing window.
 void StartLinearTransform(TApplication& app);

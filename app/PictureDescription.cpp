@@ -41,9 +41,10 @@ class TNarrator {
 public:
     explicit TNarrator(const TDraw2D& d) : d_(d) {}
 
-    std::string Point(const TVector3& p) const {
+    // image: the point is more likely one of A1, B1, C1 than of A, B, C, where both fit.
+    std::string Point(const TVector3& p, bool image) const {
         std::ostringstream s;
-        const std::string name = NameOf(p);
+        const std::string name = NameOf(p, image);
         if (!name.empty()) s << name << ' ';
         s << '(' << Number(p.x) << ", " << Number(p.y);
         if (p.w != 1) s << ", w " << Number(p.w);
@@ -67,9 +68,12 @@ public:
              << " says each label counts units of 10 to the power " << a.k << ".\n";
     }
     void operator()(const TDrawnTriangle& t) {
-        out_ << "Triangle " << TriangleName(t.p1, t.p2, t.p3) << "in " << ColourName(t.colour)
-             << ", corners " << Point(t.p1) << ", " << Point(t.p2) << " and " << Point(t.p3)
-             << ".\n";
+        // Once the image is worked out, a triangle drawn is taken for it where the names
+        // are ambiguous (a matrix that keeps a point, or all of them, in place).
+        const bool image = transformed_;
+        out_ << "Triangle " << TriangleName(t.p1, t.p2, t.p3, image) << "in "
+             << ColourName(t.colour) << ", corners " << Point(t.p1, image) << ", "
+             << Point(t.p2, image) << " and " << Point(t.p3, image) << ".\n";
     }
     void operator()(const TDrawnTransform& t) {
         const TMatrix3& M = t.M;
@@ -78,25 +82,31 @@ public:
              << Number(M[1][2]) << "), (" << Number(M[2][0]) << ", " << Number(M[2][1]) << ", "
              << Number(M[2][2]) << ") multiplies each point (x, y, 1) as a row vector, giving ("
              << Linear(M[0][0], M[1][0], M[2][0]) << ", " << Linear(M[0][1], M[1][1], M[2][1])
-             << ", " << Linear(M[0][2], M[1][2], M[2][2]) << "): " << Point(t.p1) << " goes to "
-             << Point(t.q1) << ", " << Point(t.p2) << " to " << Point(t.q2) << ", " << Point(t.p3)
-             << " to " << Point(t.q3) << ".\n";
+             << ", " << Linear(M[0][2], M[1][2], M[2][2]) << "): " << Point(t.p1, false)
+             << " goes to " << Point(t.q1, true) << ", " << Point(t.p2, false) << " to "
+             << Point(t.q2, true) << ", " << Point(t.p3, false) << " to " << Point(t.q3, true)
+             << ".\n";
+        transformed_ = true;
     }
     std::string Text() const { return out_.str(); }
 
 private:
-    std::string NameOf(const TVector3& p) const {
+    std::string NameOf(const TVector3& p, bool image) const {
         const std::pair<const TVector3*, const char*> named[] = {{&d_.A, "A"},   {&d_.B, "B"},
                                                                  {&d_.C, "C"},   {&d_.A1, "A1"},
                                                                  {&d_.B1, "B1"}, {&d_.C1, "C1"}};
-        for (auto [point, name] : named)
-            if (*point == p) return name;
+        for (int pass = 0; pass < 2; ++pass) {
+            const bool images = (pass == 0) == image;
+            for (int i = images ? 3 : 0, end = i + 3; i < end; ++i)
+                if (*named[i].first == p) return named[i].second;
+        }
         return {};
     }
-    std::string TriangleName(const TVector3& a, const TVector3& b, const TVector3& c) const {
-        std::string name = NameOf(a);
-        name += NameOf(b);
-        name += NameOf(c);
+    std::string TriangleName(const TVector3& a, const TVector3& b, const TVector3& c,
+                             bool image) const {
+        std::string name = NameOf(a, image);
+        name += NameOf(b, image);
+        name += NameOf(c, image);
         return name.empty() ? name : name.append(" ");
     }
     // a x + b y + c, as a student would write it.
@@ -117,6 +127,7 @@ private:
 
     const TDraw2D& d_;
     std::ostringstream out_;
+    bool transformed_ = false;
 };
 
 } // namespace

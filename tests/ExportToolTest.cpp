@@ -118,6 +118,23 @@ TEST_F(ExportTool, BadArgumentsGetTheUsageAndStatusTwo) {
     }
 }
 
+TEST_F(ExportTool, OtherScenesBadOnesAndFaultsWriteNothing) {
+    const fs::path out = dir / "scene.png";
+    const ToolRun rotated =
+        Export("--matrix '0 1 0; -1 0 0; 0 0 1' --fit " + out.string() + " --presses 2");
+    ASSERT_EQ(rotated.status, 0) << rotated.err;
+    EXPECT_TRUE(fs::exists(out));
+    fs::remove(out);
+    const ToolRun bad = Export("--window '0 1 1 0' " + out.string());
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err.substr(0, bad.err.find('\n')),
+              "linear-transform-export: --window \"0 1 1 0\": ymin must be less than ymax");
+    const ToolRun fault = Export("--triangle '1e300 0; 4 1; 1 4' " + out.string());
+    EXPECT_EQ(fault.status, 1);
+    EXPECT_EQ(fault.err, "linear-transform-export: Invalid floating point operation\n");
+    EXPECT_FALSE(fs::exists(out));
+}
+
 TEST_F(ExportTool, UnwritablePathsFailCleanlyWithStatusOne) {
     const fs::path missing = dir / "no-such-dir" / "out.png";
     const fs::path readOnly = dir / "ro";

@@ -1,0 +1,43 @@
+#include "Scene.h"
+
+#include "ControlPanel.h"
+#include "FloatFault.h"
+
+#include <algorithm>
+#include <cmath>
+
+TScene DesignScene() {
+    TScene scene;
+    scene.matrix = DemoMatrix();
+    scene.A = {0, 0, 1};
+    scene.B = {4, 1, 1};
+    scene.C = {1, 4, 1};
+    scene.window = {-2, 9, -1, 13};
+    return scene;
+}
+
+namespace {
+
+void Widen(double& lo, double& hi) {
+    const double span = hi - lo;
+    const double margin = span > 0 ? span / 10 : 1;
+    lo -= margin;
+    hi += margin;
+}
+
+} // namespace
+
+TWorldWindow FitWindow(std::initializer_list<TVector3> points) {
+    TWorldWindow w{0, 0, 0, 0}; // the origin is always inside
+    for (const TVector3& p : points) {
+        w.xmin = std::min(w.xmin, p.x);
+        w.xmax = std::max(w.xmax, p.x);
+        w.ymin = std::min(w.ymin, p.y);
+        w.ymax = std::max(w.ymax, p.y);
+    }
+    Widen(w.xmin, w.xmax);
+    Widen(w.ymin, w.ymax);
+    for (double v : {w.xmin, w.xmax, w.ymin, w.ymax})
+        if (!std::isfinite(v)) RaiseFloatFault(TFloatFaultKind::Overflow);
+    return w;
+}

@@ -1,0 +1,161 @@
+#include "SceneOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+const char* const kSceneSynopsis =
+    "[--matrix \"a b c; d e f; g h i\"] [--triangle \"x1 y1; x2 y2; x3 y3\"]\n"
+    "       [--window \"xmin xmax ymin ymax\" | --fit]";
+
+const char* const kSceneHelp =
+    "The scene (numbers separated by spaces or commas; \";\" between rows may be left out):\n"
+    "  --matrix \"a b c; d e f; g h i\"\n"
+    "                the 3 x 3 matrix, row by row (default \"-2 -1 0; 1 2 0; 5 6 1\"). Points\n"
+    "                are row vectors (x y 1) multiplied on the left, so (x, y) goes to\n"
+    "                (a x + d y + g, b x + e y + h) and the third row translates. A matrix\n"
+    "                written for column vectors acts as its transpose here: a rotation turns\n"
+    "                the other way, and a translation in the third column changes w instead\n"
+    "                of moving the triangle (w is not divided out).\n"
+    "  --triangle \"x1 y1; x2 y2; x3 y3\"\n"
+    "                the vertices A, B and C (default \"0 0; 4 1; 1 4\")\n"
+    "  --window \"xmin xmax ymin ymax\"\n"
+    "                the world window shown (default \"-2 9 -1 13\")\n"
+    "  --fit         the smallest window holding both triangles and the origin, with a margin\n"
+    "\n"
+    "Matrices to try:\n"
+    "  rotation by 90 degrees anticlockwise  --matrix \"0 1 0; -1 0 0; 0 0 1\"\n"
+    "  reflection in the line y = x          --matrix \"0 1 0; 1 0 0; 0 0 1\"\n"
+    "  shear, x moves by y                   --matrix \"1 0 0; 1 1 0; 0 0 1\"\n"
+    "  scaling by 2                          --matrix \"2 0 0; 0 2 0; 0 0 1\"\n"
+    "  translation by (3, 2)                 --matrix \"1 0 0; 0 1 0; 3 2 1\"\n";
+
+namespace {
+
+bool IsSeparator(char c) {
+    return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// One number in the C locale's form, finite; a leading "+" is allowed as users type it.
+std::string ReadNumber(const std::string& word, double& out) {
+    const char* first = word.data();
+    const char* last = first + word.size();
+    if (first != last && *first == '+' && last - first > 1 && first[1] != '-') ++first;
+    const auto [end, ec] = std::from_chars(first, last, out);
+    if (end != last || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        return "\"" + word + "\" is not a number";
+    // Out of range is too large, or (a negative exponent) too close to 0 for a double.
+    if (ec == std::errc::result_out_of_range &&
+        (word.find("e-") != std::string::npos || word.find("E-") != std::string::npos))
+        return "\"" + word + "\" is too close to 0 to be held (write 0)";
+    if (ec == std::errc::result_out_of_range || !std::isfinite(out))
+        return "\"" + word + "\" is not a finite number";
+    return {};
+}
+
+// rows x perRow numbers; when the text has ";", it must have exactly rows groups of perRow.
+std::string ReadNumbers(const std::string& text, int rows, int perRow, std::vector<double>& out) {
+    std::vector<std::vector<std::string>> groups(1);
+    std::string word;
+    auto endWord = [&] {
+        if (!word.empty()) groups.back().push_back(word);
+        word.clear();
+    };
+    for (char c : text) {
+        if (IsSeparator(c)) {
+            endWord();
+        } else if (c == ';') {
+            endWord();
+            groups.emplace_back();
+        } else {
+            word += c;
+        }
+    }
+    endWord();
+    // Each word is read first, so that a mistyped number is named before any count.
+    out.clear();
+    for (const auto& g : groups)
+        for (const std::string& w : g) {
+            double v = 0;
+            if (std::string why = ReadNumber(w, v); !why.empty()) return why;
+            out.push_back(v);
+        }
+    const std::string wanted = std::to_string(rows * perRow) + " numbers";
+    if (out.size() != std::size_t(rows * perRow))
+        return "needs " + wanted + ", got " + std::to_string(out.size());
+    if (groups.size() > 1) {
+        bool shaped = groups.size() == std::size_t(rows);
+        for (const auto& g : groups)
+            shaped = shaped && g.size() == std::size_t(perRow);
+        if (!shaped)
+            return rows == 1 ? "needs " + wanted + " with no \";\""
+                             : "needs " + std::to_string(rows) + " rows of " +
+                                   std::to_string(perRow) + " numbers";
+    }
+    return {};
+}
+
+} // namespace
+
+TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
+    std::string name = argv[i];
+    std::string value;
+    bool inlineValue = false;
+    if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+        value = name.substr(eq + 1);
+        name.resize(eq);
+        inlineValue = true;
+    }
+    const bool known =
+        name == "--matrix" || name == "--triangle" || name == "--window" || name == "--fit";
+    if (!known) return TOptionTaken::No;
+    if (name == "--fit") {
+        if (inlineValue) {
+            error_ = "--fit takes no value";
+            return TOptionTaken::Bad;
+        }
+        scene.fit = true;
+        ++i;
+        return TOptionTaken::Yes;
+    }
+    if (!inlineValue) {
+        if (i + 1 >= argc) {
+            error_ = name + " needs a value";
+            return TOptionTaken::Bad;
+        }
+        value = argv[i + 1];
+    }
+    auto bad = [&](const std::string& why) {
+        error_ = name + " \"" + value + "\": " + why;
+        return TOptionTaken::Bad;
+    };
+    std::vector<double> v;
+    if (name == "--matrix") {
+        if (std::string why = ReadNumbers(value, 3, 3, v); !why.empty()) return bad(why);
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k)
+                scene.matrix[j][k] = v[std::size_t(j * 3 + k)];
+    } else if (name == "--triangle") {
+        if (std::string why = ReadNumbers(value, 3, 2, v); !why.empty()) return bad(why);
+        scene.A = {v[0], v[1], 1};
+        scene.B = {v[2], v[3], 1};
+        scene.C = {v[4], v[5], 1};
+    } else {
+        if (std::string why = ReadNumbers(value, 1, 4, v); !why.empty()) return bad(why);
+        if (!(v[0] < v[1])) return bad("xmin must be less than xmax");
+        if (!(v[2] < v[3])) return bad("ymin must be less than ymax");
+        scene.window = {v[0], v[1], v[2], v[3]};
+        windowGiven_ = true;
+    }
+    i += inlineValue ? 1 : 2;
+    return TOptionTaken::Yes;
+}
+
+bool TSceneOptions::Finish() {
+    if (windowGiven_ && scene.fit) {
+        error_ = "--window and --fit cannot be given together";
+        return false;
+    }
+    return true;
+}

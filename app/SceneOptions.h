@@ -1,0 +1,28 @@
+#pragma once
+// The scene from the command line: --matrix, --triangle, and --window or --fit. Numbers are C
+// locale doubles separated by spaces or commas; ";" separates rows and may be left out.
+#include "Scene.h"
+
+#include <string>
+
+enum class TOptionTaken { No, Yes, Bad };
+
+class TSceneOptions {
+public:
+    TScene scene = DesignScene();
+
+    // Looks at argv[i]: a scene option takes its value ("--matrix V" or "--matrix=V"), moves i
+    // past it and answers Yes; anything else is left alone (No). Bad sets Error().
+    TOptionTaken Take(int argc, char** argv, int& i);
+    // After all options: false, with Error() set, when they do not go together.
+    bool Finish();
+    const std::string& Error() const { return error_; }
+
+private:
+    bool windowGiven_ = false;
+    std::string error_;
+};
+
+// The options' synopsis for a usage line, and their description with examples for --help.
+extern const char* const kSceneSynopsis;
+extern const char* const kSceneHelp;
