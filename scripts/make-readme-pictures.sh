@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Makes the README's pictures of other transforms with the export tool: docs/transform-*.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake --preset release >/dev/null
+cmake --build --preset release --target linear-transform-export >/dev/null
+export_tool=build/release/linear-transform-export
+"$export_tool" --matrix "0 1 0; -1 0 0; 0 0 1" --fit docs/transform-rotation.png
+"$export_tool" --matrix "1 0 0; 1 1 0; 0 0 1" --fit docs/transform-shear.png
+"$export_tool" --matrix "0.5 0 0; 0 0.5 0; 3 -2 1" --triangle "-4 -2; 6 -1; 2 5" --fit \
+  docs/transform-scaling.png
+ls docs/transform-*.png
