@@ -10,6 +10,7 @@ cmake --build --preset release --target linear-transform linear-transform-export
 peak() { grep 'Maximum resident' "$1" | awk '{print $NF " kB"}'; }
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   export XDG_RUNTIME_DIR=$(mktemp -d)
+  trap "rm -rf \"$XDG_RUNTIME_DIR\"" EXIT
   /usr/bin/time -v -o /tmp/lt-mem-program build/release/linear-transform &
   scripts/x11-press-draw.sh
   xdotool mousemove 151 64 click 1

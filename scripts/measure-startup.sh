@@ -9,5 +9,6 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target linear-transform-startup bare-qt-startup >/dev/null
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   export XDG_RUNTIME_DIR=$(mktemp -d)
+  trap "rm -rf \"$XDG_RUNTIME_DIR\"" EXIT
   hyperfine -N -w 5 -r 60 build/release/bench/bare-qt-startup build/release/bench/linear-transform-startup
 '

@@ -8,6 +8,7 @@ cmake --build --preset release --target linear-transform >/dev/null
 xvfb-run -a -s "-screen 0 760x580x24" bash -c '
   set -euo pipefail
   export XDG_RUNTIME_DIR=$(mktemp -d)
+  trap "rm -rf \"$XDG_RUNTIME_DIR\"" EXIT
   build/release/linear-transform &
   pid=$!
   scripts/x11-press-draw.sh
