@@ -21,6 +21,7 @@
 #include <memory>
 #include <stdlib.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -228,7 +229,9 @@ struct ScaleCase {
 
 // A Qt backend on an offscreen screen of the case's dpi, with the case's imposed scale.
 std::unique_ptr<TQtBackend> ScaledBackend(const ScaleCase& c) {
-    const std::string config = ::testing::TempDir() + "lt-screen.json";
+    // One file per process: ctest runs the cases side by side.
+    const std::string config =
+        ::testing::TempDir() + "lt-screen-" + std::to_string(::getpid()) + ".json";
     {
         std::ofstream file(config);
         file << R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1920, "height": 1440, )"
@@ -285,6 +288,14 @@ INSTANTIATE_TEST_SUITE_P(Scales, QtScaledScreen,
                              ScaleCase{96, "3", 3},
                              // The screen's own scale: rounded to a whole one.
                              ScaleCase{120, nullptr, 1}, ScaleCase{144, nullptr, 2},
-                             ScaleCase{192, nullptr, 2}));
+                             ScaleCase{192, nullptr, 2}),
+                         [](const ::testing::TestParamInfo<ScaleCase>& info) {
+                             const ScaleCase& c = info.param;
+                             std::string name = c.imposed
+                                                    ? "Imposed" + std::string(c.imposed)
+                                                    : "ScreenDpi" + std::to_string(c.screenDpi);
+                             std::replace(name.begin(), name.end(), '.', '_');
+                             return name;
+                         });
 
 } // namespace
