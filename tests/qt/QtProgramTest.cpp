@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -35,7 +36,15 @@ const bool environmentReady = [] {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (!std::getenv("XDG_RUNTIME_DIR")) {
         static char runtime[] = "/tmp/lt-qt-runtime-XXXXXX";
-        if (mkdtemp(runtime)) setenv("XDG_RUNTIME_DIR", runtime, 1);
+        static const pid_t owner = ::getpid();
+        if (mkdtemp(runtime)) {
+            setenv("XDG_RUNTIME_DIR", runtime, 1);
+            // Removed when the test process ends; not by the children that death tests fork.
+            std::atexit([] {
+                std::error_code ignored;
+                if (::getpid() == owner) std::filesystem::remove_all(runtime, ignored);
+            });
+        }
     }
     return true;
 }();
