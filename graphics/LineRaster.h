@@ -10,6 +10,7 @@
 // visible pixels (plus a logarithmic search), never with the line's length. All arithmetic is exact
 // for endpoints anywhere in int32.
 #include "MonotoneSearch.h"
+#include "WideInt.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,23 +22,21 @@ struct TClipBox {
 namespace line_raster_detail {
 
 using i64 = std::int64_t;
-using i128 = __int128;
 
-inline i128 CeilDiv(i128 num, i128 den) { // den > 0
+// ceil(num / den) for den > 0.
+inline i64 CeilQuotient(wide::TWide num, i64 den) {
     // Lines shorter than 2^30 pixels stay in 64 bits, which divide several times faster.
-    constexpr i128 kNarrow = i128(1) << 62;
-    if (num > -kNarrow && num < kNarrow && den < kNarrow) {
-        const i64 n = i64(num), d = i64(den);
-        return n / d + (n % d > 0 ? 1 : 0);
+    if (wide::FitsNarrow(num) && den < (i64(1) << 62)) {
+        const i64 n = wide::Low(num);
+        return n / den + (n % den > 0 ? 1 : 0);
     }
-    i128 q = num / den;
-    if (num % den > 0) ++q;
-    return q;
+    return wide::CeilDiv(num, den);
 }
 
 // Offset of the minor coordinate at step s: ceil((2 s dMinor - aMajor) / (2 aMajor)).
 inline i64 MinorOffset(i64 s, i64 dMinor, i64 aMajor) {
-    return i64(CeilDiv(i128(2) * s * dMinor - aMajor, i128(2) * aMajor));
+    return CeilQuotient(wide::Minus(wide::Product(2 * s, dMinor), wide::FromInt64(aMajor)),
+                        2 * aMajor);
 }
 
 // Walks along the major axis; plot(major, minor) receives each visible pixel.
@@ -67,9 +66,9 @@ void WalkMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 m
 
     // Exact error term at the first visible step: rem = n * D - num, kept in [0, D).
     const i64 den = 2 * aMajor;
-    const i128 num = i128(2) * sa * dMinor - aMajor;
-    i64 n = i64(CeilDiv(num, den));
-    i64 rem = i64(i128(n) * den - num);
+    const wide::TWide num = wide::Minus(wide::Product(2 * sa, dMinor), wide::FromInt64(aMajor));
+    i64 n = CeilQuotient(num, den);
+    i64 rem = wide::Low(wide::Minus(wide::Product(n, den), num));
     const i64 delta = 2 * dMinor;
     i64 major = major0 + (sMajor > 0 ? sa : -sa);
     for (i64 s = sa; s <= sb; ++s) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running need ("run", the default), those plus
 # what the tests, benchmarks, fuzzers and packaging add ("test"), what cross-building for
-# arm64 adds ("arm64"), or what the fresh-system check needs ("fresh").
+# arm64 adds ("arm64"), what building for Windows and testing under Wine add ("windows"), or what
+# the fresh-system check needs ("fresh").
 # Names pin no compiler version, so one list serves Debian 12 and 13 and Ubuntu 24.04.
 set -euo pipefail
 need=${1:-run}
@@ -25,15 +26,20 @@ arm64_packages=(
   libpng-dev:arm64 zlib1g-dev:arm64
   libmpfr-dev:arm64 libgtest-dev:arm64
 )
+# Windows: the mingw-w64 cross compilers, zlib for them, Wine to run the tests, GoogleTest's and
+# libpng's sources to build for them.
+windows_packages=(mingw-w64 libz-mingw-w64-dev wine wine64 googletest dpkg-dev cmake ninja-build
+  debian-archive-keyring)
 # The fresh-system check lays a new Debian system with debootstrap.
 fresh_packages=(debootstrap)
 case $need in
 run) packages=("${run_packages[@]}") ;;
 test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
 arm64) packages=("${arm64_packages[@]}") ;;
+windows) packages=("${windows_packages[@]}") ;;
 fresh) packages=("${fresh_packages[@]}") ;;
 *)
-  echo "usage: $0 [run|test|arm64|fresh]" >&2
+  echo "usage: $0 [run|test|arm64|windows|fresh]" >&2
   exit 2
   ;;
 esac

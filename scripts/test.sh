@@ -6,14 +6,17 @@
 #   arm64     cross-built for arm64 and run under qemu-user, pictures compared with release
 #   fuzz      each libFuzzer target for a minute
 #   package   the Debian package, built and checked by lintian
+#   windows   cross-built with mingw-w64 for 64-bit Windows, tests under Wine, pictures compared
+#             with release; the 32-bit build checked for its imports
 # LT_TEST_STAGES picks some of them, in this order (default: all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-stages=" ${LT_TEST_STAGES:-release asan portable arm64 fuzz package} "
+stages=" ${LT_TEST_STAGES:-release asan portable arm64 fuzz package windows} "
 wants() { [[ $stages == *" $1 "* ]]; }
 
 scripts/install-deps.sh test
 if wants arm64; then scripts/install-deps.sh arm64; fi
+if wants windows; then scripts/install-deps.sh windows; fi
 
 jobs=$(nproc)
 run_preset() {
@@ -40,3 +43,26 @@ if wants fuzz; then
   done
 fi
 if wants package; then scripts/build-package.sh; fi
+if wants windows; then
+  scripts/build-windows-deps.sh
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$jobs" --target linear-transform-export
+  # One Wine server for the whole stage, in the project's own prefix; ended however the stage ends.
+  export WINEPREFIX=$PWD/build/wine-prefix
+  trap 'wineserver -k 2>/dev/null || true' EXIT
+  bash scripts/wine-run.sh cmd /c exit # makes the prefix on first use
+  wineserver -w                        # that server has ended: start the lasting one
+  wineserver -p
+  # Wine's own services start with the first program and would hold that program's output open:
+  # start them here, so that no test's output pipe is kept by them.
+  bash scripts/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1
+  run_preset win64
+  echo "== win32: build"
+  cmake --preset win32 >/dev/null
+  cmake --build --preset win32 -j "$jobs" --target linear-transform-export
+  bash tests/windows/imports-only-windows.sh i686-w64-mingw32-objdump \
+    build/win32/linear-transform-export.exe
+  echo "win32: built and its imports checked; not run: this machine's kernel runs no 32-bit code"
+  wineserver -k 2>/dev/null || true
+  trap - EXIT
+fi

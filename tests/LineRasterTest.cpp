@@ -204,3 +204,41 @@ TEST(LineDifferential, HundredThousandRandomLinesMatchTheUnclippedWalk) {
 }
 
 } // namespace
+
+#if defined(__SIZEOF_INT128__)
+namespace {
+
+// The portable 128-bit steps (what 32-bit targets use) against the compiler's __int128.
+__int128 AsInt128(wide_portable::TWide v) {
+    return __int128((unsigned __int128)std::uint64_t(v.hi) << 64 | v.lo);
+}
+
+TEST(WideInt, PortableStepsMatchInt128) {
+    std::mt19937_64 random(20261214);
+    auto operand = [&](int bits) {
+        const std::int64_t limit = std::int64_t(1) << bits;
+        return std::int64_t(random() % std::uint64_t(2 * limit + 1)) - limit;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const int bits = 1 + int(random() % 62);
+        const std::int64_t a = operand(bits), b = operand(1 + int(random() % 62)),
+                           c = operand(bits);
+        const wide_portable::TWide product = wide_portable::Product(a, b);
+        ASSERT_TRUE(AsInt128(product) == __int128(a) * b) << a << " * " << b;
+        const wide_portable::TWide num = wide_portable::Minus(product, wide_portable::FromInt64(c));
+        const __int128 exact = __int128(a) * b - c;
+        ASSERT_TRUE(AsInt128(num) == exact) << a << " * " << b << " - " << c;
+        ASSERT_EQ(wide_portable::FitsNarrow(num), wide::FitsNarrow(exact));
+        ASSERT_EQ(wide_portable::Low(num), std::int64_t(exact));
+        // A divisor that keeps the quotient within int64.
+        const __int128 magnitude = exact < 0 ? -exact : exact;
+        std::int64_t den = std::int64_t(random() % (std::uint64_t(1) << (1 + random() % 62))) + 1;
+        if (magnitude / den >= (__int128(1) << 62)) den = std::int64_t(magnitude >> 61) + 1;
+        if (den <= 0) continue;
+        ASSERT_EQ(wide_portable::CeilDiv(num, den), wide::CeilDiv(exact, den))
+            << "ceil((" << a << " * " << b << " - " << c << ") / " << den << ")";
+    }
+}
+
+} // namespace
+#endif

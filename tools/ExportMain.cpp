@@ -5,6 +5,7 @@
 #include "HeadlessBackend.h"
 #include "PngFile.h"
 #include "SceneOptions.h"
+#include "X87Precision.h"
 
 #include <charconv>
 #include <cstdio>
@@ -53,6 +54,12 @@ bool ParseCount(const char* text, int& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (!UseX87ExtendedPrecision()) {
+        std::fputs("linear-transform-export: this processor's extended precision cannot be set; "
+                   "the picture would be wrong\n",
+                   stderr);
+        return 1;
+    }
     int presses = 1;
     bool describe = false;
     const char* out = nullptr;

@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -68,10 +70,12 @@ std::string WritePngFile(const TBitmap& bitmap, const std::string& path) {
     const mode_t mask = umask(0);
     umask(mask);
     chmod(temp.c_str(), 0666 & ~mask);
-    if (std::rename(temp.c_str(), path.c_str()) != 0) {
-        const int error = errno;
+    // std::filesystem replaces an existing file on Windows too, where rename() refuses.
+    std::error_code renamed;
+    std::filesystem::rename(temp, path, renamed);
+    if (renamed) {
         unlink(temp.c_str());
-        return Reason(path, error);
+        return "cannot write " + path + ": " + renamed.message();
     }
     return {};
 }
