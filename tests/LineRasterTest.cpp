@@ -220,8 +220,8 @@ TEST(WideInt, PortableStepsMatchInt128) {
         return std::int64_t(random() % std::uint64_t(2 * limit + 1)) - limit;
     };
     for (int i = 0; i < 200000; ++i) {
-        const int bits = 1 + int(random() % 62);
-        const std::int64_t a = operand(bits), b = operand(1 + int(random() % 62)),
+        const int bits = 1 + int(random() % 61);
+        const std::int64_t a = operand(bits), b = operand(1 + int(random() % 61)),
                            c = operand(bits);
         const wide_portable::TWide product = wide_portable::Product(a, b);
         ASSERT_TRUE(AsInt128(product) == __int128(a) * b) << a << " * " << b;

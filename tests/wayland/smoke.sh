@@ -10,7 +10,7 @@ export XDG_RUNTIME_DIR=$work
 chmod 700 "$work"
 weston_pid=
 cleanup() {
-  [ -n "$weston_pid" ] && kill "$weston_pid" 2>/dev/null
+  [ -z "$weston_pid" ] || kill "$weston_pid" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT

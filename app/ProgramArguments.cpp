@@ -1,0 +1,56 @@
+#include "ProgramArguments.h"
+
+#include "ControlPanel.h"
+#include "SceneOptions.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void PrintUsage(std::FILE* to) {
+    std::fprintf(to, "usage: linear-transform %s\n", kSceneSynopsis);
+}
+
+int UsageError(const std::string& why) {
+    std::fprintf(stderr, "linear-transform: %s\n", why.c_str());
+    PrintUsage(stderr);
+    return 2;
+}
+
+} // namespace
+
+int TakeProgramArguments(int argc, char** argv) {
+    // Only the program's own options: the window system's settings come from its environment,
+    // so no argument is read twice or silently dropped.
+    TSceneOptions options;
+    for (int i = 1; i < argc;) {
+        const std::string arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            PrintUsage(stdout);
+            std::printf(
+                "\nShows the control panel and the drawing window; \"Draw\" plots the axes, "
+                "the triangle\nABC and its image A1B1C1 under the matrix.\n\n%s\n"
+                "  -h, --help    show this help and exit\n"
+                "  --version     show the version and exit\n",
+                kSceneHelp);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::puts("linear-transform " LT_VERSION);
+            return 0;
+        }
+        switch (options.Take(argc, argv, i)) {
+        case TOptionTaken::Yes:
+            continue;
+        case TOptionTaken::Bad:
+            return UsageError(options.Error());
+        case TOptionTaken::No:
+            return UsageError(arg.rfind('-', 0) == 0 ? "unknown option " + arg
+                                                     : "unexpected argument " + arg);
+        }
+    }
+    if (!options.Finish()) return UsageError(options.Error());
+    Scene = options.scene;
+    return -1;
+}

@@ -1,0 +1,381 @@
+#include "Win32Backend.h"
+
+#include "Form.h"
+#include "StdCtrls.h"
+
+#ifndef UNICODE
+#define UNICODE
+#endif
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr const wchar_t* kFormClass = L"LinearTransformForm";
+constexpr const wchar_t* kPanelClass = L"LinearTransformPanel";
+constexpr const wchar_t* kPictureClass = L"LinearTransformPicture";
+constexpr const wchar_t* kFlushClass = L"LinearTransformFlush";
+constexpr UINT kFlushMessage = WM_APP + 1;
+constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+constexpr DWORD kFormExStyle = 0;
+constexpr int kFirstControlId = 100; // clear of IDOK and IDCANCEL
+
+std::wstring Widen(const std::string& text) {
+    if (text.empty()) return {};
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
+    std::wstring wide(std::size_t(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), length);
+    return wide;
+}
+
+// Runs a window procedure's work so that no C++ exception ever reaches the system: the model's
+// handlers have their own guard, and anything else is dropped here.
+template <class Work> LRESULT Guarded(Work&& work, LRESULT fallback) {
+    try {
+        return work();
+    } catch (...) {
+        return fallback;
+    }
+}
+
+} // namespace
+
+struct TWin32Backend::State {
+    TApplication* app = nullptr;
+    HWND flushWindow = nullptr;
+    bool flushPosted = false;
+    std::map<const TControl*, HWND> windows;
+    std::map<HWND, TControl*> controls;
+    std::map<const TForm*, HWND> forms;
+    std::vector<HWND> pictures;
+    std::vector<HFONT> fonts;
+    std::vector<std::uint8_t> scratch; // the picture as a top-down 32-bit DIB
+    HBRUSH formBrush = nullptr;
+    int nextId = kFirstControlId;
+
+    void Build(TControl& control, HWND parent);
+    void Sync(TControl& control);
+    void QueueFlush();
+    void Flush();
+    void PaintPicture(HWND window);
+    HFONT FontFor(const TControlFont& font);
+};
+
+namespace {
+
+TWin32Backend::State* StateOf(HWND window) {
+    return reinterpret_cast<TWin32Backend::State*>(
+        GetWindowLongPtrW(GetAncestor(window, GA_ROOT), GWLP_USERDATA));
+}
+
+LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Guarded(
+        [&]() -> LRESULT {
+            TWin32Backend::State* state = StateOf(window);
+            switch (message) {
+            case WM_COMMAND: {
+                if (!state) break;
+                HWND from = reinterpret_cast<HWND>(lParam);
+                // Enter in a window with no default button: the focused button is pressed.
+                if (!from && (LOWORD(wParam) == IDOK)) from = GetFocus();
+                auto it = state->controls.find(from);
+                if (it == state->controls.end()) break;
+                if (auto* button = dynamic_cast<TButton*>(it->second);
+                    button && (HIWORD(wParam) == BN_CLICKED || LOWORD(wParam) == IDOK))
+                    button->Click();
+                return 0;
+            }
+            case WM_CTLCOLORSTATIC: {
+                // The credit line on the form's own colour, not on a white box.
+                HDC dc = reinterpret_cast<HDC>(wParam);
+                SetBkMode(dc, TRANSPARENT);
+                return state ? reinterpret_cast<LRESULT>(state->formBrush) : 0;
+            }
+            case WM_CLOSE: {
+                if (!state) break;
+                for (auto& [form, hwnd] : state->forms)
+                    if (hwnd == window) {
+                        auto* f = const_cast<TForm*>(form);
+                        TApplication::Current().HandleEvent([f] { f->Close(); });
+                    }
+                return 0;
+            }
+            default:
+                break;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
+        },
+        0);
+}
+
+LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Guarded(
+        [&]() -> LRESULT {
+            if (message == WM_ERASEBKGND) return 1; // the paint covers every pixel
+            if (message == WM_PAINT) {
+                if (TWin32Backend::State* state = StateOf(window)) state->PaintPicture(window);
+                return 0;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
+        },
+        0);
+}
+
+LRESULT CALLBACK FlushProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return Guarded(
+        [&]() -> LRESULT {
+            if (message == kFlushMessage) {
+                auto* state = reinterpret_cast<TWin32Backend::State*>(
+                    GetWindowLongPtrW(window, GWLP_USERDATA));
+                if (state) state->Flush();
+                return 0;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
+        },
+        0);
+}
+
+void RegisterWindowClass(const wchar_t* name, WNDPROC proc, HBRUSH background) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.lpfnWndProc = proc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.hbrBackground = background;
+    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    wc.lpszClassName = name;
+    RegisterClassExW(&wc);
+}
+
+} // namespace
+
+TWin32Backend::TWin32Backend() : state_(std::make_unique<State>()) {
+    state_->formBrush = CreateSolidBrush(RGB(212, 208, 200));
+    RegisterWindowClass(kFormClass, FormProc, state_->formBrush);
+    RegisterWindowClass(kPanelClass, DefWindowProcW, state_->formBrush);
+    RegisterWindowClass(kPictureClass, PictureProc, nullptr);
+    RegisterWindowClass(kFlushClass, FlushProc, nullptr);
+    state_->flushWindow = CreateWindowExW(0, kFlushClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                          GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(state_->flushWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state_.get()));
+}
+
+TWin32Backend::~TWin32Backend() {
+    for (auto& [form, window] : state_->forms)
+        DestroyWindow(window);
+    if (state_->flushWindow) DestroyWindow(state_->flushWindow);
+    for (HFONT font : state_->fonts)
+        DeleteObject(font);
+    DeleteObject(state_->formBrush);
+}
+
+HFONT TWin32Backend::State::FontFor(const TControlFont& font) {
+    const BYTE charset = font.Charset == TControlFont::TCharset::Symbol       ? SYMBOL_CHARSET
+                         : font.Charset == TControlFont::TCharset::EastEurope ? EASTEUROPE_CHARSET
+                                                                              : DEFAULT_CHARSET;
+    HFONT handle = CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset,
+                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                               DEFAULT_PITCH | FF_DONTCARE, Widen(font.Name).c_str());
+    fonts.push_back(handle);
+    return handle;
+}
+
+void TWin32Backend::State::Build(TControl& control, HWND parent) {
+    HWND window = nullptr;
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++));
+    if (dynamic_cast<TButton*>(&control)) {
+        window = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0,
+                                 0, parent, id, instance, nullptr);
+    } else if (auto* text = dynamic_cast<TStaticText*>(&control)) {
+        window = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
+                                 parent, id, instance, nullptr);
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(text->Font)), FALSE);
+    } else if (dynamic_cast<TImage*>(&control)) {
+        window = CreateWindowExW(0, kPictureClass, L"", WS_CHILD, 0, 0, 0, 0, parent, id, instance,
+                                 nullptr);
+        pictures.push_back(window);
+    } else {
+        window = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0,
+                                 parent, id, instance, nullptr);
+    }
+    windows[&control] = window;
+    controls[window] = &control;
+    Sync(control);
+    for (TControl* child : control.Controls())
+        Build(*child, window);
+}
+
+void TWin32Backend::State::Sync(TControl& control) {
+    HWND window = windows.at(&control);
+    if (dynamic_cast<TForm*>(&control)) {
+        QueueFlush();
+        return;
+    }
+    SetWindowPos(window, nullptr, control.Left(), control.Top(), control.Width(), control.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    if (!dynamic_cast<TImage*>(&control)) SetWindowTextW(window, Widen(control.Caption()).c_str());
+    ShowWindow(window, control.Visible() ? SW_SHOWNA : SW_HIDE);
+    InvalidateRect(window, nullptr, FALSE);
+}
+
+// The forms model goes through its steps one by one; the screen shows only where they end, once
+// the running handler (or the start-up) has returned to the message loop.
+void TWin32Backend::State::QueueFlush() {
+    if (flushPosted) return;
+    flushPosted = true;
+    PostMessageW(flushWindow, kFlushMessage, 0, 0);
+}
+
+// Left and Top place the outer window. A form sized by its client keeps that client; the others
+// keep their outer size.
+void TWin32Backend::State::Flush() {
+    flushPosted = false;
+    for (auto& [constForm, window] : forms) {
+        TForm& form = const_cast<TForm&>(*constForm);
+        SetWindowTextW(window, Widen(form.Caption()).c_str());
+        if (!form.Visible()) {
+            ShowWindow(window, SW_HIDE);
+            continue;
+        }
+        int width = form.Width(), height = form.Height();
+        if (form.ClientSized()) {
+            RECT outer{0, 0, form.ClientWidth(), form.ClientHeight()};
+            AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
+            width = outer.right - outer.left;
+            height = outer.bottom - outer.top;
+        }
+        SetWindowPos(window, nullptr, form.Left(), form.Top(), width, height,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+        if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOW);
+    }
+}
+
+void TWin32Backend::State::PaintPicture(HWND window) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window, &paint);
+    RECT client;
+    GetClientRect(window, &client);
+    auto* image = dynamic_cast<TImage*>(controls.count(window) ? controls.at(window) : nullptr);
+    TBitmap* bitmap = image ? image->Picture->Bitmap() : nullptr;
+    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0) {
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        EndPaint(window, &paint);
+        return;
+    }
+    const int w = bitmap->Width(), h = bitmap->Height();
+    scratch.resize(std::size_t(w) * std::size_t(h) * 4);
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* in = bitmap->Row(y);
+        std::uint8_t* out = scratch.data() + std::size_t(y) * std::size_t(w) * 4;
+        for (int x = 0; x < w; ++x, in += 3, out += 4) {
+            out[0] = in[2];
+            out[1] = in[1];
+            out[2] = in[0];
+            out[3] = 0;
+        }
+    }
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = w;
+    info.bmiHeader.biHeight = -h; // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    // Never smoothed: whole device pixels per picture pixel, nearest neighbour otherwise.
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, w, h, scratch.data(), &info,
+                  DIB_RGB_COLORS, SRCCOPY);
+    EndPaint(window, &paint);
+}
+
+void TWin32Backend::FormRealised(TForm& form) {
+    HWND window = CreateWindowExW(kFormExStyle, kFormClass, Widen(form.Caption()).c_str(),
+                                  kFormStyle, form.Left(), form.Top(), form.Width(), form.Height(),
+                                  nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state_.get()));
+    state_->forms[&form] = window;
+    state_->windows[&form] = window;
+    state_->controls[window] = &form;
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(state_->FontFor(form.Font)), FALSE);
+    for (TControl* child : form.Controls())
+        state_->Build(*child, window);
+
+    // Tab order (the children's z-order) and the first focus follow the buttons' tab order.
+    std::vector<TButton*> buttons;
+    for (TComponent* c : form.Components())
+        if (auto* b = dynamic_cast<TButton*>(c)) buttons.push_back(b);
+    std::sort(buttons.begin(), buttons.end(),
+              [](TButton* a, TButton* b) { return a->TabOrder < b->TabOrder; });
+    HWND previous = HWND_TOP;
+    for (TButton* b : buttons) {
+        HWND button = state_->windows[b];
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(state_->FontFor(form.Font)),
+                     FALSE);
+        SetWindowPos(button, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = button;
+    }
+    if (!buttons.empty()) SetFocus(state_->windows[buttons.front()]);
+    state_->QueueFlush();
+}
+
+void TWin32Backend::FormChanged(TForm&, TControl& control) {
+    if (state_->windows.count(&control)) state_->Sync(control);
+}
+
+void TWin32Backend::FormDestroyed(TForm& form) {
+    auto it = state_->forms.find(&form);
+    if (it == state_->forms.end()) return;
+    HWND window = it->second;
+    for (auto w = state_->windows.begin(); w != state_->windows.end();) {
+        if (w->second == window || IsChild(window, w->second)) {
+            state_->controls.erase(w->second);
+            state_->pictures.erase(
+                std::remove(state_->pictures.begin(), state_->pictures.end(), w->second),
+                state_->pictures.end());
+            w = state_->windows.erase(w);
+        } else {
+            ++w;
+        }
+    }
+    state_->forms.erase(it);
+    DestroyWindow(window);
+}
+
+void TWin32Backend::EventHandled() {
+    for (HWND picture : state_->pictures)
+        InvalidateRect(picture, nullptr, FALSE);
+}
+
+void TWin32Backend::ShowException(TApplication& app, const std::string& message) {
+    HWND owner = nullptr;
+    if (TForm* main = app.MainForm(); main && state_->forms.count(main))
+        owner = state_->forms.at(main);
+    MessageBoxW(owner, Widen(message).c_str(), L"linear-transform", MB_OK | MB_ICONERROR);
+}
+
+void TWin32Backend::RunMessageLoop(TApplication& app) {
+    state_->app = &app;
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        // Tab, Space and Enter move between and press the buttons, as in a dialog.
+        HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        if (root && state_->controls.count(root) && IsDialogMessageW(root, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+void TWin32Backend::Terminated(TApplication&) {
+    PostQuitMessage(0);
+}
+
+void TWin32Backend::Halt(TApplication&, int exitCode) {
+    for (auto& [form, window] : state_->forms)
+        ShowWindow(window, SW_HIDE);
+    PostQuitMessage(exitCode);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Shows the forms as native Windows windows, straight on the Win32 API (Unicode). The only part
+// of the program that includes windows.h.
+#include "Application.h"
+
+#include <memory>
+
+class TWin32Backend : public TFormsBackend {
+public:
+    TWin32Backend();
+    ~TWin32Backend() override;
+
+    void FormRealised(TForm& form) override;
+    void FormChanged(TForm& form, TControl& control) override;
+    void FormDestroyed(TForm& form) override;
+    void EventHandled() override;
+    void ShowException(TApplication& app, const std::string& message) override;
+    void RunMessageLoop(TApplication& app) override;
+    void Terminated(TApplication& app) override;
+    void Halt(TApplication& app, int exitCode) override;
+
+    struct State;
+
+private:
+    std::unique_ptr<State> state_;
+};

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The native Windows program under Wine on the current X display: both windows appear with their
+# captions, the drawing window's client is 500 x 500, a click on "Draw" shows exactly the Linux
+# export's picture after 1 and then 2 presses, and "Exit" ends the program with status 0.
+# usage: gui-smoke.sh PROGRAM.exe LINUX-EXPORT-TOOL WINE-PREFIX
+set -euo pipefail
+program=$1 reference=$2
+export WINEPREFIX=$3 # its own prefix and Wine server, ended here
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+window() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1; }
+
+bash "$here/../../scripts/wine-run.sh" "$program" >"$work/out" 2>&1 &
+pid=$!
+for _ in $(seq 240); do
+  [ -n "$(window "Control Panel")" ] && [ -n "$(window "Linear Transform")" ] && break
+  kill -0 "$pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/out")"
+  sleep 0.25
+done
+panel=$(window "Control Panel")
+drawing=$(window "Linear Transform")
+[ -n "$panel" ] && [ -n "$drawing" ] || fail "the windows did not appear"
+sleep 1
+size=$(xwininfo -id "$drawing" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
+[ "$size" = 500x500 ] || fail "the drawing window's client is $size"
+
+for presses in 1 2; do
+  eval "$(xdotool getwindowgeometry --shell "$panel")"
+  xdotool mousemove $((X + 46)) $((Y + 23)) click 1
+  "$reference" --presses "$presses" "$work/expected.png"
+  differing=
+  for _ in $(seq 40); do
+    sleep 0.25
+    import -window "$drawing" "$work/shown.png"
+    differing=$(compare -metric AE "$work/shown.png" "$work/expected.png" null: 2>&1 || true)
+    [ "$differing" = 0 ] && break
+  done
+  [ "$differing" = 0 ] || fail "after $presses presses $differing pixels differ from the export"
+  echo "after $presses presses: the client equals the Linux export"
+done
+
+eval "$(xdotool getwindowgeometry --shell "$panel")"
+xdotool mousemove $((X + 137)) $((Y + 23)) click 1
+status=0
+for _ in $(seq 80); do kill -0 "$pid" 2>/dev/null || break; sleep 0.25; done
+kill -0 "$pid" 2>/dev/null && fail "Exit did not end the program"
+wait "$pid" || status=$?
+pid=
+[ $status -eq 0 ] || fail "Exit ended the program with status $status"
+grep -v '^\s*$' "$work/out" && fail "the program printed something"
+echo "1 passed, 0 failed"
