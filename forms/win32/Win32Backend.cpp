@@ -56,6 +56,14 @@ struct TWin32Backend::State {
     std::vector<std::uint8_t> scratch; // the picture as a top-down 32-bit DIB
     HBRUSH formBrush = nullptr;
     int nextId = kFirstControlId;
+    int dpi = 96; // of the screen, read once at start
+
+    // Design pixels to device pixels. A form sized by its client (the drawing window) scales by
+    // the whole factor round(dpi / 96), at least 1, so that each picture pixel stays a square
+    // block; the others by the exact factor, as Windows scales text and controls.
+    int Scale(const TControl& control, int v) const;
+    int ScaleScreen(int v) const { return MulDiv(v, dpi, 96); }
+    void PlaceChild(TControl& control);
 
     void Build(TControl& control, HWND parent);
     void Sync(TControl& control);
@@ -154,6 +162,16 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC proc, HBRUSH background) {
 } // namespace
 
 TWin32Backend::TWin32Backend() : state_(std::make_unique<State>()) {
+    // The manifest makes the program per-monitor DPI aware: it scales itself, sharply.
+    using DpiForSystem = UINT(WINAPI*)();
+    if (auto get = reinterpret_cast<DpiForSystem>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForSystem")))) {
+        state_->dpi = int(get());
+    } else if (HDC screen = GetDC(nullptr)) {
+        state_->dpi = GetDeviceCaps(screen, LOGPIXELSX);
+        ReleaseDC(nullptr, screen);
+    }
+    if (state_->dpi <= 0) state_->dpi = 96;
     state_->formBrush = CreateSolidBrush(RGB(212, 208, 200));
     RegisterWindowClass(kFormClass, FormProc, state_->formBrush);
     RegisterWindowClass(kPanelClass, DefWindowProcW, state_->formBrush);
@@ -173,12 +191,24 @@ TWin32Backend::~TWin32Backend() {
     DeleteObject(state_->formBrush);
 }
 
+int TWin32Backend::State::Scale(const TControl& control, int v) const {
+    const TForm* form = const_cast<TControl&>(control).ParentForm();
+    if (form && form->ClientSized()) return v * std::max(1, (dpi + 48) / 96);
+    return ScaleScreen(v);
+}
+
+void TWin32Backend::State::PlaceChild(TControl& control) {
+    SetWindowPos(windows.at(&control), nullptr, Scale(control, control.Left()),
+                 Scale(control, control.Top()), Scale(control, control.Width()),
+                 Scale(control, control.Height()), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 HFONT TWin32Backend::State::FontFor(const TControlFont& font) {
     const BYTE charset = font.Charset == TControlFont::TCharset::Symbol       ? SYMBOL_CHARSET
                          : font.Charset == TControlFont::TCharset::EastEurope ? EASTEUROPE_CHARSET
                                                                               : DEFAULT_CHARSET;
-    HFONT handle = CreateFontW(font.Height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset,
-                               OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+    HFONT handle = CreateFontW(ScaleScreen(font.Height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                               charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                                DEFAULT_PITCH | FF_DONTCARE, Widen(font.Name).c_str());
     fonts.push_back(handle);
     return handle;
@@ -216,8 +246,7 @@ void TWin32Backend::State::Sync(TControl& control) {
         QueueFlush();
         return;
     }
-    SetWindowPos(window, nullptr, control.Left(), control.Top(), control.Width(), control.Height(),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceChild(control);
     if (!dynamic_cast<TImage*>(&control)) SetWindowTextW(window, Widen(control.Caption()).c_str());
     ShowWindow(window, control.Visible() ? SW_SHOWNA : SW_HIDE);
     InvalidateRect(window, nullptr, FALSE);
@@ -242,15 +271,19 @@ void TWin32Backend::State::Flush() {
             ShowWindow(window, SW_HIDE);
             continue;
         }
-        int width = form.Width(), height = form.Height();
+        // The children again: the form may have become client-sized since they were placed.
+        for (auto& [control, child] : windows)
+            if (control != &form && const_cast<TControl*>(control)->ParentForm() == &form)
+                PlaceChild(const_cast<TControl&>(*control));
+        int width = ScaleScreen(form.Width()), height = ScaleScreen(form.Height());
         if (form.ClientSized()) {
-            RECT outer{0, 0, form.ClientWidth(), form.ClientHeight()};
+            RECT outer{0, 0, Scale(form, form.ClientWidth()), Scale(form, form.ClientHeight())};
             AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
             width = outer.right - outer.left;
             height = outer.bottom - outer.top;
         }
-        SetWindowPos(window, nullptr, form.Left(), form.Top(), width, height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(window, nullptr, ScaleScreen(form.Left()), ScaleScreen(form.Top()), width,
+                     height, SWP_NOZORDER | SWP_NOACTIVATE);
         if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOW);
     }
 }

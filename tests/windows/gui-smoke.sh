@@ -2,10 +2,15 @@
 # The native Windows program under Wine on the current X display: both windows appear with their
 # captions, the drawing window's client is 500 x 500, a click on "Draw" shows exactly the Linux
 # export's picture after 1 and then 2 presses, and "Exit" ends the program with status 0.
-# usage: gui-smoke.sh PROGRAM.exe LINUX-EXPORT-TOOL WINE-PREFIX
+# With DPI (the screen's, 96 by default) the drawing window's client is k * 500 with
+# k = round(DPI / 96), each picture pixel a k x k block.
+# usage: gui-smoke.sh PROGRAM.exe LINUX-EXPORT-TOOL WINE-PREFIX [DPI]
 set -euo pipefail
 program=$1 reference=$2
 export WINEPREFIX=$3 # its own prefix and Wine server, ended here
+dpi=${4:-96}
+k=$(((dpi + 48) / 96))
+scaled() { echo $(($1 * dpi / 96)); }
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pid=
@@ -21,6 +26,9 @@ fail() {
 }
 window() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1; }
 
+bash "$here/../../scripts/wine-run.sh" reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+  /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
+wineserver -w
 bash "$here/../../scripts/wine-run.sh" "$program" >"$work/out" 2>&1 &
 pid=$!
 for _ in $(seq 240); do
@@ -33,12 +41,13 @@ drawing=$(window "Linear Transform")
 [ -n "$panel" ] && [ -n "$drawing" ] || fail "the windows did not appear"
 sleep 1
 size=$(xwininfo -id "$drawing" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w "x" h}')
-[ "$size" = 500x500 ] || fail "the drawing window's client is $size"
+[ "$size" = $((k * 500))x$((k * 500)) ] || fail "the drawing window's client is $size at $dpi dpi"
 
 for presses in 1 2; do
   eval "$(xdotool getwindowgeometry --shell "$panel")"
-  xdotool mousemove $((X + 46)) $((Y + 23)) click 1
+  xdotool mousemove $((X + $(scaled 46))) $((Y + $(scaled 23))) click 1
   "$reference" --presses "$presses" "$work/expected.png"
+  [ "$k" -eq 1 ] || convert "$work/expected.png" -filter point -resize "$((k * 100))%" "$work/expected.png"
   differing=
   for _ in $(seq 40); do
     sleep 0.25
@@ -47,11 +56,11 @@ for presses in 1 2; do
     [ "$differing" = 0 ] && break
   done
   [ "$differing" = 0 ] || fail "after $presses presses $differing pixels differ from the export"
-  echo "after $presses presses: the client equals the Linux export"
+  echo "after $presses presses: the client equals the Linux export (${k} x ${k} blocks)"
 done
 
 eval "$(xdotool getwindowgeometry --shell "$panel")"
-xdotool mousemove $((X + 137)) $((Y + 23)) click 1
+xdotool mousemove $((X + $(scaled 137))) $((Y + $(scaled 23))) click 1
 status=0
 for _ in $(seq 80); do kill -0 "$pid" 2>/dev/null || break; sleep 0.25; done
 kill -0 "$pid" 2>/dev/null && fail "Exit did not end the program"

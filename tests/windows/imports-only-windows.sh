@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Each .exe runs from a USB stick: it may import nothing but Windows' own DLLs.
+# Each .exe runs from a USB stick: it may import nothing but Windows' own DLLs. Each carries its
+# version information.
 # usage: imports-only-windows.sh OBJDUMP PROGRAM.exe...
 set -euo pipefail
 objdump=$1
@@ -15,6 +16,11 @@ for exe in "$@"; do
       status=1
     fi
   done <<<"$dlls"
+  # The version information a user sees in the file's properties.
+  if ! strings -e l "$exe" | grep -qx "ProductVersion"; then
+    echo "FAIL: $(basename "$exe") carries no version information"
+    status=1
+  fi
   echo "$(basename "$exe"): $(tr '\n' ' ' <<<"$dlls")"
 done
 [ $status -eq 0 ] && echo "1 passed, 0 failed"
