@@ -37,3 +37,42 @@ function(lt_add_windows_resources target description)
   set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS "${lt_icon};${MANIFEST}")
   target_sources(${target} PRIVATE ${rc})
 endfunction()
+
+# What a Windows user downloads: a zip of both programs and a short readme (per architecture),
+# and, for 64-bit Windows, an installer made with NSIS.
+function(lt_add_windows_distribution)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    set(ARCH win64)
+  else()
+    set(ARCH win32)
+  endif()
+  set(stage ${CMAKE_BINARY_DIR}/dist/linear-transform-${PROJECT_VERSION}-${ARCH})
+  configure_file(${PROJECT_SOURCE_DIR}/data/windows/README.txt ${CMAKE_BINARY_DIR}/windows/README.txt
+    @ONLY NEWLINE_STYLE CRLF)
+  set(zip ${CMAKE_BINARY_DIR}/linear-transform-${PROJECT_VERSION}-${ARCH}.zip)
+  add_custom_command(OUTPUT ${zip}
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${stage}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:linear-transform> $<TARGET_FILE:linear-transform-export>
+            ${CMAKE_BINARY_DIR}/windows/README.txt ${stage}
+    COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/dist
+            ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip linear-transform-${PROJECT_VERSION}-${ARCH}
+    DEPENDS linear-transform linear-transform-export ${CMAKE_BINARY_DIR}/windows/README.txt
+    COMMENT "Packing ${zip}" VERBATIM)
+  add_custom_target(windows-zip ALL DEPENDS ${zip})
+  if(ARCH STREQUAL win64)
+    find_program(LT_MAKENSIS makensis)
+    if(NOT LT_MAKENSIS)
+      message(FATAL_ERROR "The Windows installer is made with NSIS (Debian: apt-get install nsis)")
+    endif()
+    set(setup ${CMAKE_BINARY_DIR}/linear-transform-${PROJECT_VERSION}-setup.exe)
+    add_custom_command(OUTPUT ${setup}
+      COMMAND ${CMAKE_COMMAND} -E copy ${lt_icon} ${stage}/linear-transform.ico
+      COMMAND ${LT_MAKENSIS} -V2 -DVERSION=${PROJECT_VERSION} -DSOURCEDIR=${stage}
+              -DOUTFILE=${setup} ${PROJECT_SOURCE_DIR}/data/windows/installer.nsi
+      COMMAND ${CMAKE_COMMAND} -E rm -f ${stage}/linear-transform.ico
+      DEPENDS ${zip} ${lt_icon} ${PROJECT_SOURCE_DIR}/data/windows/installer.nsi
+      COMMENT "Making the installer ${setup}" VERBATIM)
+    add_custom_target(windows-installer ALL DEPENDS ${setup})
+  endif()
+endfunction()

@@ -29,7 +29,7 @@ arm64_packages=(
 # Windows: the mingw-w64 cross compilers, zlib for them, Wine to run the tests, GoogleTest's and
 # libpng's sources to build for them.
 windows_packages=(mingw-w64 libz-mingw-w64-dev wine wine64 googletest dpkg-dev cmake ninja-build
-  debian-archive-keyring librsvg2-bin imagemagick xvfb xauth xdotool x11-utils)
+  debian-archive-keyring librsvg2-bin imagemagick nsis xvfb xauth xdotool x11-utils)
 # The fresh-system check lays a new Debian system with debootstrap.
 fresh_packages=(debootstrap)
 case $need in

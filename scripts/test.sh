@@ -6,8 +6,8 @@
 #   arm64     cross-built for arm64 and run under qemu-user, pictures compared with release
 #   fuzz      each libFuzzer target for a minute
 #   package   the Debian package, built and checked by lintian
-#   windows   cross-built with mingw-w64 for 64-bit Windows, tests under Wine, pictures compared
-#             with release; the 32-bit build checked for its imports
+#   windows   cross-built with mingw-w64 for 64-bit Windows: tests, the program and the installer
+#             under Wine, pictures compared with release; the 32-bit build and its zip checked
 # LT_TEST_STAGES picks some of them, in this order (default: all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -59,9 +59,9 @@ if wants windows; then
   run_preset win64
   echo "== win32: build"
   cmake --preset win32 >/dev/null
-  cmake --build --preset win32 -j "$jobs" --target linear-transform-export
+  cmake --build --preset win32 -j "$jobs" --target windows-zip
   bash tests/windows/imports-only-windows.sh i686-w64-mingw32-objdump \
-    build/win32/linear-transform-export.exe
+    build/win32/linear-transform-export.exe build/win32/linear-transform.exe
   echo "win32: built and its imports checked; not run: this machine's kernel runs no 32-bit code"
   wineserver -k 2>/dev/null || true
   trap - EXIT
