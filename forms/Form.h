@@ -5,6 +5,8 @@
 #include "Controls.h"
 #include "StdCtrls.h"
 
+#include <vector>
+
 class TApplication;
 
 class TForm : public TControl {
@@ -36,6 +38,8 @@ public:
 
     // The close box: the main form ends the application, any other form only hides.
     void Close();
+    // The form's buttons by tab order: the keyboard's order, the first has the first focus.
+    std::vector<TButton*> ButtonsInTabOrder() const;
 
     TForm* ParentForm() override { return this; }
     // True once construction has completed and the backend mirrors the form.

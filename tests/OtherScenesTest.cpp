@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,18 @@ Parsed Parse(std::vector<std::string> args) {
     }
     if (!options.Finish()) return {false, options.Error(), {}};
     return {true, {}, options.scene};
+}
+
+// A program started anew and Draw pressed once with the scene the options give; null, with the
+// failure reported, when they do not parse.
+std::unique_ptr<HeadlessProgram> PressedOnce(const std::vector<std::string>& args) {
+    const Parsed parsed = Parse(args);
+    EXPECT_TRUE(parsed.ok) << parsed.error;
+    if (!parsed.ok) return nullptr;
+    auto program = std::make_unique<HeadlessProgram>();
+    Scene = parsed.scene;
+    program->PressDraw();
+    return program;
 }
 
 // Draw pressed with a scene; the scene goes back to the design's afterwards.
@@ -68,11 +81,9 @@ const TransformCase kTransforms[] = {
 TEST_F(OtherScene, EachMatrixGivesItsExactImageAndDrawsIt) {
     for (const TransformCase& c : kTransforms) {
         SCOPED_TRACE(c.name);
-        const Parsed parsed = Parse({"--matrix", c.matrix});
-        ASSERT_TRUE(parsed.ok) << parsed.error;
-        HeadlessProgram fresh;
-        Scene = parsed.scene;
-        fresh.PressDraw();
+        const std::unique_ptr<HeadlessProgram> drawn = PressedOnce({"--matrix", c.matrix});
+        ASSERT_TRUE(drawn);
+        HeadlessProgram& fresh = *drawn;
         EXPECT_TRUE(fresh.backend.reports.empty());
         EXPECT_EQ(Draw2D->A1, c.A1);
         EXPECT_EQ(Draw2D->B1, c.B1);
@@ -115,11 +126,10 @@ TEST_F(OtherScene, FitHoldsBothTrianglesAndTheOriginWithAMargin) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.triangle);
-        const Parsed parsed = Parse({"--triangle", c.triangle, "--fit", "--matrix", c.matrix});
-        ASSERT_TRUE(parsed.ok) << parsed.error;
-        HeadlessProgram fresh;
-        Scene = parsed.scene;
-        fresh.PressDraw();
+        const std::unique_ptr<HeadlessProgram> drawn =
+            PressedOnce({"--triangle", c.triangle, "--fit", "--matrix", c.matrix});
+        ASSERT_TRUE(drawn);
+        HeadlessProgram& fresh = *drawn;
         EXPECT_TRUE(fresh.backend.reports.empty());
         EXPECT_DOUBLE_EQ(Draw2D->XMin, c.window.xmin);
         EXPECT_DOUBLE_EQ(Draw2D->XMax, c.window.xmax);
@@ -143,11 +153,9 @@ TEST_F(OtherScene, FiniteValuesThatFaultAreReportedByDraw) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[1]);
-        const Parsed parsed = Parse(c.args);
-        ASSERT_TRUE(parsed.ok) << parsed.error;
-        HeadlessProgram fresh;
-        Scene = parsed.scene;
-        fresh.PressDraw();
+        const std::unique_ptr<HeadlessProgram> drawn = PressedOnce(c.args);
+        ASSERT_TRUE(drawn);
+        HeadlessProgram& fresh = *drawn;
         ASSERT_EQ(fresh.backend.reports.size(), 1u);
         EXPECT_EQ(fresh.backend.reports[0], c.fault);
     }

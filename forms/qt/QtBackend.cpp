@@ -226,11 +226,7 @@ void TQtBackend::FormRealised(TForm& form) {
         state_->Build(*child, window);
 
     // Tab order and the first focus follow the buttons' tab order.
-    std::vector<TButton*> buttons;
-    for (TComponent* c : form.Components())
-        if (auto* b = dynamic_cast<TButton*>(c)) buttons.push_back(b);
-    std::sort(buttons.begin(), buttons.end(),
-              [](TButton* a, TButton* b) { return a->TabOrder < b->TabOrder; });
+    const std::vector<TButton*> buttons = form.ButtonsInTabOrder();
     for (std::size_t i = 1; i < buttons.size(); ++i)
         QWidget::setTabOrder(state_->widgets[buttons[i - 1]], state_->widgets[buttons[i]]);
     if (!buttons.empty()) state_->widgets[buttons.front()]->setFocus();

@@ -339,11 +339,7 @@ void TWin32Backend::FormRealised(TForm& form) {
         state_->Build(*child, window);
 
     // Tab order (the children's z-order) and the first focus follow the buttons' tab order.
-    std::vector<TButton*> buttons;
-    for (TComponent* c : form.Components())
-        if (auto* b = dynamic_cast<TButton*>(c)) buttons.push_back(b);
-    std::sort(buttons.begin(), buttons.end(),
-              [](TButton* a, TButton* b) { return a->TabOrder < b->TabOrder; });
+    const std::vector<TButton*> buttons = form.ButtonsInTabOrder();
     HWND previous = HWND_TOP;
     for (TButton* b : buttons) {
         HWND button = state_->windows[b];

@@ -7,29 +7,16 @@
 # usage: gui-smoke.sh PROGRAM.exe LINUX-EXPORT-TOOL WINE-PREFIX [DPI]
 set -euo pipefail
 program=$1 reference=$2
-export WINEPREFIX=$3 # its own prefix and Wine server, ended here
+. "$(dirname "$0")/wine-test.sh" "$3" # its own prefix and Wine server, ended here
 dpi=${4:-96}
 k=$(((dpi + 48) / 96))
 scaled() { echo $(($1 * dpi / 96)); }
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  wineserver -k 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
 window() { xdotool search --name "^$1\$" 2>/dev/null | head -n 1; }
 
-bash "$here/../../scripts/wine-run.sh" reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
+"${run[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels \
   /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
 wineserver -w
-bash "$here/../../scripts/wine-run.sh" "$program" >"$work/out" 2>&1 &
+"${run[@]}" "$program" >"$work/out" 2>&1 &
 pid=$!
 for _ in $(seq 240); do
   [ -n "$(window "Control Panel")" ] && [ -n "$(window "Linear Transform")" ] && break

@@ -5,18 +5,7 @@
 # usage: installer.sh SETUP.exe LINUX-EXPORT-TOOL WINE-PREFIX
 set -euo pipefail
 setup=$1 reference=$2
-export WINEPREFIX=$3 # its own prefix and Wine server, ended here
-run=("bash" "$(cd "$(dirname "$0")/../.." && pwd)/scripts/wine-run.sh")
-work=$(mktemp -d)
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+. "$(dirname "$0")/wine-test.sh" "$3" # its own prefix and Wine server, ended here
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\LinearTransform'
 dir="$WINEPREFIX/drive_c/Program Files/Linear Transform"
 link="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Linear Transform.lnk"

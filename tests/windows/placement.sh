@@ -6,20 +6,7 @@
 # usage: placement.sh PROGRAM.exe WINDOW-PROBE.exe WINE-PREFIX
 set -euo pipefail
 program=$1 probe=$2
-export WINEPREFIX=$3 # its own prefix and Wine server, ended here
-run=("bash" "$(cd "$(dirname "$0")/../.." && pwd)/scripts/wine-run.sh")
-work=$(mktemp -d)
-pid=
-cleanup() {
-  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
-  wineserver -k 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+. "$(dirname "$0")/wine-test.sh" "$3" # its own prefix and Wine server, ended here
 # A virtual desktop, named in the prefix, so that the program's own exit status comes back.
 "${run[@]}" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
 "${run[@]}" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1

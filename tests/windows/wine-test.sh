@@ -1,0 +1,19 @@
+# Sourced by the Windows tests that run under Wine: a prefix and Wine server of the test's own,
+# ended with whatever it started, and its scratch folder removed, however the test ends.
+# usage: . wine-test.sh WINE-PREFIX
+# Gives: run (wine-run.sh as an array), work (a scratch folder), pid (set it to a started
+# program's pid: it is ended too), fail MESSAGE.
+export WINEPREFIX=$1
+run=("bash" "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/wine-run.sh")
+work=$(mktemp -d)
+pid=
+wine_test_cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap wine_test_cleanup EXIT
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
