@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running need ("run", the default), those plus
 # what the tests, benchmarks, fuzzers and packaging add ("test"), what cross-building for
-# arm64 adds ("arm64"), what building for Windows and testing under Wine add ("windows"), or what
+# arm64 adds ("arm64"), what building for Windows and testing under Wine add ("windows"), what the web build and its
+# browser tests add ("web"), or what
 # the fresh-system check needs ("fresh").
 # Names pin no compiler version, so one list serves Debian 12 and 13 and Ubuntu 24.04.
 set -euo pipefail
@@ -30,6 +31,10 @@ arm64_packages=(
 # libpng's sources to build for them.
 windows_packages=(mingw-w64 libz-mingw-w64-dev wine wine64 googletest dpkg-dev cmake ninja-build
   debian-archive-keyring librsvg2-bin imagemagick nsis xvfb xauth xdotool x11-utils)
+# The browser: emscripten (with its ready-built system libraries), node to run the wasm tests,
+# headless Chromium for the page tests, and the tools that fetch GMP's and MPFR's sources.
+web_packages=(emscripten nodejs chromium-headless-shell dpkg-dev debian-archive-keyring xz-utils
+  m4 cmake ninja-build python3)
 # The fresh-system check lays a new Debian system with debootstrap.
 fresh_packages=(debootstrap)
 case $need in
@@ -37,9 +42,14 @@ run) packages=("${run_packages[@]}") ;;
 test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
 arm64) packages=("${arm64_packages[@]}") ;;
 windows) packages=("${windows_packages[@]}") ;;
+web)
+  packages=("${web_packages[@]}")
+  # npm for the page tests' driver, unless a node from elsewhere brought its own.
+  command -v npm >/dev/null || packages+=(npm)
+  ;;
 fresh) packages=("${fresh_packages[@]}") ;;
 *)
-  echo "usage: $0 [run|test|arm64|windows|fresh]" >&2
+  echo "usage: $0 [run|test|arm64|windows|web|fresh]" >&2
   exit 2
   ;;
 esac
