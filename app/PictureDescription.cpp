@@ -1,6 +1,7 @@
 #include "PictureDescription.h"
 
-#include <charconv>
+#include "DoubleText.h"
+
 #include <sstream>
 #include <variant>
 
@@ -8,9 +9,7 @@ namespace {
 
 std::string Number(double v) {
     if (v == 0) return "0"; // never "-0"
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, v).ptr;
-    return std::string(text, end);
+    return ShortestText(v);
 }
 
 std::string ColourName(TRGB c) {

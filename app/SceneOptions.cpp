@@ -1,5 +1,7 @@
 #include "SceneOptions.h"
 
+#include "DoubleText.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -42,7 +44,7 @@ std::string ReadNumber(const std::string& word, double& out) {
     const char* first = word.data();
     const char* last = first + word.size();
     if (first != last && *first == '+' && last - first > 1 && first[1] != '-') ++first;
-    const auto [end, ec] = std::from_chars(first, last, out);
+    const auto [end, ec] = ParseDouble(first, last, out);
     if (end != last || (ec != std::errc() && ec != std::errc::result_out_of_range))
         return "\"" + word + "\" is not a number";
     // Out of range is too large, or (a negative exponent) too close to 0 for a double.

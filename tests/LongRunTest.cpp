@@ -21,6 +21,8 @@ std::size_t HeapInUse() {
     while (_heapwalk(&entry) == _HEAPOK)
         if (entry._useflag == _USEDENTRY) used += entry._size;
     return used;
+#elif defined(__EMSCRIPTEN__)
+    return std::size_t(mallinfo().uordblks); // dlmalloc's, which has no mallinfo2
 #else
     return mallinfo2().uordblks;
 #endif

@@ -117,9 +117,12 @@ int main(int argc, char** argv) {
     std::size_t offset = 0;
     for (int ch = 0; ch < 256; ++ch) {
         const Glyph& g = glyphs[ch];
-        out << "    {" << g.left << ", " << g.top << ", " << g.width << ", " << g.rows << ", "
-            << g.advance << ", {kInk + " << offset << ", " << g.ink.size() << "}}, // " << ch
-            << "\n";
+        out << "    {" << g.left << ", " << g.top << ", " << g.width << ", " << g.rows
+            << ", "
+            // The span spelt out: older standard libraries make its (pointer, size) constructor
+            // explicit, and a literal 0 would read as a pointer.
+            << g.advance << ", std::span<const TInkRun>(kInk + " << offset << ", std::size_t("
+            << g.ink.size() << "))}, // " << ch << "\n";
         offset += g.ink.size();
     }
     out << "}});\n\n} // namespace\n\n"

@@ -1,0 +1,14 @@
+#pragma once
+// Doubles to and from text as std::to_chars and std::from_chars do them (the C locale; the
+// shortest text that reads back the same), also where the standard library lacks their
+// floating-point forms, as the web build's does.
+#include <charconv>
+#include <string>
+
+std::string ShortestText(double v);
+std::from_chars_result ParseDouble(const char* first, const char* last, double& out);
+
+// The forms used where the standard library has none; public so that they can be proven
+// against it.
+std::string PortableShortestText(double v);
+std::from_chars_result PortableParseDouble(const char* first, const char* last, double& out);
