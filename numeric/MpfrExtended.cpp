@@ -56,7 +56,7 @@ MpfrExtended::MpfrExtended(double d) {
     const double m = std::frexp(std::fabs(d), &e); // in [0.5, 1)
     const std::uint64_t bits = std::uint64_t(std::ldexp(m, 64));
     for (int i = 0; i < kLimbs; ++i)
-        limbs_[i] = mp_limb_t(bits >> (64 - GMP_NUMB_BITS * (kLimbs - i)));
+        limbs_[i] = mp_limb_t(bits >> (64 - kLimbBits * (kLimbs - i)));
     exp_ = e;
     kind_ = d < 0 ? -MPFR_REGULAR_KIND : MPFR_REGULAR_KIND;
 }

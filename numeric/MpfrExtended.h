@@ -5,9 +5,14 @@
 #include <cstdint>
 #include <stdint.h> // before mpfr.h, for its intmax_t functions
 
+#include <climits>
 #include <concepts>
-#include <gmp.h>
-#include <mpfr.h>
+#if MPFR_USE_MINI_GMP
+// MPFR built on mini-gmp (the web build's), which has no random state: mpfr.h names the type.
+#include <mini-gmp.h>
+typedef long int gmp_randstate_t[1];
+#endif
+#include <mpfr.h> // brings gmp.h otherwise
 
 class MpfrExtended {
 public:
@@ -28,7 +33,9 @@ public:
 
 private:
     MpfrExtended(std::intmax_t i, int);
-    static constexpr int kLimbs = (kPrecision + GMP_NUMB_BITS - 1) / GMP_NUMB_BITS;
+    // mini-gmp has no GMP_NUMB_BITS; neither kind of build uses nail bits.
+    static constexpr int kLimbBits = int(sizeof(mp_limb_t) * CHAR_BIT);
+    static constexpr int kLimbs = (kPrecision + kLimbBits - 1) / kLimbBits;
     mp_limb_t limbs_[kLimbs] = {};
     mpfr_exp_t exp_ = 0;
     int kind_ = MPFR_ZERO_KIND; // signed, as mpfr's custom interface keeps it
