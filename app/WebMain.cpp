@@ -1,0 +1,135 @@
+// The program as a web page's module: the forms model on the web backend, driven by the page's
+// script (web/app.js) through these bindings. The scene may come from the page's address.
+#include "ControlPanel.h"
+#include "SceneOptions.h"
+#include "WebBackend.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <vector>
+
+using emscripten::val;
+
+namespace {
+
+TWebBackend& Backend() {
+    static TWebBackend* backend = new TWebBackend; // lives as long as the page
+    return *backend;
+}
+
+TApplication& App() {
+    static TApplication* app = new TApplication(Backend());
+    return *app;
+}
+
+// Takes the address's settings, each as "--name=value" (or "--fit"), then starts the program.
+// Returns why the settings were refused, or "" once the program runs.
+std::string Start(val settings) {
+    std::vector<std::string> args{"linear-transform"};
+    for (unsigned i = 0, n = settings["length"].as<unsigned>(); i < n; ++i)
+        args.push_back(settings[i].as<std::string>());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    TSceneOptions options;
+    const int argc = int(argv.size());
+    for (int i = 1; i < argc;) {
+        if (options.Take(argc, argv.data(), i) == TOptionTaken::No)
+            return std::string("unknown setting ") + argv[std::size_t(i)];
+        if (!options.Error().empty()) return options.Error();
+    }
+    if (!options.Finish()) return options.Error();
+    Scene = options.scene;
+    StartLinearTransform(App());
+    App().Run();
+    return "";
+}
+
+val ControlToJs(const TWebControlView& c) {
+    static const char* kinds[] = {"button", "text", "image"};
+    val o = val::object();
+    o.set("id", c.id);
+    o.set("kind", kinds[int(c.kind)]);
+    o.set("caption", c.caption);
+    o.set("accessibleName", c.accessibleName);
+    o.set("left", c.left);
+    o.set("top", c.top);
+    o.set("width", c.width);
+    o.set("height", c.height);
+    o.set("visible", c.visible);
+    o.set("fillsClient", c.fillsClient);
+    o.set("tabOrder", c.tabOrder);
+    o.set("fontHeight", c.fontHeight);
+    return o;
+}
+
+val View() {
+    const TWebView view = Backend().View();
+    val forms = val::array();
+    for (const TWebFormView& f : view.forms) {
+        val o = val::object();
+        o.set("id", f.id);
+        o.set("caption", f.caption);
+        o.set("left", f.left);
+        o.set("top", f.top);
+        o.set("clientWidth", f.clientWidth);
+        o.set("clientHeight", f.clientHeight);
+        o.set("visible", f.visible);
+        o.set("fontHeight", f.fontHeight);
+        val controls = val::array();
+        for (const TWebControlView& c : f.controls)
+            controls.call<void>("push", ControlToJs(c));
+        o.set("controls", controls);
+        forms.call<void>("push", o);
+    }
+    val result = val::object();
+    result.set("forms", forms);
+    result.set("ended", view.ended);
+    result.set("exitCode", view.exitCode);
+    return result;
+}
+
+val TakeFaults() {
+    val faults = val::array();
+    for (const std::string& f : Backend().TakeFaults())
+        faults.call<void>("push", f);
+    return faults;
+}
+
+// The picture's bytes as a view into the module's memory: valid until the next call into it.
+val Picture(int imageId) {
+    int width = 0, height = 0;
+    const std::vector<std::uint8_t>& rgba = Backend().PictureRgba(imageId, width, height);
+    val o = val::object();
+    o.set("width", width);
+    o.set("height", height);
+    o.set("data", val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
+    return o;
+}
+
+// For the page's tests: the next Draw press faults in the arithmetic, as a bad scene would.
+void FaultNextDraw() {
+    if (!Control_Panel) return;
+    Control_Panel->Button1->OnClick = [](TObject*) {
+        Control_Panel->Button1->OnClick = [](TObject* s) { Control_Panel->Transformation(s); };
+        Draw2D->SetWorldWindow(1, 1, 0, 1);
+    };
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(linear_transform) {
+    emscripten::function("start", &Start);
+    emscripten::function("view", &View);
+    emscripten::function("takeFaults", &TakeFaults);
+    emscripten::function(
+        "click", +[](int id) { Backend().Click(id); });
+    emscripten::function(
+        "closeForm", +[](int id) { Backend().Close(id); });
+    emscripten::function("picture", &Picture);
+    emscripten::function(
+        "describe", +[](int id) { return Backend().Describe(id); });
+    emscripten::function("faultNextDraw", &FaultNextDraw);
+}
