@@ -8,15 +8,18 @@
 #   package   the Debian package, built and checked by lintian
 #   windows   cross-built with mingw-w64 for 64-bit Windows: tests, the program and the installer
 #             under Wine, pictures compared with release; the 32-bit build and its zip checked
+#   web       compiled to WebAssembly with emscripten: the headless tests and the export under
+#             node, the page in headless Chromium, arithmetic and pictures compared with release
 # LT_TEST_STAGES picks some of them, in this order (default: all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-stages=" ${LT_TEST_STAGES:-release asan portable arm64 fuzz package windows} "
+stages=" ${LT_TEST_STAGES:-release asan portable arm64 fuzz package windows web} "
 wants() { [[ $stages == *" $1 "* ]]; }
 
 scripts/install-deps.sh test
 if wants arm64; then scripts/install-deps.sh arm64; fi
 if wants windows; then scripts/install-deps.sh windows; fi
+if wants web; then scripts/install-deps.sh web; fi
 
 jobs=$(nproc)
 run_preset() {
@@ -46,7 +49,8 @@ if wants package; then scripts/build-package.sh; fi
 if wants windows; then
   scripts/build-windows-deps.sh
   cmake --preset release >/dev/null
-  cmake --build --preset release -j "$jobs" --target linear-transform-export
+  cmake --build --preset release -j "$jobs" --target linear-transform-export \
+    linear-transform-differential-table
   # One Wine server for the whole stage, in the project's own prefix; ended however the stage ends.
   export WINEPREFIX=$PWD/build/wine-prefix
   trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -65,4 +69,13 @@ if wants windows; then
   echo "win32: built and its imports checked; not run: this machine's kernel runs no 32-bit code"
   wineserver -k 2>/dev/null || true
   trap - EXIT
+fi
+if wants web; then
+  scripts/build-web-deps.sh
+  scripts/install-web-driver.sh
+  # The arithmetic and the pictures are compared with the release build's.
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$jobs" --target linear-transform-export \
+    linear-transform-differential-table
+  run_preset web
 fi

@@ -92,7 +92,8 @@ function paintPicture(canvas, control, form) {
   if (picture.width > 0 && picture.height > 0) {
     // A copy: the view into the module's memory is only valid until the next call.
     const pixels = new Uint8ClampedArray(picture.data);
-    canvas.getContext('2d').putImageData(new ImageData(pixels, picture.width, picture.height), 0, 0);
+    // Kept in memory, not on the GPU: it is only ever put whole, and read back by tools.
+    canvas.getContext('2d', { willReadFrequently: true }).putImageData(new ImageData(pixels, picture.width, picture.height), 0, 0);
   }
   if (control.fillsClient) place(canvas, 0, 0, form.clientWidth, form.clientHeight);
   else place(canvas, control.left, control.top, control.width, control.height);

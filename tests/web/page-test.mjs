@@ -1,0 +1,269 @@
+// The web page in headless Chromium, driven by puppeteer-core: both windows in their places, the
+// keyboard, every pixel of the canvas against the native export, the description, a fault's
+// dialog, the close rules and Exit, the address's settings, and no console error or warning.
+//   node page-test.mjs DRIVER_DIR SITE_DIR EXPORT_TOOL
+import { execFileSync } from 'node:child_process';
+import { readFileSync, mkdtempSync, rmSync, existsSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+import { inflateSync } from 'node:zlib';
+
+const [driverDir, siteDir, exportTool] = process.argv.slice(2);
+if (!driverDir || !siteDir || !exportTool) {
+  console.error('usage: node page-test.mjs DRIVER_DIR SITE_DIR EXPORT_TOOL');
+  process.exit(2);
+}
+if (!existsSync(join(driverDir, 'node_modules', 'puppeteer-core'))) {
+  console.error(`page-test: no driver in ${driverDir}; install it with scripts/install-web-driver.sh`);
+  process.exit(1);
+}
+const puppeteer = createRequire(join(driverDir, 'package.json'))('puppeteer-core');
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures += 1;
+}
+
+// ---- The native export's picture: its PNG decoded (8-bit RGB, not interlaced).
+function decodePng(bytes) {
+  let pos = 8;
+  let width = 0;
+  let height = 0;
+  const data = [];
+  while (pos < bytes.length) {
+    const length = bytes.readUInt32BE(pos);
+    const type = bytes.toString('latin1', pos + 4, pos + 8);
+    const body = bytes.subarray(pos + 8, pos + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      if (body[8] !== 8 || body[9] !== 2 || body[12] !== 0) throw new Error('not 8-bit RGB');
+    } else if (type === 'IDAT') {
+      data.push(body);
+    }
+    pos += 12 + length;
+  }
+  const raw = inflateSync(Buffer.concat(data));
+  const stride = width * 3;
+  const rgb = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; y += 1) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; x += 1) {
+      const a = x >= 3 ? rgb[y * stride + x - 3] : 0;
+      const b = y > 0 ? rgb[(y - 1) * stride + x] : 0;
+      const c = x >= 3 && y > 0 ? rgb[(y - 1) * stride + x - 3] : 0;
+      let predicted = 0;
+      if (filter === 1) predicted = a;
+      else if (filter === 2) predicted = b;
+      else if (filter === 3) predicted = (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c;
+        const pa = Math.abs(p - a);
+        const pb = Math.abs(p - b);
+        const pc = Math.abs(p - c);
+        predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      rgb[y * stride + x] = (line[x] + predicted) & 0xff;
+    }
+  }
+  return { width, height, rgb };
+}
+
+const scratch = mkdtempSync(join(tmpdir(), 'lt-page-test-'));
+function nativePicture(presses, options = []) {
+  const file = join(scratch, `p${presses}.png`);
+  execFileSync(exportTool, ['--presses', String(presses), ...options, file]);
+  return decodePng(readFileSync(file));
+}
+function nativeDescription(presses) {
+  return execFileSync(exportTool, ['--presses', String(presses), '--describe']).toString().trim();
+}
+
+// ---- The site, served on 127.0.0.1.
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
+};
+const server = createServer((request, response) => {
+  const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+  const file = join(siteDir, path === '/' ? 'index.html' : path);
+  if (!file.startsWith(siteDir) || !existsSync(file)) {
+    response.writeHead(404).end();
+    return;
+  }
+  response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+  response.end(readFileSync(file));
+});
+await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+const origin = `http://127.0.0.1:${server.address().port}`;
+
+const browserPath = ['/usr/bin/chromium-headless-shell', '/usr/bin/chromium'].find(existsSync);
+const browser = await puppeteer.launch({
+  executablePath: browserPath,
+  headless: 'shell',
+  // Chromium's sandbox refuses to run as root, as CI does.
+  args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+  defaultViewport: { width: 800, height: 700, deviceScaleFactor: 1 },
+});
+
+const consoleNoise = [];
+async function open(query = '') {
+  const page = await browser.newPage();
+  page.on('console', (m) => {
+    if (m.type() === 'error' || m.type() === 'warn' || m.type() === 'warning') consoleNoise.push(m.text());
+  });
+  page.on('pageerror', (e) => consoleNoise.push(String(e)));
+  page.on('requestfailed', (r) => consoleNoise.push(`failed: ${r.url()}`));
+  page.on('response', (r) => { if (r.status() >= 400) consoleNoise.push(`${r.status()}: ${r.url()}`); });
+  await page.goto(`${origin}/index.html${query}`);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true' || document.getElementById('status').textContent, { timeout: 30000 });
+  return page;
+}
+
+async function canvasPixels(page) {
+  return page.evaluate(() => {
+    const canvas = document.querySelector('canvas');
+    const d = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height);
+    return { width: d.width, height: d.height, rgba: Array.from(d.data) };
+  });
+}
+function differingPixels(shown, expected) {
+  if (shown.width !== expected.width || shown.height !== expected.height) return Infinity;
+  let differing = 0;
+  for (let i = 0, j = 0; j < expected.rgb.length; i += 4, j += 3) {
+    if (shown.rgba[i] !== expected.rgb[j] || shown.rgba[i + 1] !== expected.rgb[j + 1] ||
+        shown.rgba[i + 2] !== expected.rgb[j + 2] || shown.rgba[i + 3] !== 255) differing += 1;
+  }
+  return differing;
+}
+async function windowBoxes(page) {
+  return page.evaluate(() => [...document.querySelectorAll('.window')].map((w) => {
+    const r = w.getBoundingClientRect();
+    const client = w.querySelector('.client').getBoundingClientRect();
+    return {
+      caption: w.querySelector('.caption span').textContent, hidden: w.hidden,
+      left: r.left, top: r.top, width: r.width, height: r.height,
+      clientLeft: client.left, clientTop: client.top, clientWidth: client.width, clientHeight: client.height,
+    };
+  }));
+}
+const buttonNamed = (page, name) => page.evaluateHandle(
+  (n) => [...document.querySelectorAll('button.control')].find((b) => b.textContent === n), name);
+const closeBoxOf = (page, caption) => page.evaluateHandle(
+  (c) => [...document.querySelectorAll('.window')].find((w) => w.getAttribute('aria-label') === c)
+    .querySelector('.close'), caption);
+
+try {
+  const one = nativePicture(1);
+  const two = nativePicture(2);
+
+  // Start-up: both windows where the design puts them, first focus on Draw.
+  let page = await open();
+  const boxes = await windowBoxes(page);
+  const panel = boxes.find((b) => b.caption === 'Control Panel');
+  const drawing = boxes.find((b) => b.caption === 'Linear Transform');
+  check(panel && panel.left === 14 && panel.top === 41 && panel.width === 205 && panel.height === 121,
+    `control panel's frame at 14,41, 205 x 121: ${JSON.stringify(panel)}`);
+  check(drawing && drawing.left === 220 && drawing.top === 40 && drawing.clientWidth === 500 &&
+    drawing.clientHeight === 500, `drawing window at 220,40 with a 500 x 500 client: ${JSON.stringify(drawing)}`);
+  const captions = await page.evaluate(() => [...document.querySelector('.window[aria-label="Control Panel"]')
+    .querySelectorAll('button.control, .text')].map((e) => e.textContent));
+  check(JSON.stringify(captions) === JSON.stringify(['Draw', 'Exit', '\u00a9', 'Graph2d 2005']),
+    `the panel's controls in tab order: ${JSON.stringify(captions)}`);
+  check(await page.evaluate(() => document.activeElement.textContent) === 'Draw', 'first focus on Draw');
+  const canvasRole = await page.evaluate(() => {
+    const c = document.querySelector('canvas');
+    return [c.getAttribute('role'), c.getAttribute('aria-label'), c.width, c.height,
+      getComputedStyle(c).imageRendering, c.getBoundingClientRect().width].join(' ');
+  });
+  check(canvasRole === 'img Picture 500 500 pixelated 500', `the canvas: ${canvasRole}`);
+  const white = await canvasPixels(page);
+  check(white.rgba.every((v) => v === 255), 'the picture starts white');
+
+  // Enter presses the focused Draw; Space too; Tab goes on to Exit.
+  await page.keyboard.press('Enter');
+  let shown = await canvasPixels(page);
+  check(differingPixels(shown, one) === 0, `after Enter on Draw the canvas equals the export after 1 press (${differingPixels(shown, one)} pixels differ)`);
+  const described = await page.evaluate(() => document.getElementById(document.querySelector('canvas').getAttribute('aria-describedby')).textContent);
+  check(described === nativeDescription(1), 'the canvas\'s description is the export\'s --describe after 1 press');
+  const announced = await page.evaluate(() => document.getElementById('announcer').textContent);
+  check(announced === described, 'the description is announced in the polite live region');
+  await page.keyboard.press('Space');
+  shown = await canvasPixels(page);
+  check(differingPixels(shown, two) === 0, `after Space the canvas equals the export after 2 presses (${differingPixels(shown, two)} pixels differ)`);
+  check(await page.evaluate(() => document.getElementById(document.querySelector('canvas').getAttribute('aria-describedby')).textContent) === nativeDescription(2),
+    'the description follows the second press');
+  await page.keyboard.press('Tab');
+  check(await page.evaluate(() => document.activeElement.textContent) === 'Exit', 'Tab moves on to Exit');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+
+  // A fault: the dialog with its text, and the next press still draws.
+  await page.evaluate(() => window.linearTransform.faultNextDraw());
+  await (await buttonNamed(page, 'Draw')).click();
+  const dialog = await page.evaluate(() => ({ open: document.getElementById('fault').open, text: document.getElementById('fault-text').textContent }));
+  check(dialog.open && dialog.text === 'Floating point division by zero', `a fault shows the dialog: ${JSON.stringify(dialog)}`);
+  await page.click('#fault button');
+  check(await page.evaluate(() => !document.getElementById('fault').open), 'OK closes the dialog');
+  await (await buttonNamed(page, 'Draw')).click();
+  shown = await canvasPixels(page);
+  check(differingPixels(shown, two) === 0, 'the press after the fault draws the picture again');
+
+  // Closing the panel only hides it; Exit ends the program.
+  await (await closeBoxOf(page, 'Control Panel')).click();
+  let after = await windowBoxes(page);
+  check(after.find((b) => b.caption === 'Control Panel').hidden && !after.find((b) => b.caption === 'Linear Transform').hidden,
+    'closing the control panel hides it, the drawing window stays');
+  await page.close();
+
+  page = await open();
+  await (await buttonNamed(page, 'Exit')).click();
+  const ended = await page.evaluate(() => [document.body.classList.contains('ended'), document.getElementById('status').textContent].join(' '));
+  check(ended === 'true The program has ended', `Exit ends the program: ${ended}`);
+  await page.close();
+
+  page = await open();
+  await (await closeBoxOf(page, 'Linear Transform')).click();
+  check(await page.evaluate(() => document.getElementById('status').textContent) === 'The program has ended',
+    'closing the drawing window ends the program');
+  await page.close();
+
+  // The address's settings: another matrix, and a refusal in words.
+  const rotation = '0,1,0,-1,0,0,0,0,1';
+  page = await open(`?matrix=${rotation}`);
+  await (await buttonNamed(page, 'Draw')).click();
+  shown = await canvasPixels(page);
+  const rotated = nativePicture(1, ['--matrix', rotation]);
+  check(differingPixels(shown, rotated) === 0, 'the address\'s matrix draws as the export with --matrix');
+  await page.close();
+  page = await open('?matrix=1,2');
+  const refusal = await page.evaluate(() => document.getElementById('status').textContent);
+  check(refusal.startsWith('The address\'s settings are not valid: --matrix'), `bad settings are refused in words: ${refusal}`);
+  await page.close();
+
+  // A browser without WebAssembly (taken away before the page's scripts run): words, not a
+  // blank box.
+  page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => { delete globalThis.WebAssembly; });
+  await page.goto(`${origin}/index.html`);
+  await page.waitForFunction(() => document.getElementById('status').textContent !== '', { timeout: 30000 });
+  const said = await page.evaluate(() => document.getElementById('status').textContent);
+  check(said.startsWith('This browser cannot run WebAssembly'), `without WebAssembly the page says so: ${said}`);
+  await page.close();
+
+  check(consoleNoise.length === 0, `no console error or warning${consoleNoise.length ? ': ' + consoleNoise.join(' | ') : ''}`);
+} catch (error) {
+  console.log(`FAIL ${error.stack || error}`);
+  failures += 1;
+} finally {
+  await browser.close();
+  server.close();
+  rmSync(scratch, { recursive: true, force: true });
+}
+console.log(failures === 0 ? 'all page checks passed' : `${failures} page check(s) failed`);
+process.exit(failures === 0 ? 0 : 1);
