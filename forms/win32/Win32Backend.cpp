@@ -23,6 +23,9 @@ constexpr UINT kFlushMessage = WM_APP + 1;
 constexpr DWORD kFormStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
 constexpr DWORD kFormExStyle = 0;
 constexpr int kFirstControlId = 100; // clear of IDOK and IDCANCEL
+#ifndef WM_DPICHANGED
+#define WM_DPICHANGED 0x02E0
+#endif
 
 std::wstring Widen(const std::string& text) {
     if (text.empty()) return {};
@@ -57,20 +60,29 @@ struct TWin32Backend::State {
     HBRUSH formBrush = nullptr;
     int nextId = kFirstControlId;
     int dpi = 96; // of the screen, read once at start
+    // A form moved to a monitor of another scale is told its new DPI, and keeps it.
+    std::map<const TForm*, int> formDpi;
 
     // Design pixels to device pixels. A form sized by its client (the drawing window) scales by
     // the whole factor round(dpi / 96), at least 1, so that each picture pixel stays a square
     // block; the others by the exact factor, as Windows scales text and controls.
+    int DpiOf(const TControl& control) const;
     int Scale(const TControl& control, int v) const;
     int ScaleScreen(int v) const { return MulDiv(v, dpi, 96); }
     void PlaceChild(TControl& control);
+    // The form's outer size in device pixels at its DPI.
+    SIZE OuterSize(const TForm& form) const;
+    // WM_DPICHANGED: fonts, places and sizes again at the new DPI; the window goes where the
+    // system suggests (or stays where it is without a suggestion).
+    void ChangeDpi(HWND window, int newDpi, const RECT* suggested);
 
     void Build(TControl& control, HWND parent);
     void Sync(TControl& control);
     void QueueFlush();
     void Flush();
     void PaintPicture(HWND window);
-    HFONT FontFor(const TControlFont& font);
+    HFONT FontFor(const TControlFont& font, int fontDpi);
+    HFONT FontFor(const TControl& control);
 };
 
 namespace {
@@ -102,6 +114,11 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                 HDC dc = reinterpret_cast<HDC>(wParam);
                 SetBkMode(dc, TRANSPARENT);
                 return state ? reinterpret_cast<LRESULT>(state->formBrush) : 0;
+            }
+            case WM_DPICHANGED: {
+                if (!state) break;
+                state->ChangeDpi(window, LOWORD(wParam), reinterpret_cast<const RECT*>(lParam));
+                return 0;
             }
             case WM_CLOSE: {
                 if (!state) break;
@@ -191,10 +208,45 @@ TWin32Backend::~TWin32Backend() {
     DeleteObject(state_->formBrush);
 }
 
+int TWin32Backend::State::DpiOf(const TControl& control) const {
+    const TForm* form = const_cast<TControl&>(control).ParentForm();
+    auto it = formDpi.find(form);
+    return it == formDpi.end() ? dpi : it->second;
+}
+
 int TWin32Backend::State::Scale(const TControl& control, int v) const {
     const TForm* form = const_cast<TControl&>(control).ParentForm();
-    if (form && form->ClientSized()) return v * std::max(1, (dpi + 48) / 96);
-    return ScaleScreen(v);
+    const int d = DpiOf(control);
+    if (form && form->ClientSized()) return v * std::max(1, (d + 48) / 96);
+    return MulDiv(v, d, 96);
+}
+
+SIZE TWin32Backend::State::OuterSize(const TForm& form) const {
+    if (!form.ClientSized()) return {Scale(form, form.Width()), Scale(form, form.Height())};
+    RECT outer{0, 0, Scale(form, form.ClientWidth()), Scale(form, form.ClientHeight())};
+    AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void TWin32Backend::State::ChangeDpi(HWND window, int newDpi, const RECT* suggested) {
+    auto it = controls.find(window);
+    auto* form = it == controls.end() ? nullptr : dynamic_cast<TForm*>(it->second);
+    if (!form || newDpi <= 0) return;
+    formDpi[form] = newDpi;
+    for (auto& [control, child] : windows) {
+        auto& c = const_cast<TControl&>(*control);
+        if (&c == form || c.ParentForm() != form) continue;
+        if (dynamic_cast<TButton*>(&c) || dynamic_cast<TStaticText*>(&c))
+            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(c)), FALSE);
+        PlaceChild(c);
+    }
+    RECT now;
+    GetWindowRect(window, &now);
+    const SIZE size = OuterSize(*form);
+    SetWindowPos(window, nullptr, suggested ? suggested->left : now.left,
+                 suggested ? suggested->top : now.top, size.cx, size.cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window, nullptr, TRUE);
 }
 
 void TWin32Backend::State::PlaceChild(TControl& control) {
@@ -203,13 +255,20 @@ void TWin32Backend::State::PlaceChild(TControl& control) {
                  Scale(control, control.Height()), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-HFONT TWin32Backend::State::FontFor(const TControlFont& font) {
+HFONT TWin32Backend::State::FontFor(const TControl& control) {
+    if (auto* text = dynamic_cast<const TStaticText*>(&control))
+        return FontFor(text->Font, DpiOf(control));
+    return FontFor(const_cast<TControl&>(control).ParentForm()->Font, DpiOf(control));
+}
+
+HFONT TWin32Backend::State::FontFor(const TControlFont& font, int fontDpi) {
     const BYTE charset = font.Charset == TControlFont::TCharset::Symbol       ? SYMBOL_CHARSET
                          : font.Charset == TControlFont::TCharset::EastEurope ? EASTEUROPE_CHARSET
                                                                               : DEFAULT_CHARSET;
-    HFONT handle = CreateFontW(ScaleScreen(font.Height), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                               charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                               DEFAULT_PITCH | FF_DONTCARE, Widen(font.Name).c_str());
+    HFONT handle =
+        CreateFontW(MulDiv(font.Height, fontDpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                    charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                    DEFAULT_PITCH | FF_DONTCARE, Widen(font.Name).c_str());
     fonts.push_back(handle);
     return handle;
 }
@@ -224,7 +283,7 @@ void TWin32Backend::State::Build(TControl& control, HWND parent) {
     } else if (auto* text = dynamic_cast<TStaticText*>(&control)) {
         window = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
                                  parent, id, instance, nullptr);
-        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(text->Font)), FALSE);
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(*text)), FALSE);
     } else if (dynamic_cast<TImage*>(&control)) {
         window = CreateWindowExW(0, kPictureClass, L"", WS_CHILD, 0, 0, 0, 0, parent, id, instance,
                                  nullptr);
@@ -275,15 +334,9 @@ void TWin32Backend::State::Flush() {
         for (auto& [control, child] : windows)
             if (control != &form && const_cast<TControl*>(control)->ParentForm() == &form)
                 PlaceChild(const_cast<TControl&>(*control));
-        int width = ScaleScreen(form.Width()), height = ScaleScreen(form.Height());
-        if (form.ClientSized()) {
-            RECT outer{0, 0, Scale(form, form.ClientWidth()), Scale(form, form.ClientHeight())};
-            AdjustWindowRectEx(&outer, kFormStyle, FALSE, kFormExStyle);
-            width = outer.right - outer.left;
-            height = outer.bottom - outer.top;
-        }
-        SetWindowPos(window, nullptr, ScaleScreen(form.Left()), ScaleScreen(form.Top()), width,
-                     height, SWP_NOZORDER | SWP_NOACTIVATE);
+        const SIZE size = OuterSize(form);
+        SetWindowPos(window, nullptr, ScaleScreen(form.Left()), ScaleScreen(form.Top()), size.cx,
+                     size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOW);
     }
 }
@@ -334,7 +387,7 @@ void TWin32Backend::FormRealised(TForm& form) {
     state_->forms[&form] = window;
     state_->windows[&form] = window;
     state_->controls[window] = &form;
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(state_->FontFor(form.Font)), FALSE);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(state_->FontFor(form)), FALSE);
     for (TControl* child : form.Controls())
         state_->Build(*child, window);
 
@@ -343,8 +396,7 @@ void TWin32Backend::FormRealised(TForm& form) {
     HWND previous = HWND_TOP;
     for (TButton* b : buttons) {
         HWND button = state_->windows[b];
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(state_->FontFor(form.Font)),
-                     FALSE);
+        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(state_->FontFor(*b)), FALSE);
         SetWindowPos(button, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = button;
     }
