@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running need ("run", the default), those plus
 # what the tests, benchmarks, fuzzers and packaging add ("test"), what cross-building for
-# arm64 adds ("arm64"), what building for Windows and testing under Wine add ("windows"), what the web build and its
+# arm64 adds ("arm64"), what building for Windows and testing under Wine add ("windows"), what running the 32-bit
+# Windows build adds where the kernel can ("win32-run"), what the web build and its
 # browser tests add ("web"), or what
 # the fresh-system check needs ("fresh").
 # Names pin no compiler version, so one list serves Debian 12 and 13 and Ubuntu 24.04.
@@ -31,6 +32,8 @@ arm64_packages=(
 # libpng's sources to build for them.
 windows_packages=(mingw-w64 libz-mingw-w64-dev wine wine64 googletest dpkg-dev cmake ninja-build
   debian-archive-keyring librsvg2-bin imagemagick nsis xvfb xauth xdotool x11-utils)
+# Running the 32-bit Windows build, where the kernel runs 32-bit code: the 32-bit Wine.
+win32_run_packages=(wine32:i386)
 # The browser: emscripten (with its ready-built system libraries), node to run the wasm tests,
 # headless Chromium for the page tests, and the tools that fetch GMP's and MPFR's sources.
 web_packages=(emscripten nodejs chromium-headless-shell dpkg-dev debian-archive-keyring xz-utils
@@ -42,6 +45,7 @@ run) packages=("${run_packages[@]}") ;;
 test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
 arm64) packages=("${arm64_packages[@]}") ;;
 windows) packages=("${windows_packages[@]}") ;;
+win32-run) packages=("${win32_run_packages[@]}") ;;
 web)
   packages=("${web_packages[@]}")
   # npm for the page tests' driver, unless a node from elsewhere brought its own.
@@ -49,7 +53,7 @@ web)
   ;;
 fresh) packages=("${fresh_packages[@]}") ;;
 *)
-  echo "usage: $0 [run|test|arm64|windows|web|fresh]" >&2
+  echo "usage: $0 [run|test|arm64|windows|win32-run|web|fresh]" >&2
   exit 2
   ;;
 esac
@@ -71,6 +75,9 @@ fi
 echo "Installing: ${missing[*]}"
 if [ "$need" = arm64 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
   "${sudo[@]}" dpkg --add-architecture arm64
+fi
+if [ "$need" = win32-run ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+  "${sudo[@]}" dpkg --add-architecture i386
 fi
 "${sudo[@]}" apt-get update -qq
 # Never stop to ask, not even about a configuration file changed on this machine: keep it.

@@ -61,14 +61,27 @@ if wants windows; then
   # start them here, so that no test's output pipe is kept by them.
   bash scripts/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1
   run_preset win64
+  wineserver -k 2>/dev/null || true
+  trap - EXIT
   echo "== win32: build"
   cmake --preset win32 >/dev/null
+  cmake --build --preset win32 -j "$jobs"
   cmake --build --preset win32 -j "$jobs" --target windows-zip
   bash tests/windows/imports-only-windows.sh i686-w64-mingw32-objdump \
     build/win32/linear-transform-export.exe build/win32/linear-transform.exe
-  echo "win32: built and its imports checked; not run: this machine's kernel runs no 32-bit code"
-  wineserver -k 2>/dev/null || true
-  trap - EXIT
+  if bash tests/windows/can-run-32-bit.sh; then
+    # The headless suites under the 32-bit Wine, in a 32-bit prefix of their own.
+    scripts/install-deps.sh win32-run
+    export WINEPREFIX=$PWD/build/wine-prefix-win32 WINEARCH=win32
+    trap 'wineserver -k 2>/dev/null || true' EXIT
+    LT_WINE_ARCH=i686 bash scripts/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1
+    echo "== win32: test"
+    ctest --preset win32 -j "$jobs" --no-tests=error -E 'UnderWine|Placement|Installer'
+    wineserver -k 2>/dev/null || true
+    trap - EXIT
+  else
+    echo "win32: built (tests too) and its imports checked; not run: this machine's kernel runs no 32-bit code"
+  fi
 fi
 if wants web; then
   scripts/build-web-deps.sh

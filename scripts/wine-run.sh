@@ -2,13 +2,18 @@
 # Runs a Windows program under Wine, quietly and in the project's own prefix (made on first use):
 # wine-run.sh PROGRAM.exe ARGS...
 # WINEPREFIX may name another prefix. The first caller makes the prefix; others wait for it.
+# LT_WINE_ARCH=i686 runs a 32-bit program (in build/wine-prefix-win32, or LT_WINE_PREFIX_32).
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)
 export WINEPREFIX=${WINEPREFIX:-$project/build/wine-prefix}
 export WINEDEBUG=-all
 # No menu entries or file associations written into the home folder.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-if [ -x /usr/lib/wine/wine64 ]; then loader=/usr/lib/wine/wine64; else loader=$(command -v wine64 || command -v wine || true); fi
+if [ "${LT_WINE_ARCH:-}" = i686 ]; then
+  # 32-bit programs need the 32-bit loader (Debian's wine32) and a 32-bit prefix.
+  export WINEARCH=win32 WINEPREFIX=${LT_WINE_PREFIX_32:-$project/build/wine-prefix-win32}
+  if [ -x /usr/lib/wine/wine ]; then loader=/usr/lib/wine/wine; else loader=$(command -v wine || true); fi
+elif [ -x /usr/lib/wine/wine64 ]; then loader=/usr/lib/wine/wine64; else loader=$(command -v wine64 || command -v wine || true); fi
 [ -n "$loader" ] || { echo "wine-run: Wine is not installed (apt-get install wine wine64)" >&2; exit 1; }
 mkdir -p "$(dirname "$WINEPREFIX")"
 (

@@ -90,6 +90,10 @@ TEST(LineTo, WidthTwoPaintsTheBlockAboveAndLeftOfEachPixel) {
                                         }));
 }
 
+#if defined(__SIZEOF_INT128__)
+// The reference needs exact 128-bit integers, which 32-bit targets' compilers lack; the portable
+// steps those targets draw with are proven against __int128 below, on the others.
+
 // The reference: every step of the unclipped line, with the nearest pixel worked out on its own
 // by floor division, ties to the smaller coordinate.
 std::int64_t FloorDiv(__int128 num, __int128 den) {
@@ -202,6 +206,7 @@ TEST(LineDifferential, HundredThousandRandomLinesMatchTheUnclippedWalk) {
         if (HasFatalFailure()) return;
     }
 }
+#endif
 
 } // namespace
 
