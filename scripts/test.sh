@@ -50,7 +50,7 @@ if wants windows; then
   scripts/build-windows-deps.sh
   cmake --preset release >/dev/null
   cmake --build --preset release -j "$jobs" --target linear-transform-export \
-    linear-transform-differential-table
+    linear-transform-differential-table linear-transform-tests
   # One Wine server for the whole stage, in the project's own prefix; ended however the stage ends.
   export WINEPREFIX=$PWD/build/wine-prefix
   trap 'wineserver -k 2>/dev/null || true' EXIT
@@ -89,6 +89,6 @@ if wants web; then
   # The arithmetic and the pictures are compared with the release build's.
   cmake --preset release >/dev/null
   cmake --build --preset release -j "$jobs" --target linear-transform-export \
-    linear-transform-differential-table
+    linear-transform-differential-table linear-transform-tests
   run_preset web
 fi

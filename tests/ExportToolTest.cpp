@@ -34,15 +34,25 @@ std::string ReadText(const fs::path& path) {
     return text;
 }
 
+// Windows programs end their lines with CR LF.
+std::string WithoutCarriageReturns(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
 ToolRun Export(const std::string& args) {
     const fs::path errFile =
         fs::temp_directory_path() / ("lt-export-stderr-" + std::to_string(::getpid()) + ".txt");
     fs::path outFile = errFile;
     outFile.replace_extension(".out");
-    const std::string command = std::string(LT_EXPORT_TOOL) + " " + args + " 2>" +
+    // Another build's tool may be put through the same checks: the Windows one under Wine, the
+    // wasm one under node.
+    const char* other = std::getenv("LT_EXPORT_TOOL_UNDER_TEST");
+    const std::string command = std::string(other ? other : LT_EXPORT_TOOL) + " " + args + " 2>" +
                                 errFile.string() + " >" + outFile.string();
     const int raw = std::system(command.c_str());
-    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadText(errFile), ReadText(outFile)};
+    return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, WithoutCarriageReturns(ReadText(errFile)),
+            WithoutCarriageReturns(ReadText(outFile))};
 }
 
 std::vector<std::uint8_t> ReadPng(const fs::path& path, int& width, int& height) {
