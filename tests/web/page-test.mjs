@@ -32,6 +32,7 @@ function decodePng(bytes) {
   let pos = 8;
   let width = 0;
   let height = 0;
+  let channels = 3;
   const data = [];
   while (pos < bytes.length) {
     const length = bytes.readUInt32BE(pos);
@@ -40,22 +41,24 @@ function decodePng(bytes) {
     if (type === 'IHDR') {
       width = body.readUInt32BE(0);
       height = body.readUInt32BE(4);
-      if (body[8] !== 8 || body[9] !== 2 || body[12] !== 0) throw new Error('not 8-bit RGB');
+      if (body[8] !== 8 || (body[9] !== 2 && body[9] !== 6) || body[12] !== 0) throw new Error('not 8-bit RGB(A)');
+      channels = body[9] === 6 ? 4 : 3;
     } else if (type === 'IDAT') {
       data.push(body);
     }
     pos += 12 + length;
   }
   const raw = inflateSync(Buffer.concat(data));
-  const stride = width * 3;
-  const rgb = Buffer.alloc(stride * height);
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  const rgb = pixels;
   for (let y = 0; y < height; y += 1) {
     const filter = raw[y * (stride + 1)];
     const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
     for (let x = 0; x < stride; x += 1) {
-      const a = x >= 3 ? rgb[y * stride + x - 3] : 0;
+      const a = x >= channels ? rgb[y * stride + x - channels] : 0;
       const b = y > 0 ? rgb[(y - 1) * stride + x] : 0;
-      const c = x >= 3 && y > 0 ? rgb[(y - 1) * stride + x - 3] : 0;
+      const c = x >= channels && y > 0 ? rgb[(y - 1) * stride + x - channels] : 0;
       let predicted = 0;
       if (filter === 1) predicted = a;
       else if (filter === 2) predicted = b;
@@ -70,7 +73,10 @@ function decodePng(bytes) {
       rgb[y * stride + x] = (line[x] + predicted) & 0xff;
     }
   }
-  return { width, height, rgb };
+  if (channels === 3) return { width, height, rgb: pixels };
+  const only = Buffer.alloc(width * height * 3); // alpha dropped
+  for (let i = 0, j = 0; j < only.length; i += 4, j += 3) pixels.copy(only, j, i, i + 3);
+  return { width, height, rgb: only };
 }
 
 const scratch = mkdtempSync(join(tmpdir(), 'lt-page-test-'));
@@ -213,6 +219,24 @@ try {
   await (await buttonNamed(page, 'Draw')).click();
   shown = await canvasPixels(page);
   check(differingPixels(shown, two) === 0, 'the press after the fault draws the picture again');
+
+  // At twice the density the canvas fills its box with each picture pixel a 2 x 2 block of
+  // device pixels, never smoothed.
+  await page.setViewport({ width: 800, height: 700, deviceScaleFactor: 2 });
+  const shot = decodePng(Buffer.from(await page.screenshot({
+    clip: { x: drawing.clientLeft, y: drawing.clientTop, width: 500, height: 500 },
+  })));
+  let unlike = 0;
+  for (let y = 0; y < shot.height; y += 1) {
+    for (let x = 0; x < shot.width; x += 1) {
+      const i = (y * shot.width + x) * 3;
+      const j = ((y >> 1) * 500 + (x >> 1)) * 3;
+      if (shot.rgb[i] !== two.rgb[j] || shot.rgb[i + 1] !== two.rgb[j + 1] || shot.rgb[i + 2] !== two.rgb[j + 2]) unlike += 1;
+    }
+  }
+  check(shot.width === 1000 && shot.height === 1000 && unlike === 0,
+    `at density 2 the canvas shows each picture pixel as a 2 x 2 block (${shot.width} x ${shot.height}, ${unlike} device pixels otherwise)`);
+  await page.setViewport({ width: 800, height: 700, deviceScaleFactor: 1 });
 
   // Closing the panel only hides it; Exit ends the program.
   await (await closeBoxOf(page, 'Control Panel')).click();
