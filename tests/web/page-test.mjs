@@ -118,6 +118,9 @@ const browser = await puppeteer.launch({
 
 const consoleNoise = [];
 async function open(query = '') {
+  return openUrl(`${origin}/index.html${query}`);
+}
+async function openUrl(url) {
   const page = await browser.newPage();
   page.on('console', (m) => {
     if (m.type() === 'error' || m.type() === 'warn' || m.type() === 'warning') consoleNoise.push(m.text());
@@ -125,7 +128,7 @@ async function open(query = '') {
   page.on('pageerror', (e) => consoleNoise.push(String(e)));
   page.on('requestfailed', (r) => consoleNoise.push(`failed: ${r.url()}`));
   page.on('response', (r) => { if (r.status() >= 400) consoleNoise.push(`${r.status()}: ${r.url()}`); });
-  await page.goto(`${origin}/index.html${query}`);
+  await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.ready === 'true' || document.getElementById('status').textContent, { timeout: 30000 });
   return page;
 }
@@ -268,6 +271,13 @@ try {
   page = await open('?matrix=1,2');
   const refusal = await page.evaluate(() => document.getElementById('status').textContent);
   check(refusal.startsWith('The address\'s settings are not valid: --matrix'), `bad settings are refused in words: ${refusal}`);
+  await page.close();
+
+  // The single-file page, straight from the disk.
+  page = await openUrl(`file://${join(siteDir, 'linear-transform.html')}`);
+  await page.keyboard.press('Enter');
+  shown = await canvasPixels(page);
+  check(differingPixels(shown, one) === 0, `the single-file page from file:// draws the same picture (${differingPixels(shown, one)} pixels differ)`);
   await page.close();
 
   // A browser without WebAssembly (taken away before the page's scripts run): words, not a
