@@ -14,11 +14,14 @@ done
 echo "== What the page loads (bytes, gzip -9)"
 total=0 total_gz=0
 for f in "$site"/*; do
+  [ "$(basename "$f")" = linear-transform.html ] && continue # the one-file variant, not loaded
   size=$(stat -c %s "$f") gz=$(gzip -9c "$f" | wc -c)
   printf '  %-38s %8d %8d\n' "$(basename "$f")" "$size" "$gz"
   total=$((total + size)) total_gz=$((total_gz + gz))
 done
 printf '  %-38s %8d %8d\n' total "$total" "$total_gz"
+f=$site/linear-transform.html
+printf '  %-38s %8d %8d  (the one-file variant, on its own)\n' "$(basename "$f")" "$(stat -c %s "$f")" "$(gzip -9c "$f" | wc -c)"
 
 echo "== A Draw press"
 native=$(build/release/bench/linear-transform-bench-portable --benchmark_filter='^BM_DrawPressPortable$' \

@@ -23,10 +23,10 @@ if wants web; then scripts/install-deps.sh web; fi
 
 jobs=$(nproc)
 run_preset() {
-  echo "== $1: build"
+  echo "== $1: build ($(date +%T))"
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1" -j "$jobs"
-  echo "== $1: test"
+  echo "== $1: test ($(date +%T))"
   ctest --preset "$1" -j "$jobs" --no-tests=error
 }
 
@@ -84,6 +84,7 @@ if wants windows; then
   fi
 fi
 if wants web; then
+  echo "== web: libraries and the page test driver ($(date +%T))"
   scripts/build-web-deps.sh
   scripts/install-web-driver.sh
   # The arithmetic and the pictures are compared with the release build's.
@@ -92,3 +93,4 @@ if wants web; then
     linear-transform-differential-table linear-transform-tests
   run_preset web
 fi
+echo "== all stages passed ($(date +%T))"
