@@ -34,7 +34,8 @@ const origin = `http://127.0.0.1:${server.address().port}`;
 const browser = await puppeteer.launch({
   executablePath: ['/usr/bin/chromium-headless-shell', '/usr/bin/chromium'].find(existsSync),
   headless: 'shell',
-  args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+  // As root (CI) Chromium's sandbox will not start; in a container /dev/shm may be small.
+  args: [...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []), '--disable-dev-shm-usage'],
 });
 
 async function timeLoad(path, measure) {

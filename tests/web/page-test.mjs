@@ -111,8 +111,8 @@ const browserPath = ['/usr/bin/chromium-headless-shell', '/usr/bin/chromium'].fi
 const browser = await puppeteer.launch({
   executablePath: browserPath,
   headless: 'shell',
-  // Chromium's sandbox refuses to run as root, as CI does.
-  args: process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : [],
+  // As root (CI) Chromium's sandbox will not start; in a container /dev/shm may be small.
+  args: [...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []), '--disable-dev-shm-usage'],
   defaultViewport: { width: 800, height: 700, deviceScaleFactor: 1 },
 });
 
