@@ -69,17 +69,27 @@ new_system() {
   for conf in /etc/apt/apt.conf.d/*; do
     dpkg -S "$conf" >/dev/null 2>&1 || cp "$conf" "$root/etc/apt/apt.conf.d/"
   done
+  # Certificate authorities added on this machine (a network's proxy may need them), so that the
+  # new system trusts what this one does once its ca-certificates is installed.
+  if compgen -G "/usr/local/share/ca-certificates/*.crt" >/dev/null; then
+    mkdir -p "$root/usr/local/share/ca-certificates"
+    cp /usr/local/share/ca-certificates/*.crt "$root/usr/local/share/ca-certificates/"
+  fi
   for fs in proc sys dev dev/pts; do
     mount --bind "/$fs" "$root/$fs" || return 1
     mounted+=("$root/$fs")
   done
 }
 
+# node reads its own list of authorities, not the system's: it is told of the system's where this
+# machine added some.
+local_authorities=$(compgen -G "/usr/local/share/ca-certificates/*.crt" || true)
 in_system() {
   local root=$1
   shift
   chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    ${local_authorities:+NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt} \
     ${LT_TEST_STAGES:+LT_TEST_STAGES="$LT_TEST_STAGES"} bash -c "$*"
 }
 

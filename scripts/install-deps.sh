@@ -36,8 +36,8 @@ windows_packages=(mingw-w64 libz-mingw-w64-dev wine wine64 googletest dpkg-dev c
 win32_run_packages=(wine32:i386)
 # The browser: emscripten (with its ready-built system libraries), node to run the wasm tests,
 # headless Chromium for the page tests, and the tools that fetch GMP's and MPFR's sources.
-web_packages=(emscripten nodejs chromium-headless-shell dpkg-dev debian-archive-keyring xz-utils
-  m4 cmake ninja-build python3)
+web_packages=(emscripten nodejs chromium-headless-shell ca-certificates dpkg-dev
+  debian-archive-keyring xz-utils m4 cmake ninja-build python3)
 # The fresh-system check lays a new Debian system with debootstrap.
 fresh_packages=(debootstrap)
 case $need in
