@@ -4,11 +4,12 @@
 //   node page-test.mjs DRIVER_DIR SITE_DIR EXPORT_TOOL
 import { execFileSync } from 'node:child_process';
 import { readFileSync, mkdtempSync, rmSync, existsSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { join } from 'node:path';
 import { inflateSync } from 'node:zlib';
+
+import { launchChromium, serveSite } from './local-site.mjs';
 
 const [driverDir, siteDir, exportTool] = process.argv.slice(2);
 if (!driverDir || !siteDir || !exportTool) {
@@ -89,32 +90,9 @@ function nativeDescription(presses) {
   return execFileSync(exportTool, ['--presses', String(presses), '--describe']).toString().trim();
 }
 
-// ---- The site, served on 127.0.0.1.
-const types = {
-  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
-};
-const server = createServer((request, response) => {
-  const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-  const file = join(siteDir, path === '/' ? 'index.html' : path);
-  if (!file.startsWith(siteDir) || !existsSync(file)) {
-    response.writeHead(404).end();
-    return;
-  }
-  response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
-  response.end(readFileSync(file));
-});
-await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-const origin = `http://127.0.0.1:${server.address().port}`;
-
-const browserPath = ['/usr/bin/chromium-headless-shell', '/usr/bin/chromium'].find(existsSync);
-const browser = await puppeteer.launch({
-  executablePath: browserPath,
-  headless: 'shell',
-  // As root (CI) Chromium's sandbox will not start; in a container /dev/shm may be small.
-  args: [...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []), '--disable-dev-shm-usage'],
-  defaultViewport: { width: 800, height: 700, deviceScaleFactor: 1 },
-});
+// ---- The site, served on 127.0.0.1, and the browser.
+const { origin, server } = await serveSite(siteDir);
+const browser = await launchChromium(puppeteer, { width: 800, height: 700, deviceScaleFactor: 1 });
 
 const consoleNoise = [];
 async function open(query = '') {

@@ -1,0 +1,40 @@
+// What the page's tests and its load figures share: the built site served on 127.0.0.1 (with
+// the types browsers insist on, .wasm as application/wasm), and Debian's headless Chromium.
+import { existsSync, readFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join, normalize } from 'node:path';
+
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
+};
+
+// Serves siteDir, and pages given as {path: html} beside it; resolves to {origin, server}.
+export async function serveSite(siteDir, pages = {}) {
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    if (pages[path] !== undefined) {
+      response.writeHead(200, { 'Content-Type': 'text/html' }).end(pages[path]);
+      return;
+    }
+    const file = join(siteDir, path === '/' ? 'index.html' : path);
+    if (!file.startsWith(siteDir) || !existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
+    response.end(readFileSync(file));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { origin: `http://127.0.0.1:${server.address().port}`, server };
+}
+
+export function launchChromium(puppeteer, viewport = null) {
+  return puppeteer.launch({
+    executablePath: ['/usr/bin/chromium-headless-shell', '/usr/bin/chromium'].find(existsSync),
+    headless: 'shell',
+    // As root (CI) Chromium's sandbox will not start; in a container /dev/shm may be small.
+    args: [...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []), '--disable-dev-shm-usage'],
+    defaultViewport: viewport,
+  });
+}
