@@ -20,6 +20,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH} EM_CACHE=$cache
 emscripten_version=$(dpkg-query -W -f='${Version}' emscripten)
 if [ "$(cat "$cache/debian-version" 2>/dev/null)" != "$emscripten_version" ]; then
   rm -rf "$cache"
+  mkdir -p "$(dirname "$cache")"
   cp -a /usr/share/emscripten/cache "$cache"
   chmod -R u+w "$cache"
   echo "$emscripten_version" >"$cache/debian-version"
