@@ -25,7 +25,9 @@ ExternalProject_Add(glyph_table_generator
   USES_TERMINAL_BUILD ON)
 
 set(LT_GLYPH_TABLE ${CMAKE_BINARY_DIR}/generated/BuiltInGlyphs.cpp)
+# Ninja makes an output's folder by itself; Make does not.
 add_custom_command(OUTPUT ${LT_GLYPH_TABLE}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
   COMMAND ${glyph_generator} ${LT_GLYPH_FONT_FILE} ${LT_GLYPH_POINTS} ${LT_GLYPH_TABLE}
   DEPENDS glyph_table_generator ${glyph_generator} ${LT_GLYPH_FONT_FILE}
   COMMENT "Rendering the built-in glyphs from ${LT_GLYPH_FONT_FILE}"

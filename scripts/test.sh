@@ -5,7 +5,7 @@
 #   portable  the MPFR emulation of extended arithmetic on this CPU
 #   arm64     cross-built for arm64 and run under qemu-user, pictures compared with release
 #   fuzz      each libFuzzer target for a minute
-#   package   the Debian package, built and checked by lintian
+#   package   the Debian package, built with CMake's default generator (Make) and checked by lintian
 #   windows   cross-built with mingw-w64 for 64-bit Windows: tests, the program and the installer
 #             under Wine, pictures compared with release; the 32-bit build and its zip checked
 #   web       compiled to WebAssembly with emscripten: the headless tests and the export under
@@ -13,7 +13,14 @@
 # LT_TEST_STAGES picks some of them, in this order (default: all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-stages=" ${LT_TEST_STAGES:-release asan portable arm64 fuzz package windows web} "
+all_stages="release asan portable arm64 fuzz package windows web"
+stages=" ${LT_TEST_STAGES:-$all_stages} "
+for stage in $stages; do
+  if [[ " $all_stages " != *" $stage "* ]]; then
+    echo "unknown stage \"$stage\"; the stages are: $all_stages" >&2
+    exit 2
+  fi
+done
 wants() { [[ $stages == *" $1 "* ]]; }
 
 scripts/install-deps.sh test
