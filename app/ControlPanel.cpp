@@ -1,7 +1,6 @@
 #include "ControlPanel.h"
 
 #include "Canvas.h"
-#include "PictureDescription.h"
 
 TMatrix3 DemoMatrix() {
     TMatrix3 M;
@@ -69,14 +68,13 @@ void TControl_Panel::Finish(TObject*) {
     Halt(0);
 }
 
-void StartLinearTransform(TApplication& app) {
-    app.Initialize();
-    app.CreateForm(Control_Panel);
-    if (Draw2D) Draw2D->Image1->Describe = [] { return Draw2D ? DescribePicture(*Draw2D) : ""; };
-}
-
-int RunLinearTransform(TApplication& app) {
-    StartLinearTransform(app);
-    app.Run();
-    return app.ExitCode();
+void DrawSceneAfresh() {
+    // The canvas as start-up leaves it: a press leaves its pen two pixels wide.
+    TCanvas& canvas = *Draw2D->Image1->Canvas();
+    *canvas.Pen = TPen{};
+    *canvas.Brush = TBrush{};
+    *canvas.Font = TFont{};
+    canvas.MoveTo(0, 0);
+    Draw2D->ClearPicture(255, 255, 255);
+    Control_Panel->Transformation(Control_Panel);
 }

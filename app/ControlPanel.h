@@ -26,7 +26,6 @@ TMatrix3 DemoMatrix();
 // What "Draw" plots: the design's scene unless the program was started with another.
 extern TScene Scene;
 
-// Initialises the application and creates the control panel, which creates the drawing window.
-void StartLinearTransform(TApplication& app);
-// The program entry: start-up, then the message loop; returns the exit code.
-int RunLinearTransform(TApplication& app);
+// The current scene drawn on a cleared picture: the very picture one press of "Draw" makes right
+// after start-up, whatever was drawn before.
+void DrawSceneAfresh();

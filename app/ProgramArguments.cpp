@@ -1,6 +1,6 @@
 #include "ProgramArguments.h"
 
-#include "ControlPanel.h"
+#include "LinearTransform.h"
 #include "SceneOptions.h"
 
 #include <cstdio>
@@ -9,7 +9,7 @@
 namespace {
 
 void PrintUsage(std::FILE* to) {
-    std::fprintf(to, "usage: linear-transform %s\n", kSceneSynopsis);
+    std::fprintf(to, "usage: linear-transform [--explore] %s\n", kSceneSynopsis);
 }
 
 int UsageError(const std::string& why) {
@@ -31,10 +31,16 @@ int TakeProgramArguments(int argc, char** argv) {
             std::printf(
                 "\nShows the control panel and the drawing window; \"Draw\" plots the axes, "
                 "the triangle\nABC and its image A1B1C1 under the matrix.\n\n%s\n"
+                "  --explore     open the Transform window at start, to change the scene live\n"
                 "  -h, --help    show this help and exit\n"
                 "  --version     show the version and exit\n",
                 kSceneHelp);
             return 0;
+        }
+        if (arg == "--explore") {
+            OpenTransformAtStart = true;
+            ++i;
+            continue;
         }
         if (arg == "--version") {
             std::puts("linear-transform " LT_VERSION);

@@ -39,8 +39,9 @@ bool IsSeparator(char c) {
     return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// One number in the C locale's form, finite; a leading "+" is allowed as users type it.
-std::string ReadNumber(const std::string& word, double& out) {
+} // namespace
+
+std::string ReadSceneNumber(const std::string& word, double& out) {
     const char* first = word.data();
     const char* last = first + word.size();
     if (first != last && *first == '+' && last - first > 1 && first[1] != '-') ++first;
@@ -55,6 +56,8 @@ std::string ReadNumber(const std::string& word, double& out) {
         return "\"" + word + "\" is not a finite number";
     return {};
 }
+
+namespace {
 
 // rows x perRow numbers; when the text has ";", it must have exactly rows groups of perRow.
 std::string ReadNumbers(const std::string& text, int rows, int perRow, std::vector<double>& out) {
@@ -80,7 +83,7 @@ std::string ReadNumbers(const std::string& text, int rows, int perRow, std::vect
     for (const auto& g : groups)
         for (const std::string& w : g) {
             double v = 0;
-            if (std::string why = ReadNumber(w, v); !why.empty()) return why;
+            if (std::string why = ReadSceneNumber(w, v); !why.empty()) return why;
             out.push_back(v);
         }
     const std::string wanted = std::to_string(rows * perRow) + " numbers";

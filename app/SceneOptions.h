@@ -23,6 +23,10 @@ private:
     std::string error_;
 };
 
+// One number in the C locale's form, finite; a leading "+" is allowed as users type it. Returns
+// why it is refused ("\"abc\" is not a number"), or "" with out set.
+std::string ReadSceneNumber(const std::string& word, double& out);
+
 // The options' synopsis for a usage line, and their description with examples for --help.
 extern const char* const kSceneSynopsis;
 extern const char* const kSceneHelp;

@@ -1,6 +1,6 @@
 // The program as a web page's module: the forms model on the web backend, driven by the page's
 // script (web/app.js) through these bindings. The scene may come from the page's address.
-#include "ControlPanel.h"
+#include "LinearTransform.h"
 #include "SceneOptions.h"
 #include "WebBackend.h"
 

@@ -1,5 +1,5 @@
 // linear-transform.exe: the control panel and the drawing window as native Windows windows.
-#include "ControlPanel.h"
+#include "LinearTransform.h"
 #include "ProgramArguments.h"
 #include "Win32Backend.h"
 #include "X87Precision.h"

@@ -1,5 +1,5 @@
 // linear-transform: the control panel and the drawing window, as real windows (Qt).
-#include "ControlPanel.h"
+#include "LinearTransform.h"
 #include "ProgramArguments.h"
 #include "QtBackend.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "ControlPanel.h"
+#include "LinearTransform.h"
 #include "HeadlessBackend.h"
 
 #include <benchmark/benchmark.h>

@@ -5,10 +5,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class TApplication;
+class TBitmap;
 
 // What shows the forms: real windows, or nothing at all in tests and the export tool.
 class TFormsBackend {
@@ -28,6 +30,22 @@ public:
     virtual void Terminated(TApplication&) {}
     // The process is to end at once with this code.
     virtual void Halt(TApplication& app, int exitCode) = 0;
+
+    // Whether this backend shows text fields, labels, drop-downs, check boxes and context menus;
+    // forms that need them are offered only where it does.
+    virtual bool HasDialogControls() const { return false; }
+    // A shown form comes to the front and takes the keyboard's focus.
+    virtual void ActivateForm(TForm&) {}
+    // The clipboard: whether it takes a picture here, and putting one there.
+    virtual bool CanCopyImage() const { return false; }
+    virtual void CopyImage(const TBitmap&) {}
+    // The platform's save dialog for a PNG picture; no answer when the user cancels.
+    virtual std::optional<std::string> AskSaveFileName(TForm& owner,
+                                                       const std::string& suggestedName) {
+        (void)owner;
+        (void)suggestedName;
+        return std::nullopt;
+    }
 };
 
 class TApplication {

@@ -41,6 +41,12 @@ void TControl::SetVisible(bool visible) {
     Changed();
 }
 
+void TControl::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    Changed();
+}
+
 void TControl::SetAlign(TAlign align) {
     if (align == align_) return;
     align_ = align;

@@ -28,6 +28,7 @@ private:
 enum class TAlign { alNone, alClient };
 
 class TForm;
+class TPopupMenu;
 
 class TControl : public TComponent {
 public:
@@ -41,10 +42,14 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Visible() const { return visible_; }
+    // A disabled control is shown greyed and takes no input.
+    bool Enabled() const { return enabled_; }
     TAlign Align() const { return align_; }
     const std::string& Caption() const { return caption_; }
     // What a screen reader calls the control; empty: its caption.
     std::string AccessibleName;
+    // Opened by a right click, Shift+F10 or the Menu key on the control; null: none.
+    TPopupMenu* PopupMenu = nullptr;
 
     void SetBounds(int left, int top, int width, int height);
     void SetLeft(int left) { SetBounds(left, top_, width_, height_); }
@@ -52,6 +57,7 @@ public:
     virtual void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
     virtual void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
     void SetVisible(bool visible);
+    void SetEnabled(bool enabled);
     void SetAlign(TAlign align);
     void SetCaption(const std::string& caption);
 
@@ -67,6 +73,7 @@ private:
     std::vector<TControl*> children_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
+    bool enabled_ = true;
     TAlign align_ = TAlign::alNone;
     std::string caption_;
 };

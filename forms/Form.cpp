@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Menus.h"
 
 #include <algorithm>
 
@@ -14,6 +15,27 @@ void TForm::Close() {
         app.Terminate();
     else
         SetVisible(false);
+}
+
+void TForm::Show() {
+    SetVisible(true);
+    if (realised_) TApplication::Current().Backend().ActivateForm(*this);
+}
+
+bool TForm::PressShortCut(const std::string& shortCut) {
+    TMenuItem* item = ShortCuts ? ShortCuts->FindShortCut(shortCut) : nullptr;
+    if (!item || !item->Enabled) return false;
+    item->Click();
+    return true;
+}
+
+std::vector<TWinControl*> TForm::TabStops() const {
+    std::vector<TWinControl*> stops;
+    for (TComponent* c : Components())
+        if (auto* w = dynamic_cast<TWinControl*>(c)) stops.push_back(w);
+    std::stable_sort(stops.begin(), stops.end(),
+                     [](TWinControl* a, TWinControl* b) { return a->TabOrder < b->TabOrder; });
+    return stops;
 }
 
 void TForm::ControlChanged(TControl& control) {

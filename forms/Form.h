@@ -36,10 +36,20 @@ public:
     bool Scaled = true;
     TNotifyEvent OnCreate;
 
+    // The menu whose items' shortcuts work anywhere on this form; null: none.
+    TPopupMenu* ShortCuts = nullptr;
+
     // The close box: the main form ends the application, any other form only hides.
     void Close();
+    // Shows the form and brings it to the front with the keyboard's focus.
+    void Show();
     // The form's buttons by tab order: the keyboard's order, the first has the first focus.
     std::vector<TButton*> ButtonsInTabOrder() const;
+    // Every control the keyboard reaches, by tab order.
+    std::vector<TWinControl*> TabStops() const;
+    // A key pressed on the form ("Ctrl+M"): runs the matching item of ShortCuts. False when no
+    // enabled item has that shortcut.
+    bool PressShortCut(const std::string& shortCut);
 
     TForm* ParentForm() override { return this; }
     // True once construction has completed and the backend mirrors the form.

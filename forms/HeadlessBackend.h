@@ -1,10 +1,17 @@
 #pragma once
 // Shows nothing: forms keep their own state, and this records what a screen would have shown.
 #include "Application.h"
+#include "Bitmap.h"
 
+#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
+
+struct TCopiedImage {
+    int width, height;
+    std::vector<std::uint8_t> rgb;
+};
 
 class THeadlessBackend : public TFormsBackend {
 public:
@@ -14,6 +21,25 @@ public:
     void RunMessageLoop(TApplication&) override {}
     void Halt(TApplication&, int exitCode) override { haltCode = exitCode; }
 
+    bool HasDialogControls() const override { return true; }
+    void ActivateForm(TForm& form) override { activated.push_back(&form); }
+    bool CanCopyImage() const override { return true; }
+    void CopyImage(const TBitmap& bitmap) override {
+        clipboard = TCopiedImage{bitmap.Width(), bitmap.Height(), bitmap.Bytes()};
+    }
+    // Answers the save dialogs from saveAnswers, oldest first; none left: Cancel.
+    std::optional<std::string> AskSaveFileName(TForm&, const std::string& suggested) override {
+        saveSuggestions.push_back(suggested);
+        if (saveAnswers.empty()) return std::nullopt;
+        std::optional<std::string> answer = saveAnswers.front();
+        saveAnswers.pop_front();
+        return answer;
+    }
+
     std::vector<std::string> reports;
     std::optional<int> haltCode;
+    std::vector<TForm*> activated;
+    std::optional<TCopiedImage> clipboard;
+    std::deque<std::optional<std::string>> saveAnswers;
+    std::vector<std::string> saveSuggestions;
 };

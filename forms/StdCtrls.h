@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct TControlFont {
     std::string Name = "MS Sans Serif";
@@ -14,13 +15,86 @@ struct TControlFont {
     enum class TCharset { Default, Symbol, EastEurope } Charset = TCharset::Default;
 };
 
-class TButton : public TControl {
+// A control the keyboard reaches: Tab visits them by TabOrder; the first has the first focus.
+class TWinControl : public TControl {
 public:
     using TControl::TControl;
-    TNotifyEvent OnClick;
     int TabOrder = 0;
+};
+
+class TButton : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    TNotifyEvent OnClick;
+    // Enter presses the default button, Escape the cancel button, wherever the focus is on the
+    // form (a focused button takes Enter itself).
+    bool Default = false;
+    bool Cancel = false;
     // Presses the button: OnClick runs under the application's exception guard.
     void Click();
+};
+
+// A one-line text field. The program's own changes (SetText) raise no event; what the user types
+// reaches UserEdited, which raises OnChange.
+class TEdit : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    TNotifyEvent OnChange;
+
+    const std::string& Text() const { return text_; }
+    void SetText(const std::string& text);
+    void UserEdited(const std::string& text);
+    // Read-only text can still be selected and copied.
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool readOnly);
+    // Not empty: the field holds a bad value, marked as such, and this says what is wrong.
+    const std::string& Problem() const { return problem_; }
+    void SetProblem(const std::string& problem);
+
+private:
+    std::string text_;
+    std::string problem_;
+    bool readOnly_ = false;
+};
+
+// A line of text naming a field: a screen reader reads it as the field's name, and its mnemonic
+// ("&x" is Alt+X) moves the focus there.
+class TLabel : public TControl {
+public:
+    using TControl::TControl;
+    TControl* FocusControl = nullptr;
+};
+
+// A drop-down list of fixed items; ItemIndex -1 shows none.
+class TComboBox : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    TNotifyEvent OnChange;
+
+    const std::vector<std::string>& Items() const { return items_; }
+    void SetItems(std::vector<std::string> items);
+    int ItemIndex() const { return itemIndex_; }
+    void SetItemIndex(int index);
+    // The user chose an item: OnChange runs under the guard.
+    void UserSelected(int index);
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
+class TCheckBox : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    TNotifyEvent OnClick;
+
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+    // The user ticked or cleared it: OnClick runs under the guard.
+    void UserToggled(bool checked);
+
+private:
+    bool checked_ = false;
 };
 
 class TStaticText : public TControl {

@@ -1,6 +1,6 @@
 #pragma once
 // The whole program started headlessly, as the export tool starts it.
-#include "ControlPanel.h"
+#include "LinearTransform.h"
 #include "HeadlessBackend.h"
 
 struct HeadlessProgram {

@@ -1,5 +1,5 @@
 // The program's own start-up, ending once both windows have painted.
-#include "ControlPanel.h"
+#include "LinearTransform.h"
 #include "PaintedProbe.h"
 #include "QtBackend.h"
 

@@ -3,7 +3,8 @@
 
 class TForm;
 
-// The top-level window of a form: its close box asks the form, which decides.
+// The top-level window of a form: its close box asks the form, which decides; it opens the form's
+// context menu and answers the form's shortcuts.
 class TFormWindow : public QWidget {
 public:
     explicit TFormWindow(TForm& form);
@@ -11,6 +12,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     TForm& form_;

@@ -2,12 +2,15 @@
 
 #include "FormWindow.h"
 #include "PictureWidget.h"
+#include "QtControls.h"
 #include "X11Frames.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -44,6 +47,8 @@ struct TQtBackend::State {
     std::map<const TFormWindow*, QRect> placed;
     // Mapped but still transparent: the window manager tells their frames only now.
     std::set<const TFormWindow*> awaitingFrame;
+    // Shown forms that are to come to the front once the screen shows them.
+    std::set<const TForm*> toActivate;
     bool flushQueued = false;
 
     void Build(TControl& control, QWidget* parent);
@@ -126,9 +131,22 @@ void TQtBackend::State::Build(TControl& control, QWidget* parent) {
     if (auto* button = dynamic_cast<TButton*>(&control)) {
         auto* push = new QPushButton(parent);
         push->setAutoDefault(true); // Enter presses the focused button, as Space does
+        push->setDefault(button->Default);
         push->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(push, &QPushButton::clicked, [button] { button->Click(); });
+        if (button->Cancel) {
+            auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), parent->window());
+            QObject::connect(escape, &QShortcut::activated, [button] { button->Click(); });
+        }
         widget = push;
+    } else if (auto* edit = dynamic_cast<TEdit*>(&control)) {
+        widget = BuildTextField(*edit, parent);
+    } else if (auto* label = dynamic_cast<TLabel*>(&control)) {
+        widget = BuildFieldLabel(*label, parent);
+    } else if (auto* combo = dynamic_cast<TComboBox*>(&control)) {
+        widget = BuildDropDown(*combo, parent);
+    } else if (auto* check = dynamic_cast<TCheckBox*>(&control)) {
+        widget = BuildCheckBox(*check, parent);
     } else if (auto* text = dynamic_cast<TStaticText*>(&control)) {
         auto* label = new QLabel(parent);
         label->setFont(FontFor(text->Font));
@@ -157,8 +175,17 @@ void TQtBackend::State::Sync(TControl& control) {
     widget->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
     if (auto* push = qobject_cast<QPushButton*>(widget))
         push->setText(QString::fromStdString(control.Caption()));
+    else if (auto* edit = dynamic_cast<TEdit*>(&control))
+        SyncTextField(*edit, *widget);
+    else if (auto* fieldLabel = dynamic_cast<TLabel*>(&control))
+        SyncFieldLabel(*fieldLabel, *widget);
+    else if (auto* combo = dynamic_cast<TComboBox*>(&control))
+        SyncDropDown(*combo, *widget);
+    else if (auto* check = dynamic_cast<TCheckBox*>(&control))
+        SyncCheckBox(*check, *widget);
     else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(QString::fromStdString(control.Caption()));
+    widget->setEnabled(control.Enabled());
     widget->setVisible(control.Visible());
     widget->update();
 }
@@ -197,6 +224,10 @@ void TQtBackend::State::Flush() {
         } else if (!placed.count(window)) {
             Place(form, *window, CurrentFrame(*window));
         }
+        if (form.Visible() && toActivate.erase(&form)) {
+            window->raise();
+            window->activateWindow();
+        }
     }
 }
 
@@ -208,6 +239,12 @@ void TQtBackend::State::Place(TForm& form, TFormWindow& window, const QMargins& 
     if (!form.ClientSized())
         client.setSize(QSize(std::max(1, form.Width() - frame.left() - frame.right()),
                              std::max(1, form.Height() - frame.top() - frame.bottom())));
+    // A window that does not fit where it was designed to stand goes to the middle of the screen.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect room = screen->availableGeometry();
+        if (!room.contains(client.marginsAdded(frame)) && room.width() >= client.width())
+            client.moveCenter(room.center());
+    }
     window.setGeometry(client);
     placed[&window] = client;
 }
@@ -225,11 +262,15 @@ void TQtBackend::FormRealised(TForm& form) {
     for (TControl* child : form.Controls())
         state_->Build(*child, window);
 
-    // Tab order and the first focus follow the buttons' tab order.
-    const std::vector<TButton*> buttons = form.ButtonsInTabOrder();
-    for (std::size_t i = 1; i < buttons.size(); ++i)
-        QWidget::setTabOrder(state_->widgets[buttons[i - 1]], state_->widgets[buttons[i]]);
-    if (!buttons.empty()) state_->widgets[buttons.front()]->setFocus();
+    // Tab order and the first focus follow the controls' tab order.
+    const std::vector<TWinControl*> stops = form.TabStops();
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(state_->widgets[stops[i - 1]], state_->widgets[stops[i]]);
+    if (!stops.empty()) state_->widgets[stops.front()]->setFocus();
+    // Labels name their fields, once both exist.
+    for (TComponent* c : form.Components())
+        if (auto* label = dynamic_cast<TLabel*>(c); label && label->FocusControl)
+            BindFieldLabel(*state_->widgets.at(label), *state_->widgets.at(label->FocusControl));
 
     state_->QueueFlush();
 }
@@ -254,9 +295,26 @@ void TQtBackend::FormDestroyed(TForm& form) {
         }
     }
     state_->windows.erase(it);
+    state_->toActivate.erase(&form);
     state_->placed.erase(window);
     state_->awaitingFrame.erase(window);
     delete window;
+}
+
+void TQtBackend::ActivateForm(TForm& form) {
+    state_->toActivate.insert(&form);
+    state_->QueueFlush();
+}
+
+void TQtBackend::CopyImage(const TBitmap& bitmap) {
+    CopyImageToClipboard(bitmap);
+}
+
+std::optional<std::string> TQtBackend::AskSaveFileName(TForm& owner,
+                                                       const std::string& suggestedName) {
+    const QString path = AskSavePngPath(WidgetFor(&owner), QString::fromStdString(suggestedName));
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
 }
 
 void TQtBackend::EventHandled() {

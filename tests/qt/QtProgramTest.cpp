@@ -1,5 +1,5 @@
 // The program on real Qt widgets, on the offscreen platform: real buttons, real windows.
-#include "ControlPanel.h"
+#include "LinearTransform.h"
 #include "QtBackend.h"
 
 #include <QAccessible>

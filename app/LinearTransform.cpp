@@ -1,0 +1,23 @@
+#include "LinearTransform.h"
+
+#include "PictureDescription.h"
+#include "PictureMenu.h"
+
+bool OpenTransformAtStart = false;
+
+void StartLinearTransform(TApplication& app) {
+    app.Initialize();
+    app.CreateForm(Control_Panel);
+    if (!Draw2D) return;
+    Draw2D->Image1->Describe = [] { return Draw2D ? DescribePicture(*Draw2D) : ""; };
+    // The design's windows stay as they are; what lies beyond them is reached from the picture.
+    if (!app.Backend().HasDialogControls()) return;
+    AttachPictureMenu();
+    if (OpenTransformAtStart) app.HandleEvent([] { ShowTransformWindow(); });
+}
+
+int RunLinearTransform(TApplication& app) {
+    StartLinearTransform(app);
+    app.Run();
+    return app.ExitCode();
+}

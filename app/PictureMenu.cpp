@@ -1,0 +1,40 @@
+#include "PictureMenu.h"
+
+#include "ControlPanel.h"
+#include "Menus.h"
+#include "PngFile.h"
+#include "TransformWindow.h"
+
+#include <stdexcept>
+
+void AttachPictureMenu() {
+    TApplication& app = TApplication::Current();
+    auto* menu = new TPopupMenu(Draw2D);
+    menu->Add("Change the &transform\u2026", "Ctrl+M", [](TObject*) { ShowTransformWindow(); });
+    menu->Add("&Copy picture", "Ctrl+C", [](TObject*) { CopyPicture(); })->Enabled =
+        app.Backend().CanCopyImage();
+    menu->Add("&Save picture as\u2026", "Ctrl+S", [](TObject*) { SavePictureAs(); });
+    Draw2D->Image1->PopupMenu = menu;
+    Draw2D->ShortCuts = menu;
+    Control_Panel->ShortCuts = menu;
+}
+
+void ShowTransformWindow() {
+    // Made on first use, filled from the current scene whenever it opens.
+    if (!TransformWindow) TApplication::Current().CreateForm(TransformWindow);
+    if (!TransformWindow->Visible()) TransformWindow->LoadScene();
+    TransformWindow->Show();
+}
+
+void CopyPicture() {
+    TApplication::Current().Backend().CopyImage(*Draw2D->Image1->Picture->Bitmap());
+}
+
+void SavePictureAs() {
+    const std::optional<std::string> path =
+        TApplication::Current().Backend().AskSaveFileName(*Draw2D, "linear-transform.png");
+    if (!path) return;
+    if (const std::string why = WritePngFile(*Draw2D->Image1->Picture->Bitmap(), *path);
+        !why.empty())
+        throw std::runtime_error("The picture was not saved: " + why);
+}

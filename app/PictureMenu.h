@@ -1,0 +1,13 @@
+#pragma once
+// The drawing window's context menu: change the transform, copy the picture, save it as a PNG.
+// Its shortcuts work in the control panel too.
+
+// Gives the picture its menu; the control panel answers the same shortcuts.
+void AttachPictureMenu();
+
+// The menu's actions.
+void ShowTransformWindow();
+void CopyPicture();
+// Asks where to save; Cancel does nothing. A file that cannot be written raises an error with the
+// reason, and leaves no file.
+void SavePictureAs();

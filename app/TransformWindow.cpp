@@ -1,0 +1,105 @@
+#include "TransformWindow.h"
+
+#include "ControlPanel.h"
+#include "TransformExamples.h"
+
+TEdit* TTransformWindow::Field(int index) const {
+    if (index < kTriangleField) return MatrixEdits[std::size_t(index - kMatrixField)];
+    if (index < kWindowField) return TriangleEdits[std::size_t(index - kTriangleField)];
+    return WindowEdits[std::size_t(index - kWindowField)];
+}
+
+TSceneFields TTransformWindow::ReadFields() const {
+    TSceneFields fields;
+    for (int i = 0; i < kSceneFieldCount; ++i)
+        fields.text[std::size_t(i)] = Field(i)->Text();
+    fields.fit = FitCheck->Checked();
+    return fields;
+}
+
+void TTransformWindow::ShowFields(const TSceneFields& fields) {
+    for (int i = 0; i < kSceneFieldCount; ++i)
+        Field(i)->SetText(fields.text[std::size_t(i)]);
+    FitCheck->SetChecked(fields.fit);
+    for (TEdit* e : WindowEdits)
+        e->SetEnabled(!fields.fit);
+}
+
+void TTransformWindow::ShowScene(const TScene& scene) {
+    CommandLineEdit->SetText(SceneCommandLine(scene));
+    AddressEdit->SetText(AddressBase + SceneAddressQuery(scene));
+    ExamplesCombo->SetItemIndex(ExampleOf(scene.matrix));
+}
+
+void TTransformWindow::LoadScene() {
+    // With Fit the window kept in the scene stays in its greyed fields, ready for when Fit is
+    // cleared.
+    ShowFields(FieldsOf(Scene));
+    for (int i = 0; i < kSceneFieldCount; ++i)
+        Field(i)->SetProblem("");
+    MessageLabel->SetCaption("");
+    ShowScene(Scene);
+}
+
+void TTransformWindow::ApplyFields() {
+    TScene scene = Scene;
+    const std::optional<TFieldProblem> problem = ReadSceneFields(ReadFields(), scene);
+    for (int i = 0; i < kSceneFieldCount; ++i)
+        Field(i)->SetProblem("");
+    if (problem) {
+        for (int i : problem->fields)
+            Field(i)->SetProblem(problem->message);
+        MessageLabel->SetCaption(problem->message);
+        return;
+    }
+    MessageLabel->SetCaption("");
+    Scene = scene;
+    ShowScene(scene);
+    DrawSceneAfresh();
+}
+
+void TTransformWindow::FieldChanged(TObject*) {
+    ApplyFields();
+}
+
+void TTransformWindow::Transpose(TObject*) {
+    TSceneFields fields = ReadFields();
+    TransposeMatrixFields(fields);
+    ShowFields(fields);
+    ApplyFields();
+}
+
+void TTransformWindow::FitClicked(TObject*) {
+    for (TEdit* e : WindowEdits)
+        e->SetEnabled(!FitCheck->Checked());
+    ApplyFields();
+}
+
+void TTransformWindow::ExampleChosen(TObject*) {
+    const int index = ExamplesCombo->ItemIndex();
+    if (index < 0) return;
+    if (index == 0) {
+        Reset(this);
+        return;
+    }
+    // Another matrix on the same triangle, in a window fitted to both triangles, so that the
+    // image is always in sight.
+    TSceneFields fields = ReadFields();
+    TScene chosen;
+    chosen.matrix = TransformExamples()[std::size_t(index)].matrix;
+    const TSceneFields example = FieldsOf(chosen);
+    for (int i = kMatrixField; i < kTriangleField; ++i)
+        fields.text[std::size_t(i)] = example.text[std::size_t(i)];
+    fields.fit = true;
+    ShowFields(fields);
+    ApplyFields();
+}
+
+void TTransformWindow::Reset(TObject*) {
+    ShowFields(FieldsOf(DesignScene()));
+    ApplyFields();
+}
+
+void TTransformWindow::CloseClicked(TObject*) {
+    Close();
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The Transform window: the scene as fields (the matrix, the triangle, the world window), examples
+// to start from, and the same scene as a command line and a page address. Every change that makes
+// a valid scene redraws the picture at once; a bad field is marked and named, and the picture
+// stays as it was.
+#include "Application.h"
+#include "SceneFields.h"
+
+#include <array>
+
+class TTransformWindow : public TForm {
+public:
+    TTransformWindow();
+
+    TLabel* MatrixLabel;
+    std::array<TEdit*, 9> MatrixEdits;
+    TButton* TransposeButton;
+    TLabel* TriangleLabel;
+    std::array<TEdit*, 6> TriangleEdits;
+    TLabel* WindowLabel;
+    std::array<TEdit*, 4> WindowEdits;
+    TCheckBox* FitCheck;
+    TLabel* ExamplesLabel;
+    TComboBox* ExamplesCombo;
+    TEdit* CommandLineEdit;
+    TEdit* AddressEdit;
+    TLabel* MessageLabel;
+    TButton* ResetButton;
+    TButton* CloseButton;
+    // What the page address starts with; the page puts its own location here.
+    std::string AddressBase = "index.html";
+
+    // Every field from the current scene, as when the window opens.
+    void LoadScene();
+    // The fields read: a valid scene becomes the current one and is drawn afresh; otherwise the
+    // first bad field is marked and the message says why.
+    void ApplyFields();
+
+    void FieldChanged(TObject* Sender);
+    void Transpose(TObject* Sender);
+    void FitClicked(TObject* Sender);
+    void ExampleChosen(TObject* Sender);
+    void Reset(TObject* Sender);
+    void CloseClicked(TObject* Sender);
+
+private:
+    TEdit* Field(int index) const;
+    TSceneFields ReadFields() const;
+    void ShowFields(const TSceneFields& fields);
+    void ShowScene(const TScene& scene);
+};
+
+extern TTransformWindow* TransformWindow;

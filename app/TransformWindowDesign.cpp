@@ -1,0 +1,131 @@
+// The Transform window's layout: beside the drawing window, which ends at column 728.
+#include "TransformExamples.h"
+#include "TransformWindow.h"
+
+TTransformWindow* TransformWindow = nullptr;
+
+namespace {
+
+constexpr int kRow = 28;     // from one row of fields to the next
+constexpr int kField = 84;   // a number field's width
+constexpr int kColumn0 = 40; // the first column of number fields
+constexpr int kColumnStep = 90;
+
+TLabel* AddLabel(TForm* form, const std::string& caption, int left, int top, int width,
+                 TControl* focus = nullptr) {
+    auto* label = new TLabel(form, form);
+    label->SetBounds(left, top, width, 17);
+    label->SetCaption(caption);
+    label->FocusControl = focus;
+    return label;
+}
+
+TEdit* AddEdit(TForm* form, int left, int top, int width, int tabOrder) {
+    auto* edit = new TEdit(form, form);
+    edit->SetBounds(left, top, width, 23);
+    edit->TabOrder = tabOrder;
+    return edit;
+}
+
+} // namespace
+
+TTransformWindow::TTransformWindow() {
+    SetBounds(730, 40, 392 + kFrameWidth, 570 + kFrameHeight);
+    SetClientWidth(392);
+    SetClientHeight(570);
+    SetCaption("Transform");
+    SetVisible(false);
+    int tab = 0;
+
+    // The matrix: rows for x, y and 1, columns for x', y' and w'.
+    const char* columns[3] = {"x'", "y'", "w'"};
+    const char* rows[3] = {"&x", "&y", "&1"};
+    for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k) {
+            TEdit* e = AddEdit(this, kColumn0 + k * kColumnStep, 52 + j * kRow, kField, tab++);
+            e->AccessibleName = "M " + SceneFieldName(kMatrixField + j * 3 + k);
+            MatrixEdits[std::size_t(j * 3 + k)] = e;
+        }
+    MatrixLabel = AddLabel(this, "&Matrix M. Points are rows: [x' y' w'] = [x y 1] \u00b7 M", 8, 8,
+                           376, MatrixEdits[0]);
+    for (int k = 0; k < 3; ++k)
+        AddLabel(this, columns[k], kColumn0 + k * kColumnStep, 32, kField);
+    for (int j = 0; j < 3; ++j)
+        AddLabel(this, rows[j], 8, 55 + j * kRow, 28, MatrixEdits[std::size_t(j * 3)]);
+    TransposeButton = new TButton(this, this);
+    TransposeButton->SetBounds(312, 51, 72, 25);
+    TransposeButton->SetCaption("&Transpose");
+    TransposeButton->TabOrder = tab++;
+
+    // The triangle ABC.
+    const char* vertices[3] = {"A", "B", "C"};
+    for (int v = 0; v < 3; ++v)
+        for (int c = 0; c < 2; ++c) {
+            TEdit* e = AddEdit(this, kColumn0 + c * kColumnStep, 170 + v * kRow, kField, tab++);
+            e->AccessibleName = SceneFieldName(kTriangleField + v * 2 + c);
+            TriangleEdits[std::size_t(v * 2 + c)] = e;
+        }
+    TriangleLabel = AddLabel(this, "Tr&iangle ABC", 8, 132, 200, TriangleEdits[0]);
+    AddLabel(this, "x", kColumn0, 150, kField);
+    AddLabel(this, "y", kColumn0 + kColumnStep, 150, kField);
+    for (int v = 0; v < 3; ++v)
+        AddLabel(this, vertices[v], 8, 173 + v * kRow, 28, TriangleEdits[std::size_t(v * 2)]);
+
+    // The world window, greyed while it is fitted to the triangles.
+    WindowLabel = AddLabel(this, "&World window", 8, 262, 200);
+    const char* bounds[4] = {"x min", "x max", "y min", "y max"};
+    for (int i = 0; i < 4; ++i) {
+        const int left = i % 2 ? 200 : 8, top = 282 + (i / 2) * kRow;
+        TEdit* e = AddEdit(this, left + 50, top, kField, tab++);
+        WindowEdits[std::size_t(i)] = e;
+        AddLabel(this, bounds[i], left, top + 3, 46, e);
+    }
+    WindowLabel->FocusControl = WindowEdits[0];
+    FitCheck = new TCheckBox(this, this);
+    FitCheck->SetBounds(8, 340, 250, 21);
+    FitCheck->SetCaption("&Fit to the triangles");
+    FitCheck->TabOrder = tab++;
+
+    ExamplesCombo = new TComboBox(this, this);
+    ExamplesCombo->SetBounds(80, 372, 304, 25);
+    ExamplesCombo->TabOrder = tab++;
+    std::vector<std::string> names;
+    for (const TTransformExample& example : TransformExamples())
+        names.push_back(example.name);
+    ExamplesCombo->SetItems(names);
+    ExamplesLabel = AddLabel(this, "&Examples", 8, 376, 70, ExamplesCombo);
+
+    CommandLineEdit = AddEdit(this, 8, 424, 376, tab++);
+    CommandLineEdit->SetReadOnly(true);
+    AddLabel(this, "As a &command line", 8, 406, 376, CommandLineEdit);
+    AddressEdit = AddEdit(this, 8, 472, 376, tab++);
+    AddressEdit->SetReadOnly(true);
+    AddLabel(this, "As a page &address", 8, 454, 376, AddressEdit);
+
+    // Why the fields make no scene, where screen readers hear it.
+    MessageLabel = AddLabel(this, "", 8, 502, 376, nullptr);
+    MessageLabel->SetHeight(28);
+    MessageLabel->AccessibleName = "Problem";
+
+    ResetButton = new TButton(this, this);
+    ResetButton->SetBounds(222, 536, 78, 25);
+    ResetButton->SetCaption("&Reset");
+    ResetButton->TabOrder = tab++;
+    CloseButton = new TButton(this, this);
+    CloseButton->SetBounds(306, 536, 78, 25);
+    CloseButton->SetCaption("Close");
+    CloseButton->TabOrder = tab++;
+    CloseButton->Cancel = true;
+
+    for (TEdit* e : MatrixEdits)
+        e->OnChange = [this](TObject* s) { FieldChanged(s); };
+    for (TEdit* e : TriangleEdits)
+        e->OnChange = [this](TObject* s) { FieldChanged(s); };
+    for (TEdit* e : WindowEdits)
+        e->OnChange = [this](TObject* s) { FieldChanged(s); };
+    TransposeButton->OnClick = [this](TObject* s) { Transpose(s); };
+    FitCheck->OnClick = [this](TObject* s) { FitClicked(s); };
+    ExamplesCombo->OnChange = [this](TObject* s) { ExampleChosen(s); };
+    ResetButton->OnClick = [this](TObject* s) { Reset(s); };
+    CloseButton->OnClick = [this](TObject* s) { CloseClicked(s); };
+}
