@@ -1,7 +1,7 @@
 #pragma once
 // The whole program started headlessly, as the export tool starts it.
-#include "LinearTransform.h"
 #include "HeadlessBackend.h"
+#include "LinearTransform.h"
 
 struct HeadlessProgram {
     THeadlessBackend backend;

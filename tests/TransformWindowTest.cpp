@@ -1,0 +1,349 @@
+// The Transform window: fields to scene, the live picture, and the picture's context menu.
+#include "TransformWindow.h"
+#include "HeadlessProgram.h"
+#include "HeapInUse.h"
+#include "LinearTransform.h"
+#include "Menus.h"
+#include "PngFile.h"
+#include "SceneOptions.h"
+#include "TransformExamples.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The picture linear-transform-export --presses 1 writes for this scene, from a program of its
+// own beside any that runs.
+std::vector<std::uint8_t> ExportedPicture(const TScene& scene) {
+    const TScene kept = Scene;
+    TControl_Panel* const panel = Control_Panel;
+    TDraw2D* const draw = Draw2D;
+    TTransformWindow* const transform = TransformWindow;
+    Scene = scene;
+    std::vector<std::uint8_t> bytes;
+    {
+        HeadlessProgram program;
+        program.PressDraw();
+        bytes = program.Picture().Bytes();
+    }
+    Scene = kept;
+    Control_Panel = panel;
+    Draw2D = draw;
+    TransformWindow = transform;
+    return bytes;
+}
+
+TScene WithMatrix(const double (&rows)[3][3], bool fit = false) {
+    TScene scene = DesignScene();
+    for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k)
+            scene.matrix[j][k] = rows[j][k];
+    scene.fit = fit;
+    return scene;
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A program whose Transform window was opened from the control panel by its shortcut.
+class TransformWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { program.emplace(); }
+    void TearDown() override {
+        program.reset();
+        Scene = DesignScene();
+    }
+    TTransformWindow& Open() {
+        EXPECT_TRUE(Control_Panel->PressShortCut("Ctrl+M"));
+        EXPECT_NE(TransformWindow, nullptr);
+        return *TransformWindow;
+    }
+    void Type(TEdit* field, const std::string& text) { field->UserEdited(text); }
+    const std::vector<std::uint8_t>& Picture() { return program->Picture().Bytes(); }
+
+    std::optional<HeadlessProgram> program;
+};
+
+TEST_F(TransformWindowTest, OpensBesideTheDrawingWindowWithTheCurrentScene) {
+    TTransformWindow& w = Open();
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.Caption(), "Transform");
+    EXPECT_EQ(w.Left(), 730); // the drawing window's frame ends at column 727
+    EXPECT_EQ(program->backend.activated, std::vector<TForm*>{&w});
+    EXPECT_EQ(w.MatrixEdits[0]->Text(), "-2");
+    EXPECT_EQ(w.MatrixEdits[6]->Text(), "5");
+    EXPECT_EQ(w.TriangleEdits[2]->Text(), "4");
+    EXPECT_EQ(w.WindowEdits[3]->Text(), "13");
+    EXPECT_FALSE(w.FitCheck->Checked());
+    EXPECT_EQ(w.ExamplesCombo->ItemIndex(), 0);
+    EXPECT_EQ(w.CommandLineEdit->Text(), "linear-transform --matrix \"-2 -1 0; 1 2 0; 5 6 1\" "
+                                         "--triangle \"0 0; 4 1; 1 4\" --window \"-2 9 -1 13\"");
+    EXPECT_TRUE(w.CommandLineEdit->ReadOnly());
+    // Tab starts in the matrix's first field and ends on Close.
+    const std::vector<TWinControl*> stops = w.TabStops();
+    EXPECT_EQ(stops.front(), w.MatrixEdits[0]);
+    EXPECT_EQ(stops.back(), w.CloseButton);
+    // Opening the window draws nothing.
+    EXPECT_EQ(Picture(), std::vector<std::uint8_t>(Picture().size(), 255));
+}
+
+TEST_F(TransformWindowTest, EveryValidChangeShowsOnePressOfThatScene) {
+    const double rotation[3][3] = {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}};
+    const std::vector<std::uint8_t> expected = ExportedPicture(WithMatrix(rotation));
+    TTransformWindow& w = Open();
+    program->PressDraw(3); // whatever was drawn before goes
+    const char* texts[9] = {"0", "1", "0", "-1", "0", "0", "0", "0", "1"};
+    for (int i = 0; i < 9; ++i)
+        Type(w.MatrixEdits[std::size_t(i)], texts[i]);
+    EXPECT_EQ(Picture(), expected);
+    EXPECT_EQ(w.ExamplesCombo->ItemIndex(), 2);
+    EXPECT_TRUE(program->backend.reports.empty());
+    // Draw presses again on the current scene.
+    program->PressDraw();
+    EXPECT_EQ(Scene.matrix, WithMatrix(rotation).matrix);
+}
+
+// Each example, chosen from the list, shows the export's picture of its matrix on a fitted window.
+TEST_F(TransformWindowTest, EachExampleDrawsItsMatrixFitted) {
+    const auto& examples = TransformExamples();
+    std::vector<std::vector<std::uint8_t>> expected;
+    for (std::size_t i = 0; i < examples.size(); ++i) {
+        TScene scene = DesignScene();
+        scene.matrix = examples[i].matrix;
+        scene.fit = i != 0;
+        expected.push_back(ExportedPicture(scene));
+    }
+    TTransformWindow& w = Open();
+    for (std::size_t i = examples.size(); i-- > 0;) {
+        w.ExamplesCombo->UserSelected(int(i));
+        EXPECT_EQ(Picture(), expected[i]) << examples[i].name;
+        EXPECT_EQ(w.FitCheck->Checked(), i != 0) << examples[i].name;
+        EXPECT_EQ(w.WindowEdits[0]->Enabled(), i == 0) << examples[i].name;
+    }
+    EXPECT_TRUE(program->backend.reports.empty());
+}
+
+TEST_F(TransformWindowTest, TransposeFitAndResetAct) {
+    TTransformWindow& w = Open();
+    w.TransposeButton->Click();
+    EXPECT_EQ(w.MatrixEdits[1]->Text(), "1"); // was row y's first
+    EXPECT_EQ(w.MatrixEdits[2]->Text(), "5"); // was row 1's first
+    EXPECT_EQ(w.MatrixEdits[6]->Text(), "0");
+    EXPECT_EQ(Scene.matrix[0][2], 5);
+    w.FitCheck->UserToggled(true);
+    EXPECT_TRUE(Scene.fit);
+    EXPECT_FALSE(w.WindowEdits[2]->Enabled());
+    EXPECT_EQ(w.CommandLineEdit->Text().substr(w.CommandLineEdit->Text().size() - 5), "--fit");
+    w.ResetButton->Click();
+    EXPECT_EQ(Scene.matrix, DesignScene().matrix);
+    EXPECT_FALSE(Scene.fit);
+    EXPECT_EQ(Picture(), ExportedPicture(DesignScene()));
+}
+
+struct FieldCase {
+    int field;
+    const char* text;
+    const char* message; // empty: accepted
+};
+
+// A bad field is marked and named in the command line's words; the picture stays.
+TEST_F(TransformWindowTest, FieldsAreReadAsTheCommandLineReadsThem) {
+    const FieldCase cases[] = {
+        {kMatrixField + 0, "0,5", ""}, // a decimal comma is a point
+        {kMatrixField + 0, " 2 ", ""},
+        {kMatrixField + 0, "+3", ""},
+        {kMatrixField + 0, "1e3", ""},
+        {kWindowField + 0, "abc", "x min: \"abc\" is not a number"},
+        {kWindowField + 0, "", "x min: a number is needed"},
+        {kWindowField + 0, "9", "x min must be less than x max"},
+        {kWindowField + 3, "-1", "y min must be less than y max"},
+        {kMatrixField + 5, "1e999", "row y, column w': \"1e999\" is not a finite number"},
+        {kMatrixField + 7, "nan", "row 1, column y': \"nan\" is not a finite number"},
+        {kTriangleField + 3, "1 2", "B y: \"1 2\" is not a number"},
+        {kTriangleField + 4, "1e-999", "C x: \"1e-999\" is too close to 0 to be held (write 0)"},
+    };
+    for (const FieldCase& c : cases) {
+        TSceneFields fields = FieldsOf(DesignScene());
+        fields.text[std::size_t(c.field)] = c.text;
+        TScene scene = DesignScene();
+        const std::optional<TFieldProblem> problem = ReadSceneFields(fields, scene);
+        EXPECT_EQ(problem ? problem->message : "", c.message) << c.text;
+    }
+    TSceneFields comma = FieldsOf(DesignScene());
+    comma.text[kMatrixField] = "0,5";
+    TScene scene;
+    ASSERT_FALSE(ReadSceneFields(comma, scene));
+    EXPECT_EQ(scene.matrix[0][0], 0.5);
+    // With Fit the window's fields are not read.
+    comma.fit = true;
+    comma.text[kWindowField] = "abc";
+    EXPECT_FALSE(ReadSceneFields(comma, scene));
+    EXPECT_TRUE(scene.fit);
+
+    TTransformWindow& w = Open();
+    Type(w.MatrixEdits[0], "0");
+    const std::vector<std::uint8_t> before = Picture();
+    Type(w.WindowEdits[0], "abc");
+    EXPECT_EQ(w.WindowEdits[0]->Problem(), "x min: \"abc\" is not a number");
+    EXPECT_EQ(w.MessageLabel->Caption(), "x min: \"abc\" is not a number");
+    EXPECT_EQ(Picture(), before);
+    EXPECT_EQ(Scene.window, DesignScene().window);
+    Type(w.WindowEdits[0], "-3");
+    EXPECT_EQ(w.WindowEdits[0]->Problem(), "");
+    EXPECT_EQ(w.MessageLabel->Caption(), "");
+    EXPECT_EQ(Scene.window.xmin, -3);
+}
+
+// What the window shows as a command line and an address gives the same scene back, bit for bit.
+TEST(SceneText, CommandLineAndAddressGiveTheSceneBack) {
+    TScene scene = DesignScene();
+    scene.matrix[0][0] = 0.1;
+    scene.matrix[1][2] = -1e+20;
+    scene.A = {5e-324, -0.0, 1};
+    scene.window = {-1.5, 2.25, 1e-7, 3};
+    for (bool fit : {false, true}) {
+        scene.fit = fit;
+        const std::string line = SceneCommandLine(scene);
+        const std::string query = SceneAddressQuery(scene);
+        EXPECT_EQ(query.find(' '), std::string::npos) << query;
+        EXPECT_NE(query.find("%2B20"), std::string::npos) << query;
+        // The command line's values between its quotes, as a shell hands them over.
+        std::vector<std::string> args{"linear-transform"};
+        std::string word;
+        bool quoted = false;
+        for (char ch : line.substr(line.find(' ') + 1) + " ") {
+            if (ch == '"') {
+                quoted = !quoted;
+            } else if (ch == ' ' && !quoted) {
+                if (!word.empty()) args.push_back(word);
+                word.clear();
+            } else {
+                word += ch;
+            }
+        }
+        std::vector<char*> argv;
+        for (std::string& a : args)
+            argv.push_back(a.data());
+        TSceneOptions options;
+        for (int i = 1; i < int(argv.size());)
+            ASSERT_EQ(options.Take(int(argv.size()), argv.data(), i), TOptionTaken::Yes) << line;
+        ASSERT_TRUE(options.Finish());
+        EXPECT_EQ(std::memcmp(&options.scene.matrix, &scene.matrix, sizeof scene.matrix), 0);
+        EXPECT_EQ(std::memcmp(&options.scene.A, &scene.A, sizeof scene.A), 0);
+        EXPECT_EQ(options.scene.fit, fit);
+        if (!fit) {
+            EXPECT_EQ(options.scene.window, scene.window);
+        }
+    }
+}
+
+TEST_F(TransformWindowTest, AValidSceneThatFaultsIsReportedAndTheNextChangeDraws) {
+    TTransformWindow& w = Open();
+    Type(w.WindowEdits[0], "0");
+    Type(w.WindowEdits[1], "1e-300"); // ticks beyond any int32 index
+    ASSERT_EQ(program->backend.reports.size(), 1u);
+    EXPECT_EQ(program->backend.reports[0], "Invalid floating point operation");
+    TScene good = Scene;
+    good.window.xmax = 9;
+    const std::vector<std::uint8_t> expected = ExportedPicture(good);
+    Type(w.WindowEdits[1], "9");
+    EXPECT_EQ(Picture(), expected);
+    EXPECT_EQ(program->backend.reports.size(), 1u);
+}
+
+TEST_F(TransformWindowTest, CloseHidesAndReopeningShowsTheCurrentScene) {
+    TTransformWindow& w = Open();
+    Type(w.WindowEdits[0], "abc");
+    w.CloseButton->Click();
+    EXPECT_FALSE(w.Visible());
+    EXPECT_FALSE(program->app.Terminated());
+    Open();
+    EXPECT_EQ(w.WindowEdits[0]->Text(), "-2");
+    EXPECT_EQ(w.WindowEdits[0]->Problem(), "");
+}
+
+TEST(ExploreAtStart, OpensTheTransformWindowWithTheDesignWindowsAsTheyAre) {
+    OpenTransformAtStart = true;
+    {
+        HeadlessProgram program;
+        ASSERT_NE(TransformWindow, nullptr);
+        EXPECT_TRUE(TransformWindow->Visible());
+        EXPECT_EQ(program.app.MainForm(), Draw2D);
+        EXPECT_EQ(Draw2D->Caption(), "Linear Transform");
+    }
+    OpenTransformAtStart = false;
+    EXPECT_EQ(TransformWindow, nullptr);
+}
+
+TEST_F(TransformWindowTest, MenuItemsAndShortcutsReachTheirActions) {
+    TPopupMenu* menu = Draw2D->Image1->PopupMenu;
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->Items().size(), 3u);
+    EXPECT_EQ(menu->Items()[0]->Caption, "Change the &transform\u2026");
+    EXPECT_EQ(menu->Items()[0]->ShortCut, "Ctrl+M");
+    EXPECT_EQ(menu->Items()[1]->ShortCut, "Ctrl+C");
+    EXPECT_EQ(menu->Items()[2]->ShortCut, "Ctrl+S");
+    program->PressDraw();
+    // Ctrl+C in either of the design's windows copies the picture.
+    EXPECT_TRUE(Draw2D->PressShortCut("Ctrl+C"));
+    ASSERT_TRUE(program->backend.clipboard);
+    EXPECT_EQ(program->backend.clipboard->rgb, Picture());
+    EXPECT_FALSE(Draw2D->PressShortCut("Ctrl+Q"));
+    menu->Items()[0]->Click();
+    EXPECT_TRUE(TransformWindow && TransformWindow->Visible());
+    // The Transform window's fields keep Ctrl+C for their text.
+    EXPECT_FALSE(TransformWindow->PressShortCut("Ctrl+C"));
+}
+
+TEST_F(TransformWindowTest, SaveWritesTheExportsBytesAndCancelWritesNothing) {
+    const auto dir =
+        std::filesystem::temp_directory_path() /
+        ("lt-save-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir);
+    program->PressDraw();
+    const auto path = dir / "picture.png";
+    const auto reference = dir / "reference.png";
+    ASSERT_EQ(WritePngFile(program->Picture(), reference.string()), "");
+    program->backend.saveAnswers = {path.string(), std::nullopt,
+                                    (dir / "missing" / "x.png").string()};
+    EXPECT_TRUE(Control_Panel->PressShortCut("Ctrl+S"));
+    EXPECT_EQ(program->backend.saveSuggestions.at(0), "linear-transform.png");
+    EXPECT_EQ(FileText(path), FileText(reference));
+    EXPECT_TRUE(Draw2D->PressShortCut("Ctrl+S")); // cancelled
+    EXPECT_TRUE(program->backend.reports.empty());
+    EXPECT_TRUE(Draw2D->PressShortCut("Ctrl+S")); // a folder that is not there
+    ASSERT_EQ(program->backend.reports.size(), 1u);
+    EXPECT_EQ(program->backend.reports[0].rfind("The picture was not saved: cannot write ", 0), 0u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(TransformWindowTest, TenThousandEditsLeaveNoHeapGrowthAndTheLastPicture) {
+    TTransformWindow& w = Open();
+    const char* values[2] = {"0.5", "abc"};
+    for (int i = 0; i < 100; ++i)
+        Type(w.MatrixEdits[0], values[i % 2]);
+    const std::size_t heapBefore = HeapInUse();
+    for (int i = 0; i < 10000; ++i)
+        Type(w.MatrixEdits[std::size_t(i % 9)], i % 50 ? std::to_string(i % 5) : "x");
+    Type(w.MatrixEdits[0], "-2");
+    const char* design[9] = {"-2", "-1", "0", "1", "2", "0", "5", "6", "1"};
+    for (int i = 0; i < 9; ++i)
+        Type(w.MatrixEdits[std::size_t(i)], design[i]);
+    const std::size_t heapAfter = HeapInUse();
+    EXPECT_LE(heapAfter, heapBefore + 4096);
+    EXPECT_EQ(Picture(), ExportedPicture(DesignScene()));
+}
+
+} // namespace
