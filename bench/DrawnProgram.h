@@ -1,6 +1,6 @@
 #pragma once
-#include "LinearTransform.h"
 #include "HeadlessBackend.h"
+#include "LinearTransform.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,8 +1,8 @@
 // linear-transform-export [--presses N] [scene options] [--describe] OUT.png
 // Runs the program's start-up and its Draw handler N times with no display, then writes the
 // picture the drawing window would show.
-#include "LinearTransform.h"
 #include "HeadlessBackend.h"
+#include "LinearTransform.h"
 #include "PngFile.h"
 #include "SceneOptions.h"
 #include "X87Precision.h"

@@ -1,11 +1,18 @@
 // The program on real Qt widgets, on the offscreen platform: real buttons, real windows.
 #include "LinearTransform.h"
 #include "QtBackend.h"
+#include "TransformWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -58,6 +65,7 @@ protected:
         StartLinearTransform(app);
         QApplication::processEvents();
     }
+    void TearDown() override { Scene = DesignScene(); }
     QWidget* Widget(const TControl* control) { return backend.WidgetFor(control); }
     QPushButton* Button(const TButton* button) {
         return qobject_cast<QPushButton*>(Widget(button));
@@ -129,6 +137,102 @@ TEST_F(QtProgram, DrawShowsExactlyTheBitmapAndTheExport) {
     QApplication::processEvents();
     EXPECT_EQ(Grab().pixelColor(120, 463), QColor(255, 0, 0));
     EXPECT_EQ(Grab(), Bitmap());
+}
+
+// The export tool's picture for these options, as an RGB image.
+QImage Exported(const std::string& name, const std::string& options) {
+    const std::string path = std::string(LT_EXPORT_TOOL_OUTPUT_DIR) + "/" + name;
+    const std::string command = std::string(LT_EXPORT_TOOL) + " " + options + " " + path;
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    QImage exported(QString::fromStdString(path));
+    std::filesystem::remove(path);
+    return exported.convertToFormat(QImage::Format_RGB888);
+}
+
+// Chooses the item with this mnemonic from the context menu the picture opens.
+void ChooseFromPictureMenu(QWidget& picture, QContextMenuEvent::Reason reason, char mnemonic) {
+    QTimer::singleShot(0, [mnemonic] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), 3);
+        EXPECT_EQ(menu->actions()[0]->text().toStdString(), "Change the &transform\u2026");
+        EXPECT_EQ(menu->actions()[0]->shortcut().toString().toStdString(), "Ctrl+M");
+        QTest::keyClick(menu, mnemonic);
+    });
+    QContextMenuEvent event(reason, QPoint(250, 250), picture.mapToGlobal(QPoint(250, 250)));
+    QApplication::sendEvent(&picture, &event);
+}
+
+TEST_F(QtProgram, TheMenuOpensTheTransformWindowAndTypingRedrawsLive) {
+    const QImage rotated = Exported("qt-rotation.png", "--matrix \"0 1 0; -1 0 0; 0 0 1\"");
+    ChooseFromPictureMenu(*Widget(Draw2D->Image1), QContextMenuEvent::Mouse, 't');
+    QApplication::processEvents();
+    ASSERT_NE(TransformWindow, nullptr);
+    QWidget* window = Widget(TransformWindow);
+    ASSERT_TRUE(window && window->isVisible());
+    EXPECT_EQ(window->windowTitle().toStdString(), "Transform");
+    auto* first = qobject_cast<QLineEdit*>(Widget(TransformWindow->MatrixEdits[0]));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->accessibleName().toStdString(), "M row x, column x'");
+    const char* rotation[9] = {"0", "1", "0", "-1", "0", "0", "0", "0", "1"};
+    for (int i = 0; i < 9; ++i) {
+        auto* edit = qobject_cast<QLineEdit*>(Widget(TransformWindow->MatrixEdits[std::size_t(i)]));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, rotation[i]);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(Grab(), rotated);
+    EXPECT_EQ(qobject_cast<QComboBox*>(Widget(TransformWindow->ExamplesCombo))->currentIndex(), 2);
+
+    // A bad field: marked, named, heard; the picture stays.
+    auto* xmin = qobject_cast<QLineEdit*>(Widget(TransformWindow->WindowEdits[0]));
+    QTest::keyClick(xmin, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(xmin, "abc");
+    QApplication::processEvents();
+    EXPECT_EQ(xmin->accessibleDescription().toStdString(), "x min: \"abc\" is not a number");
+    EXPECT_EQ(Grab(), rotated);
+    // Escape closes the window; the design's windows stay.
+    QTest::keyClick(xmin, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(Widget(Draw2D)->isVisible());
+}
+
+TEST_F(QtProgram, CopyPutsThePictureOnTheClipboardAndSaveWritesTheExport) {
+    Click(Control_Panel->Button1);
+    QApplication::processEvents();
+    // Ctrl+C on the control panel, where the focus is on a button.
+    QTest::keyClick(Widget(Control_Panel)->focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888),
+              Bitmap());
+
+    const std::string saved = std::string(LT_EXPORT_TOOL_OUTPUT_DIR) + "/qt-saved.png";
+    std::filesystem::remove(saved);
+    // The dialog opens once the menu has closed: answered as soon as it is there.
+    int tries = 0;
+    std::function<void()> answer = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (++tries < 500) QTimer::singleShot(10, answer);
+            return;
+        }
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        dialog->selectFile(QString::fromStdString(saved));
+        QMetaObject::invokeMethod(dialog, "accept");
+    };
+    QTimer::singleShot(10, answer);
+    ChooseFromPictureMenu(*Widget(Draw2D->Image1), QContextMenuEvent::Keyboard, 's');
+    const std::string reference = std::string(LT_EXPORT_TOOL_OUTPUT_DIR) + "/qt-saved-ref.png";
+    ASSERT_EQ(std::system((std::string(LT_EXPORT_TOOL) + " " + reference).c_str()), 0);
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    EXPECT_FALSE(bytes(saved).empty());
+    EXPECT_TRUE(bytes(saved) == bytes(reference));
+    std::filesystem::remove(saved);
+    std::filesystem::remove(reference);
 }
 
 TEST_F(QtProgram, AFaultShowsAMessageBoxAndTheNextDrawWorks) {
