@@ -29,6 +29,17 @@ bool TForm::PressShortCut(const std::string& shortCut) {
     return true;
 }
 
+TPopupMenu* TForm::ContextMenu() const {
+    std::vector<const TControl*> pending{this};
+    while (!pending.empty()) {
+        const TControl* control = pending.back();
+        pending.pop_back();
+        if (control->PopupMenu) return control->PopupMenu;
+        pending.insert(pending.end(), control->Controls().begin(), control->Controls().end());
+    }
+    return nullptr;
+}
+
 std::vector<TWinControl*> TForm::TabStops() const {
     std::vector<TWinControl*> stops;
     for (TComponent* c : Components())

@@ -45,6 +45,8 @@ public:
     void Show();
     // The form's buttons by tab order: the keyboard's order, the first has the first focus.
     std::vector<TButton*> ButtonsInTabOrder() const;
+    // The context menu the form opens from the keyboard: the first of its controls' menus.
+    TPopupMenu* ContextMenu() const;
     // Every control the keyboard reaches, by tab order.
     std::vector<TWinControl*> TabStops() const;
     // A key pressed on the form ("Ctrl+M"): runs the matching item of ShortCuts. False when no

@@ -31,7 +31,7 @@ arm64_packages=(
 # Windows: the mingw-w64 cross compilers, zlib for them, Wine to run the tests, GoogleTest's and
 # libpng's sources to build for them.
 windows_packages=(mingw-w64 libz-mingw-w64-dev wine wine64 googletest dpkg-dev cmake ninja-build
-  debian-archive-keyring librsvg2-bin imagemagick nsis xvfb xauth xdotool x11-utils)
+  debian-archive-keyring librsvg2-bin imagemagick nsis xvfb xauth xdotool x11-utils xclip)
 # Running the 32-bit Windows build, where the kernel runs 32-bit code: the 32-bit Wine.
 win32_run_packages=(wine32:i386)
 # The browser: emscripten (with its ready-built system libraries), node to run the wasm tests,

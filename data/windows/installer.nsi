@@ -33,6 +33,8 @@ Section "Linear Transform"
   File "${SOURCEDIR}/README.txt"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\Linear Transform.lnk" "$INSTDIR\linear-transform.exe"
+  CreateShortcut "$SMPROGRAMS\Linear Transform - explore other transforms.lnk" \
+    "$INSTDIR\linear-transform.exe" "--explore"
   WriteRegStr HKLM "${APPKEY}" "DisplayName" "Linear Transform"
   WriteRegStr HKLM "${APPKEY}" "DisplayVersion" "${VERSION}"
   WriteRegStr HKLM "${APPKEY}" "Publisher" "Linear Transform developers"
@@ -47,6 +49,7 @@ SectionEnd
 Section "Uninstall"
   SetShellVarContext all
   Delete "$SMPROGRAMS\Linear Transform.lnk"
+  Delete "$SMPROGRAMS\Linear Transform - explore other transforms.lnk"
   Delete "$INSTDIR\linear-transform.exe"
   Delete "$INSTDIR\linear-transform-export.exe"
   Delete "$INSTDIR\README.txt"

@@ -7,7 +7,6 @@
 #include <QMenu>
 
 #include <map>
-#include <vector>
 
 void PopUpMenu(TPopupMenu& menu, QWidget& owner, const QPoint& globalPos) {
     QMenu popup(&owner);
@@ -22,15 +21,4 @@ void PopUpMenu(TPopupMenu& menu, QWidget& owner, const QPoint& globalPos) {
     }
     // Chosen after the menu has closed, so that a dialog the item opens is not under it.
     if (QAction* chosen = popup.exec(globalPos)) items.at(chosen)->Click();
-}
-
-TPopupMenu* FormContextMenu(TForm& form) {
-    std::vector<TControl*> pending{&form};
-    while (!pending.empty()) {
-        TControl* control = pending.back();
-        pending.pop_back();
-        if (control->PopupMenu) return control->PopupMenu;
-        pending.insert(pending.end(), control->Controls().begin(), control->Controls().end());
-    }
-    return nullptr;
 }

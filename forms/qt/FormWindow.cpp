@@ -1,6 +1,7 @@
 #include "FormWindow.h"
 
 #include "Application.h"
+#include "Form.h"
 #include "QtControls.h"
 
 #include <QCloseEvent>
@@ -18,7 +19,7 @@ void TFormWindow::closeEvent(QCloseEvent* event) {
 
 // A right click anywhere on the form, or the Menu key, reaches here when no control took it.
 void TFormWindow::contextMenuEvent(QContextMenuEvent* event) {
-    TPopupMenu* menu = FormContextMenu(form_);
+    TPopupMenu* menu = form_.ContextMenu();
     if (!menu) return event->ignore();
     const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                                                                   : mapToGlobal(QPoint(8, 8));
@@ -29,7 +30,7 @@ void TFormWindow::contextMenuEvent(QContextMenuEvent* event) {
 // shortcuts run their items. In a text field Ctrl+C stays the field's own.
 void TFormWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
-        if (TPopupMenu* menu = FormContextMenu(form_))
+        if (TPopupMenu* menu = form_.ContextMenu())
             return PopUpMenu(*menu, *this, mapToGlobal(QPoint(8, 8)));
     }
     const QString keys = QKeySequence(event->keyCombination()).toString(QKeySequence::PortableText);

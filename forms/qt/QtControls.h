@@ -28,8 +28,6 @@ void SyncCheckBox(TCheckBox& check, QWidget& widget);
 
 // Opens menu at a global position and runs the chosen item.
 void PopUpMenu(TPopupMenu& menu, QWidget& owner, const QPoint& globalPos);
-// The first context menu on the form's controls, or null.
-TPopupMenu* FormContextMenu(TForm& form);
 
 void CopyImageToClipboard(const TBitmap& bitmap);
 // The platform's save dialog for a PNG; an empty string when cancelled.

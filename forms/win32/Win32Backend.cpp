@@ -1,16 +1,14 @@
 #include "Win32Backend.h"
 
 #include "Form.h"
+#include "Menus.h"
 #include "StdCtrls.h"
-
-#ifndef UNICODE
-#define UNICODE
-#endif
-#include <windows.h>
+#include "Win32Controls.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -26,14 +24,6 @@ constexpr int kFirstControlId = 100; // clear of IDOK and IDCANCEL
 #ifndef WM_DPICHANGED
 #define WM_DPICHANGED 0x02E0
 #endif
-
-std::wstring Widen(const std::string& text) {
-    if (text.empty()) return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0);
-    std::wstring wide(std::size_t(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), length);
-    return wide;
-}
 
 // Runs a window procedure's work so that no C++ exception ever reaches the system: the model's
 // handlers have their own guard, and anything else is dropped here.
@@ -62,6 +52,8 @@ struct TWin32Backend::State {
     int dpi = 96; // of the screen, read once at start
     // A form moved to a monitor of another scale is told its new DPI, and keeps it.
     std::map<const TForm*, int> formDpi;
+    // Shown forms that are to come to the front once the screen shows them.
+    std::set<const TForm*> toActivate;
 
     // Design pixels to device pixels. A form sized by its client (the drawing window) scales by
     // the whole factor round(dpi / 96), at least 1, so that each picture pixel stays a square
@@ -83,6 +75,14 @@ struct TWin32Backend::State {
     void PaintPicture(HWND window);
     HFONT FontFor(const TControlFont& font, int fontDpi);
     HFONT FontFor(const TControl& control);
+    // A control's notification: the model hears what the user did.
+    void Command(HWND from, WORD code);
+    // Escape in a form: its cancel button is pressed.
+    void PressCancel(HWND form);
+    TForm* FormOf(HWND window) const {
+        auto it = controls.find(GetAncestor(window, GA_ROOT));
+        return it == controls.end() ? nullptr : dynamic_cast<TForm*>(it->second);
+    }
 };
 
 namespace {
@@ -100,14 +100,45 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             case WM_COMMAND: {
                 if (!state) break;
                 HWND from = reinterpret_cast<HWND>(lParam);
+                if (!from && LOWORD(wParam) == IDCANCEL) {
+                    state->PressCancel(window);
+                    return 0;
+                }
                 // Enter in a window with no default button: the focused button is pressed.
-                if (!from && (LOWORD(wParam) == IDOK)) from = GetFocus();
+                const bool enter = !from && LOWORD(wParam) == IDOK;
+                if (enter) from = GetFocus();
                 auto it = state->controls.find(from);
                 if (it == state->controls.end()) break;
-                if (auto* button = dynamic_cast<TButton*>(it->second);
-                    button && (HIWORD(wParam) == BN_CLICKED || LOWORD(wParam) == IDOK))
-                    button->Click();
+                if (auto* button = dynamic_cast<TButton*>(it->second)) {
+                    if (HIWORD(wParam) == BN_CLICKED || enter) button->Click();
+                } else if (!enter) {
+                    state->Command(from, HIWORD(wParam));
+                }
                 return 0;
+            }
+            case WM_CONTEXTMENU: {
+                TForm* form = state ? state->FormOf(window) : nullptr;
+                TPopupMenu* menu = form ? form->ContextMenu() : nullptr;
+                if (!menu) break;
+                POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+                if (lParam == -1) { // from the keyboard: at the client's top-left corner
+                    at = {8, 8};
+                    ClientToScreen(window, &at);
+                }
+                PopUpMenu(*menu, window, at);
+                return 0;
+            }
+            case WM_CTLCOLOREDIT: {
+                // A field holding a bad value shows it in red.
+                auto it = state ? state->controls.find(reinterpret_cast<HWND>(lParam))
+                                : decltype(state->controls.end()){};
+                auto* edit = state && it != state->controls.end() ? dynamic_cast<TEdit*>(it->second)
+                                                                  : nullptr;
+                if (!edit || edit->Problem().empty()) break;
+                HDC dc = reinterpret_cast<HDC>(wParam);
+                SetTextColor(dc, RGB(192, 0, 0));
+                SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+                return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
             }
             case WM_CTLCOLORSTATIC: {
                 // The credit line on the form's own colour, not on a white box.
@@ -236,7 +267,7 @@ void TWin32Backend::State::ChangeDpi(HWND window, int newDpi, const RECT* sugges
     for (auto& [control, child] : windows) {
         auto& c = const_cast<TControl&>(*control);
         if (&c == form || c.ParentForm() != form) continue;
-        if (dynamic_cast<TButton*>(&c) || dynamic_cast<TStaticText*>(&c))
+        if (!dynamic_cast<TImage*>(&c) && !dynamic_cast<TPanel*>(&c))
             SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(c)), FALSE);
         PlaceChild(c);
     }
@@ -250,9 +281,29 @@ void TWin32Backend::State::ChangeDpi(HWND window, int newDpi, const RECT* sugges
 }
 
 void TWin32Backend::State::PlaceChild(TControl& control) {
+    const int list = dynamic_cast<TComboBox*>(&control) ? kDropDownListHeight : 0;
     SetWindowPos(windows.at(&control), nullptr, Scale(control, control.Left()),
                  Scale(control, control.Top()), Scale(control, control.Width()),
-                 Scale(control, control.Height()), SWP_NOZORDER | SWP_NOACTIVATE);
+                 Scale(control, control.Height() + list), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWin32Backend::State::Command(HWND from, WORD code) {
+    TControl* control = controls.at(from);
+    if (auto* edit = dynamic_cast<TEdit*>(control))
+        TextFieldCommand(*edit, from, code);
+    else if (auto* combo = dynamic_cast<TComboBox*>(control))
+        DropDownCommand(*combo, from, code);
+    else if (auto* check = dynamic_cast<TCheckBox*>(control))
+        CheckBoxCommand(*check, from, code);
+}
+
+void TWin32Backend::State::PressCancel(HWND window) {
+    if (TForm* form = FormOf(window))
+        for (TWinControl* stop : form->TabStops())
+            if (auto* button = dynamic_cast<TButton*>(stop); button && button->Cancel) {
+                button->Click();
+                return;
+            }
 }
 
 HFONT TWin32Backend::State::FontFor(const TControl& control) {
@@ -284,6 +335,14 @@ void TWin32Backend::State::Build(TControl& control, HWND parent) {
         window = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
                                  parent, id, instance, nullptr);
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(*text)), FALSE);
+    } else if (dynamic_cast<TEdit*>(&control)) {
+        window = CreateTextField(parent, id);
+    } else if (dynamic_cast<TLabel*>(&control)) {
+        window = CreateFieldLabel(parent, id);
+    } else if (dynamic_cast<TComboBox*>(&control)) {
+        window = CreateDropDown(parent, id);
+    } else if (dynamic_cast<TCheckBox*>(&control)) {
+        window = CreateCheckBox(parent, id);
     } else if (dynamic_cast<TImage*>(&control)) {
         window = CreateWindowExW(0, kPictureClass, L"", WS_CHILD, 0, 0, 0, 0, parent, id, instance,
                                  nullptr);
@@ -292,6 +351,9 @@ void TWin32Backend::State::Build(TControl& control, HWND parent) {
         window = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0,
                                  parent, id, instance, nullptr);
     }
+    if (!dynamic_cast<TImage*>(&control) && !dynamic_cast<TPanel*>(&control) &&
+        !dynamic_cast<TStaticText*>(&control))
+        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control)), FALSE);
     windows[&control] = window;
     controls[window] = &control;
     Sync(control);
@@ -306,7 +368,17 @@ void TWin32Backend::State::Sync(TControl& control) {
         return;
     }
     PlaceChild(control);
-    if (!dynamic_cast<TImage*>(&control)) SetWindowTextW(window, Widen(control.Caption()).c_str());
+    if (auto* edit = dynamic_cast<TEdit*>(&control))
+        SyncTextField(*edit, window);
+    else if (auto* label = dynamic_cast<TLabel*>(&control))
+        SyncFieldLabel(*label, window);
+    else if (auto* combo = dynamic_cast<TComboBox*>(&control))
+        SyncDropDown(*combo, window);
+    else if (auto* check = dynamic_cast<TCheckBox*>(&control))
+        SyncCheckBox(*check, window);
+    else if (!dynamic_cast<TImage*>(&control))
+        SetWindowTextW(window, Widen(control.Caption()).c_str());
+    EnableWindow(window, control.Enabled());
     ShowWindow(window, control.Visible() ? SW_SHOWNA : SW_HIDE);
     InvalidateRect(window, nullptr, FALSE);
 }
@@ -335,9 +407,18 @@ void TWin32Backend::State::Flush() {
             if (control != &form && const_cast<TControl*>(control)->ParentForm() == &form)
                 PlaceChild(const_cast<TControl&>(*control));
         const SIZE size = OuterSize(form);
-        SetWindowPos(window, nullptr, ScaleScreen(form.Left()), ScaleScreen(form.Top()), size.cx,
-                     size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        POINT at{ScaleScreen(form.Left()), ScaleScreen(form.Top())};
+        // A window that does not fit where it was designed to stand goes to the middle of the
+        // work area.
+        RECT work{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        if (at.x + size.cx > work.right || at.y + size.cy > work.bottom) {
+            at.x = std::max(work.left, (work.left + work.right - size.cx) / 2);
+            at.y = std::max(work.top, (work.top + work.bottom - size.cy) / 2);
+        }
+        SetWindowPos(window, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOW);
+        if (toActivate.erase(&form)) SetForegroundWindow(window);
     }
 }
 
@@ -391,16 +472,24 @@ void TWin32Backend::FormRealised(TForm& form) {
     for (TControl* child : form.Controls())
         state_->Build(*child, window);
 
-    // Tab order (the children's z-order) and the first focus follow the buttons' tab order.
-    const std::vector<TButton*> buttons = form.ButtonsInTabOrder();
+    // Tab order (the children's z-order) and the first focus follow the controls' tab order;
+    // each field's labels stand just before it, so that their mnemonics reach it and screen
+    // readers name it by them.
+    const std::vector<TWinControl*> stops = form.TabStops();
     HWND previous = HWND_TOP;
-    for (TButton* b : buttons) {
-        HWND button = state_->windows[b];
-        SendMessageW(button, WM_SETFONT, reinterpret_cast<WPARAM>(state_->FontFor(*b)), FALSE);
-        SetWindowPos(button, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        previous = button;
+    auto next = [&](TControl& c) {
+        HWND child = state_->windows[&c];
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(state_->FontFor(c)), FALSE);
+        SetWindowPos(child, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = child;
+    };
+    for (TWinControl* stop : stops) {
+        for (TComponent* c : form.Components())
+            if (auto* label = dynamic_cast<TLabel*>(c); label && label->FocusControl == stop)
+                next(*label);
+        next(*stop);
     }
-    if (!buttons.empty()) SetFocus(state_->windows[buttons.front()]);
+    if (!stops.empty()) SetFocus(state_->windows[stops.front()]);
     state_->QueueFlush();
 }
 
@@ -424,7 +513,27 @@ void TWin32Backend::FormDestroyed(TForm& form) {
         }
     }
     state_->forms.erase(it);
+    state_->toActivate.erase(&form);
     DestroyWindow(window);
+}
+
+void TWin32Backend::ActivateForm(TForm& form) {
+    state_->toActivate.insert(&form);
+    state_->QueueFlush();
+}
+
+void TWin32Backend::CopyImage(const TBitmap& bitmap) {
+    HWND owner =
+        state_->app && state_->app->MainForm() && state_->forms.count(state_->app->MainForm())
+            ? state_->forms.at(state_->app->MainForm())
+            : nullptr;
+    CopyImageToClipboard(owner, bitmap);
+}
+
+std::optional<std::string> TWin32Backend::AskSaveFileName(TForm& owner,
+                                                          const std::string& suggestedName) {
+    auto it = state_->forms.find(&owner);
+    return AskSavePngPath(it == state_->forms.end() ? nullptr : it->second, suggestedName);
 }
 
 void TWin32Backend::EventHandled() {
@@ -445,6 +554,12 @@ void TWin32Backend::RunMessageLoop(TApplication& app) {
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         // Tab, Space and Enter move between and press the buttons, as in a dialog.
         HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        // The form's shortcuts first; in a text field Ctrl+C and the like stay the field's.
+        if (message.message == WM_KEYDOWN && root) {
+            const std::string keys = ShortCutOf(message.wParam);
+            TForm* form = state_->FormOf(root);
+            if (!keys.empty() && form && form->PressShortCut(keys)) continue;
+        }
         if (root && state_->controls.count(root) && IsDialogMessageW(root, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -18,6 +18,12 @@ public:
     void RunMessageLoop(TApplication& app) override;
     void Terminated(TApplication& app) override;
     void Halt(TApplication& app, int exitCode) override;
+    bool HasDialogControls() const override { return true; }
+    void ActivateForm(TForm& form) override;
+    bool CanCopyImage() const override { return true; }
+    void CopyImage(const TBitmap& bitmap) override;
+    std::optional<std::string> AskSaveFileName(TForm& owner,
+                                               const std::string& suggestedName) override;
 
     struct State;
 

@@ -1,0 +1,48 @@
+#pragma once
+// The dialog controls on the standard Win32 controls, one file each: Create makes the child
+// window, Sync shows the model's state, Command takes the control's WM_COMMAND notification.
+// Only what the user did reaches the model's events.
+#ifndef UNICODE
+#define UNICODE
+#endif
+#include <windows.h>
+
+#include <optional>
+#include <string>
+
+class TEdit;
+class TLabel;
+class TComboBox;
+class TCheckBox;
+class TPopupMenu;
+class TBitmap;
+
+std::wstring Widen(const std::string& text);
+std::string Narrow(const std::wstring& text);
+
+HWND CreateTextField(HWND parent, HMENU id);
+void SyncTextField(TEdit& edit, HWND window);
+void TextFieldCommand(TEdit& edit, HWND window, WORD code);
+
+HWND CreateFieldLabel(HWND parent, HMENU id);
+void SyncFieldLabel(TLabel& label, HWND window);
+
+HWND CreateDropDown(HWND parent, HMENU id);
+void SyncDropDown(TComboBox& combo, HWND window);
+void DropDownCommand(TComboBox& combo, HWND window, WORD code);
+// A drop-down list's window holds its open list too: this many pixels below the closed box.
+constexpr int kDropDownListHeight = 220;
+
+HWND CreateCheckBox(HWND parent, HMENU id);
+void SyncCheckBox(TCheckBox& check, HWND window);
+void CheckBoxCommand(TCheckBox& check, HWND window, WORD code);
+
+// Opens menu at a screen position (TrackPopupMenu) and runs the chosen item.
+void PopUpMenu(TPopupMenu& menu, HWND owner, POINT at);
+// A key press as the menus spell shortcuts ("Ctrl+M"); empty for keys without Ctrl.
+std::string ShortCutOf(WPARAM key);
+
+// The picture on the clipboard as a CF_DIB.
+void CopyImageToClipboard(HWND owner, const TBitmap& bitmap);
+// The common save dialog for a PNG; no answer when cancelled.
+std::optional<std::string> AskSavePngPath(HWND owner, const std::string& suggestedName);

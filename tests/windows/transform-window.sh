@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# The Transform window of the native Windows program under Wine, on the current X display: a
+# right click on the picture and the menu's "t" open it; typing a rotation into the matrix's
+# fields redraws the picture as the Linux export draws that matrix; Ctrl+C puts the picture on
+# the clipboard (read back as the BMP Wine offers for CF_DIB); Ctrl+S and the save dialog write
+# the export's bytes; Escape closes the window.
+# usage: transform-window.sh PROGRAM.exe LINUX-EXPORT-TOOL WINE-PREFIX
+set -euo pipefail
+program=$1 reference=$2
+. "$(dirname "$0")/wine-test.sh" "$3" # its own prefix and Wine server, ended here
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+wait_for() {
+  for _ in $(seq 120); do
+    [ -n "$(window "$1")" ] && return 0
+    sleep 0.25
+  done
+  fail "no window \"$1\" appeared"
+}
+same_picture() { # shown.png expected.png what
+  local differing=
+  for _ in $(seq 40); do
+    import -window "$drawing" "$work/shown.png"
+    differing=$(compare -metric AE "$work/shown.png" "$2" null: 2>&1 || true)
+    [ "$differing" = 0 ] && return 0
+    sleep 0.25
+  done
+  fail "$3: $differing pixels differ from the export"
+}
+
+"${run[@]}" "$program" >"$work/out" 2>&1 &
+pid=$!
+wait_for "Linear Transform"
+wait_for "Control Panel"
+drawing=$(window "Linear Transform")
+sleep 1
+
+eval "$(xdotool getwindowgeometry --shell "$drawing")"
+xdotool mousemove $((X + 250)) $((Y + 250)) click 3
+sleep 1
+xdotool key t
+wait_for "Transform"
+transform=$(window "Transform")
+xdotool windowfocus --sync "$transform" 2>/dev/null || true
+sleep 0.5
+# The first field has the focus; Tab goes through the matrix row by row.
+for value in 0 1 0 -1 0 0 0 0 1; do
+  xdotool key End shift+Home
+  xdotool type -- "$value"
+  xdotool key Tab
+done
+"$reference" --matrix "0 1 0; -1 0 0; 0 0 1" "$work/rotation.png"
+same_picture "$work/shown.png" "$work/rotation.png" "typing a rotation"
+echo "typing a rotation: the picture equals the export with that --matrix"
+
+# A click on the control panel (beside its buttons) makes it the active window.
+eval "$(xdotool getwindowgeometry --shell "$(window "Control Panel")")"
+xdotool mousemove $((X + 150)) $((Y + 70)) click 1
+sleep 0.5
+xdotool key ctrl+c
+differing=none
+for _ in $(seq 20); do
+  sleep 0.25
+  xclip -selection clipboard -t image/bmp -o >"$work/clipboard.bmp" 2>/dev/null || continue
+  differing=$(compare -metric AE "$work/clipboard.bmp" "$work/rotation.png" null: 2>&1 || true)
+  [ "$differing" = 0 ] && break
+done
+[ "$differing" = 0 ] || fail "the clipboard's picture differs: $differing"
+echo "Ctrl+C: the clipboard holds the picture (CF_DIB)"
+
+xdotool key ctrl+s
+wait_for "Save picture as"
+xdotool windowfocus "$(window "Save picture as")"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type -- "Z:${work//\//\\}\\saved.png"
+xdotool key Return
+for _ in $(seq 40); do [ -s "$work/saved.png" ] && break; sleep 0.25; done
+cmp -s "$work/saved.png" "$work/rotation.png" || fail "the saved file is not the export's bytes"
+echo "Ctrl+S: the saved file is the export's, byte for byte"
+
+eval "$(xdotool getwindowgeometry --shell "$transform")"
+xdotool mousemove $((X + 80)) $((Y + 63)) click 1 # into the first field
+sleep 0.5
+xdotool key Escape
+for _ in $(seq 40); do
+  xwininfo -id "$transform" | grep -q 'IsUnMapped' && break
+  sleep 0.25
+done
+xwininfo -id "$transform" | grep -q 'IsUnMapped' || fail "Escape did not close the Transform window"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+echo "Escape: the Transform window closed, the program runs on"
+echo "1 passed, 0 failed"
