@@ -27,8 +27,8 @@ public:
     TLabel* MessageLabel;
     TButton* ResetButton;
     TButton* CloseButton;
-    // What the page address starts with; the page puts its own location here.
-    std::string AddressBase = "index.html";
+    // What the page address starts with (PageAddressBase when the window is made).
+    std::string AddressBase;
 
     // Every field from the current scene, as when the window opens.
     void LoadScene();
@@ -51,3 +51,5 @@ private:
 };
 
 extern TTransformWindow* TransformWindow;
+// The page's own address on the web ("index.html" elsewhere), before its settings.
+extern std::string PageAddressBase;

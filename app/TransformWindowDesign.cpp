@@ -3,6 +3,7 @@
 #include "TransformWindow.h"
 
 TTransformWindow* TransformWindow = nullptr;
+std::string PageAddressBase = "index.html";
 
 namespace {
 
@@ -34,6 +35,7 @@ TTransformWindow::TTransformWindow() {
     SetClientWidth(392);
     SetClientHeight(570);
     SetCaption("Transform");
+    AddressBase = PageAddressBase;
     SetVisible(false);
     int tab = 0;
 

@@ -1,13 +1,21 @@
 // The program as a web page's module: the forms model on the web backend, driven by the page's
 // script (web/app.js) through these bindings. The scene may come from the page's address.
 #include "LinearTransform.h"
+#include "PictureMenu.h"
+#include "PngFile.h"
+#include "SceneFields.h"
 #include "SceneOptions.h"
+#include "TransformWindow.h"
 #include "WebBackend.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 using emscripten::val;
@@ -27,6 +35,10 @@ TApplication& App() {
 // Takes the address's settings, each as "--name=value" (or "--fit"), then starts the program.
 // Returns why the settings were refused, or "" once the program runs.
 std::string Start(val settings) {
+    // Where saved and copied pictures are written. Emscripten starts with a umask of 0777, which
+    // would leave them unreadable.
+    umask(022);
+    mkdir(TWebBackend::kDownloadFolder, 0700);
     std::vector<std::string> args{"linear-transform"};
     for (unsigned i = 0, n = settings["length"].as<unsigned>(); i < n; ++i)
         args.push_back(settings[i].as<std::string>());
@@ -36,6 +48,11 @@ std::string Start(val settings) {
     TSceneOptions options;
     const int argc = int(argv.size());
     for (int i = 1; i < argc;) {
+        if (std::string(argv[std::size_t(i)]) == "--explore") {
+            OpenTransformAtStart = true;
+            ++i;
+            continue;
+        }
         if (options.Take(argc, argv.data(), i) == TOptionTaken::No)
             return std::string("unknown setting ") + argv[std::size_t(i)];
         if (!options.Error().empty()) return options.Error();
@@ -47,8 +64,15 @@ std::string Start(val settings) {
     return "";
 }
 
+val Strings(const std::vector<std::string>& strings) {
+    val array = val::array();
+    for (const std::string& s : strings)
+        array.call<void>("push", s);
+    return array;
+}
+
 val ControlToJs(const TWebControlView& c) {
-    static const char* kinds[] = {"button", "text", "image"};
+    static const char* kinds[] = {"button", "text", "image", "edit", "label", "combo", "check"};
     val o = val::object();
     o.set("id", c.id);
     o.set("kind", kinds[int(c.kind)]);
@@ -62,6 +86,25 @@ val ControlToJs(const TWebControlView& c) {
     o.set("fillsClient", c.fillsClient);
     o.set("tabOrder", c.tabOrder);
     o.set("fontHeight", c.fontHeight);
+    o.set("enabled", c.enabled);
+    o.set("text", c.text);
+    o.set("problem", c.problem);
+    o.set("readOnly", c.readOnly);
+    o.set("items", Strings(c.items));
+    o.set("itemIndex", c.itemIndex);
+    o.set("checked", c.checked);
+    o.set("isDefault", c.isDefault);
+    o.set("isCancel", c.isCancel);
+    o.set("forId", c.forId);
+    val menu = val::array();
+    for (const TWebMenuItemView& item : c.menu) {
+        val m = val::object();
+        m.set("caption", item.caption);
+        m.set("shortCut", item.shortCut);
+        m.set("enabled", item.enabled);
+        menu.call<void>("push", m);
+    }
+    o.set("menu", menu);
     return o;
 }
 
@@ -109,6 +152,42 @@ val Picture(int imageId) {
     return o;
 }
 
+// Bytes of a file in the module's memory, which is then removed.
+val TakeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::remove(path.c_str());
+    val copy = val::global("Uint8Array").new_(bytes.size());
+    copy.call<void>("set", val(emscripten::typed_memory_view(
+                               bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()))));
+    return copy;
+}
+
+// The picture "Copy picture" took, as PNG bytes; null when nothing was copied since.
+val TakeCopiedPng() {
+    int width = 0, height = 0;
+    const std::vector<std::uint8_t> rgb = Backend().TakeCopiedImage(width, height);
+    if (width <= 0 || height <= 0) return val::null();
+    TBitmap bitmap;
+    bitmap.SetSize(width, height);
+    std::copy(rgb.begin(), rgb.end(), bitmap.Data());
+    const std::string path = std::string(TWebBackend::kDownloadFolder) + "/clipboard.png";
+    if (!WritePngFile(bitmap, path).empty()) return val::null();
+    return TakeFile(path);
+}
+
+// What "Save picture as..." wrote, as {name, data}; null when nothing waits.
+val TakeDownload() {
+    const std::string name = "linear-transform.png";
+    const std::string path = std::string(TWebBackend::kDownloadFolder) + "/" + name;
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return val::null();
+    val o = val::object();
+    o.set("name", name);
+    o.set("data", TakeFile(path));
+    return o;
+}
+
 // For the page's tests: the next Draw press faults in the arithmetic, as a bad scene would.
 void FaultNextDraw() {
     if (!Control_Panel) return;
@@ -132,4 +211,28 @@ EMSCRIPTEN_BINDINGS(linear_transform) {
     emscripten::function(
         "describe", +[](int id) { return Backend().Describe(id); });
     emscripten::function("faultNextDraw", &FaultNextDraw);
+    emscripten::function(
+        "edited", +[](int id, std::string text) { Backend().Edited(id, text); });
+    emscripten::function(
+        "selected", +[](int id, int index) { Backend().Selected(id, index); });
+    emscripten::function(
+        "toggled", +[](int id, bool checked) { Backend().Toggled(id, checked); });
+    emscripten::function(
+        "chooseMenuItem", +[](int id, int index) { Backend().ChooseMenuItem(id, index); });
+    emscripten::function(
+        "shortcut",
+        +[](int formId, std::string keys) { return Backend().PressShortCut(formId, keys); });
+    emscripten::function(
+        "showTransform", +[] { App().HandleEvent([] { ShowTransformWindow(); }); });
+    emscripten::function(
+        "activatedForm", +[] { return Backend().TakeActivatedForm(); });
+    emscripten::function(
+        "setClipboardAvailable",
+        +[](bool available) { Backend().SetClipboardAvailable(available); });
+    emscripten::function(
+        "setAddressBase", +[](std::string base) { PageAddressBase = base; });
+    emscripten::function(
+        "sceneQuery", +[] { return SceneAddressQuery(Scene); });
+    emscripten::function("takeCopiedPng", &TakeCopiedPng);
+    emscripten::function("takeDownload", &TakeDownload);
 }

@@ -1,7 +1,8 @@
-// Speed of the picture: the Draw handler, its parts, the extremes of line clipping, the peer
-// library drawing the same scene, and the PNG export.
+// Speed of the picture: the Draw handler, a live redraw from the Transform window, its parts, the
+// extremes of line clipping, the peer library drawing the same scene, and the PNG export.
 #include "DrawnProgram.h"
 #include "PngFile.h"
+#include "TransformWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,20 @@ void BM_DrawPress(benchmark::State& state) {
     TimeDrawPresses(state);
 }
 BENCHMARK(BM_DrawPress);
+
+// One live redraw from the Transform window: a field typed, the fields read, the picture cleared
+// and drawn afresh. Alternates two valid values, so that every edit draws.
+void BM_LiveRedraw(benchmark::State& state) {
+    DrawnProgram program;
+    Control_Panel->PressShortCut("Ctrl+M");
+    TEdit* field = TransformWindow->MatrixEdits[0];
+    const char* values[2] = {"-2", "-2.5"};
+    int i = 0;
+    for (auto _ : state)
+        field->UserEdited(values[i++ & 1]);
+    if (!program.backend.reports.empty()) state.SkipWithError("the redraw faulted");
+}
+BENCHMARK(BM_LiveRedraw);
 
 void BM_ClearPicture(benchmark::State& state) {
     DrawnProgram program;

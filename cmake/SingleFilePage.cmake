@@ -12,6 +12,28 @@ foreach(text module script)
     message(FATAL_ERROR "${text} holds </script and cannot be put inline")
   endif()
 endforeach()
+# The page's controls, each a module of its own beside it, go inline ahead of its script: their
+# exports become plain declarations, and the imports of them go.
+# (Matched without their ";", which would split the list.)
+string(REGEX MATCHALL "import [^;]* from '\\./controls/[a-z-]+\\.js'" control_imports "${script}")
+set(controls "")
+foreach(line IN LISTS control_imports)
+  string(REGEX REPLACE ".*'\\./controls/([a-z-]+)\\.js'" "\\1" name "${line}")
+  list(APPEND controls ${name})
+  string(REPLACE "${line};" "" script "${script}")
+endforeach()
+list(REMOVE_DUPLICATES controls)
+# field-label first: the others use it.
+list(REMOVE_ITEM controls field-label)
+list(PREPEND controls field-label)
+set(inlined "")
+foreach(name IN LISTS controls)
+  file(READ ${SOURCE}/controls/${name}.js text)
+  string(REGEX REPLACE "import [^;]* from '\\./[a-z-]+\\.js';" "" text "${text}")
+  string(REGEX REPLACE "(^|\n)export " "\\1" text "${text}")
+  string(APPEND inlined "${text}")
+endforeach()
+set(script "${inlined}${script}")
 # The page's script takes the module's factory from the inline classic script instead.
 string(REGEX REPLACE "import createLinearTransform from '[^']*';"
        "const createLinearTransform = globalThis.createLinearTransform;" script "${script}")

@@ -48,6 +48,11 @@ void TBitmap::FillRect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::i
     if (x0 >= x1 || y0 >= y1) return;
     const std::uint8_t rgb[3] = {RedOf(color), GreenOf(color), BlueOf(color)};
     const std::size_t span = std::size_t(x1 - x0) * 3;
+    // Whole rows of a grey (white, as a cleared picture is) are one run of equal bytes.
+    if (x0 == 0 && x1 == width_ && rgb[0] == rgb[1] && rgb[1] == rgb[2]) {
+        std::memset(Row(int(y0)), rgb[0], span * std::size_t(y1 - y0));
+        return;
+    }
     std::uint8_t* first = Row(int(y0)) + std::size_t(x0) * 3;
     for (std::size_t i = 0; i < span; i += 3)
         std::memcpy(first + i, rgb, 3);

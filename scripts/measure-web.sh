@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The web build's figures, in one run: what the page loads (raw and gzipped), a Draw press in
 # wasm under node against the native press on the same MPFR arithmetic (BM_DrawPressPortable),
-# and page load to the first picture beside a blank page's load. Needs build/web (the web
+# page load to the first picture beside a blank page's load, and a field's edit to the canvas
+# painted. Needs build/web (the web
 # preset, scripts/build-web.sh), the release benchmarks and scripts/install-web-driver.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,10 +14,11 @@ done
 
 echo "== What the page loads (bytes, gzip -9)"
 total=0 total_gz=0
-for f in "$site"/*; do
-  [ "$(basename "$f")" = linear-transform.html ] && continue # the one-file variant, not loaded
-  size=$(stat -c %s "$f") gz=$(gzip -9c "$f" | wc -c)
-  printf '  %-38s %8d %8d\n' "$(basename "$f")" "$size" "$gz"
+for f in $(cd "$site" && find . -type f | sort); do
+  f=${f#./}
+  [ "$f" = linear-transform.html ] && continue # the one-file variant, not loaded
+  size=$(stat -c %s "$site/$f") gz=$(gzip -9c "$site/$f" | wc -c)
+  printf '  %-38s %8d %8d\n' "$f" "$size" "$gz"
   total=$((total + size)) total_gz=$((total_gz + gz))
 done
 printf '  %-38s %8d %8d\n' total "$total" "$total_gz"
@@ -34,3 +36,6 @@ awk -v w="$wasm" -v n="$native" 'BEGIN { printf "  ratio: %.2f x\n", w / n }'
 
 echo "== Page load"
 node bench/web/measure-load.mjs "$PWD/build/web-driver" "$PWD/$site" 10
+
+echo "== Editing the Transform window's fields"
+node bench/web/measure-edits.mjs "$PWD/build/web-driver" "$PWD/$site" 200

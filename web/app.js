@@ -1,29 +1,37 @@
 // The page's side of the program: draws the forms the module describes, hands it the user's
 // clicks and closes, and shows its faults. All state lives in the module.
 import createLinearTransform from './linear-transform-web.js';
+import { makeTextField, syncTextField } from './controls/text-field.js';
+import { makeFieldLabel, syncFieldLabel, captionText } from './controls/field-label.js';
+import { makeDropDown, syncDropDown } from './controls/drop-down.js';
+import { makeCheckBox, syncCheckBox } from './controls/check-box.js';
+import { openContextMenu, closeContextMenu } from './controls/context-menu.js';
 
 const desktop = document.getElementById('desktop');
 const status = document.getElementById('status');
 const announcer = document.getElementById('announcer');
 const faultDialog = document.getElementById('fault');
 const faultText = document.getElementById('fault-text');
+const changeTransform = document.getElementById('change-transform');
 
 let module = null;
 const windows = new Map(); // form id -> {frame, caption, client, controls: Map(id -> element)}
 const descriptions = new Map(); // image id -> last description
+const latestControl = new Map(); // control id -> its last view
 const pendingFaults = [];
 let ended = false;
+let lastQuery = null; // the scene's address as the page shows it
 
 function say(text) {
   status.textContent = text;
 }
 
 // The address's settings, as the desktop program's options: ?matrix=...&triangle=...&window=...
-// or &fit.
+// or &fit, and &explore to open the Transform window.
 function addressSettings() {
   const settings = [];
   for (const [name, value] of new URLSearchParams(location.search)) {
-    settings.push(name === 'fit' && value === '' ? '--fit' : `--${name}=${value}`);
+    settings.push((name === 'fit' || name === 'explore') && value === '' ? `--${name}` : `--${name}=${value}`);
   }
   return settings;
 }
@@ -31,6 +39,7 @@ function addressSettings() {
 function makeWindow(form) {
   const frame = document.createElement('section');
   frame.className = 'window';
+  frame.dataset.formId = form.id;
   frame.setAttribute('aria-label', form.caption);
   const bar = document.createElement('div');
   bar.className = 'caption';
@@ -55,10 +64,12 @@ function makeWindow(form) {
 
 function makeControl(w, control) {
   let element;
+  let extra = null;
   if (control.kind === 'button') {
     element = document.createElement('button');
     element.type = 'button';
     element.className = 'control';
+    if (control.isCancel) element.dataset.cancel = 'true';
     element.addEventListener('click', () => handle(() => module.click(control.id)));
   } else if (control.kind === 'image') {
     element = document.createElement('canvas');
@@ -69,14 +80,50 @@ function makeControl(w, control) {
     description.className = 'visually-hidden';
     element.setAttribute('aria-describedby', description.id);
     w.client.append(description);
+    if (control.menu.length) attachContextMenu(element, control);
+  } else if (control.kind === 'edit') {
+    ({ element, extra } = makeTextField(control, (text) => handle(() => module.edited(control.id, text))));
+  } else if (control.kind === 'label') {
+    element = makeFieldLabel(control);
+  } else if (control.kind === 'combo') {
+    element = makeDropDown(control, (index) => handle(() => module.selected(control.id, index)));
+  } else if (control.kind === 'check') {
+    element = makeCheckBox(control, (checked) => handle(() => module.toggled(control.id, checked)));
   } else {
     element = document.createElement('span');
     element.className = 'text';
     if (control.accessibleName) element.setAttribute('aria-label', control.accessibleName);
   }
   w.client.append(element);
+  if (extra) w.client.append(extra);
   w.controls.set(control.id, element);
   return element;
+}
+
+// The picture's context menu: a right click, Shift+F10 or the Menu key on the focused canvas,
+// or a long press on a touch screen.
+function attachContextMenu(canvas, control) {
+  canvas.tabIndex = 0;
+  const openAt = (x, y) => {
+    const items = latestControl.get(control.id).menu;
+    openContextMenu(items, x, y, 'Picture', (index) => handle(() => module.chooseMenuItem(control.id, index)));
+  };
+  canvas.addEventListener('contextmenu', (event) => {
+    event.preventDefault();
+    if (ended) return;
+    const box = canvas.getBoundingClientRect();
+    // From the keyboard the event has no pointer position: the menu opens at the corner.
+    const fromKeys = event.button !== 2 && event.clientX === 0 && event.clientY === 0;
+    openAt(fromKeys ? box.left + 8 : event.clientX, fromKeys ? box.top + 8 : event.clientY);
+  });
+  let pressTimer = null;
+  canvas.addEventListener('pointerdown', (event) => {
+    if (event.pointerType !== 'touch') return;
+    pressTimer = setTimeout(() => openAt(event.clientX, event.clientY), 600);
+  });
+  for (const end of ['pointerup', 'pointercancel', 'pointermove']) {
+    canvas.addEventListener(end, () => clearTimeout(pressTimer));
+  }
 }
 
 function place(element, left, top, width, height) {
@@ -116,17 +163,27 @@ function render() {
     // After the end the windows stay as they were, greyed.
     if (!view.ended) w.frame.hidden = !form.visible;
     // The frame (style.css) adds kFrameWidth by kFrameHeight to the client, as designed.
-    Object.assign(w.frame.style, { left: `${form.left}px`, top: `${form.top}px`, width: `${form.clientWidth}px` });
+    // A window with no room where it was designed to stand goes under the design's two.
+    const fits = form.left + form.clientWidth + 8 <= Math.max(document.documentElement.clientWidth, 740);
+    const left = fits ? form.left : 14;
+    const top = fits ? form.top : 640;
+    Object.assign(w.frame.style, { left: `${left}px`, top: `${top}px`, width: `${form.clientWidth}px` });
     place(w.client, 0, 0, form.clientWidth, form.clientHeight);
     w.client.style.fontSize = `${form.fontHeight}px`;
     for (const control of form.controls) {
+      latestControl.set(control.id, control);
       const element = w.controls.get(control.id) || makeControl(w, control);
       element.hidden = !control.visible;
       if (control.kind === 'image') {
         paintPicture(element, control, form);
         continue;
       }
-      element.textContent = control.caption;
+      if (control.kind === 'edit') syncTextField(element, control);
+      else if (control.kind === 'label') syncFieldLabel(element, control);
+      else if (control.kind === 'combo') syncDropDown(element, control);
+      else if (control.kind === 'check') syncCheckBox(element, control);
+      else element.textContent = captionText(control.caption);
+      if (control.kind === 'button') element.disabled = !control.enabled;
       place(element, control.left, control.top, control.width, control.height);
       if (control.fontHeight) element.style.fontSize = `${control.fontHeight}px`;
     }
@@ -152,7 +209,62 @@ function handle(action) {
   if (ended || faultDialog.open) return;
   action();
   render();
+  afterAction();
 }
+
+// What an action asked of the browser: the clipboard, a download, a window to the front, and
+// the address, which follows the scene so that a reload or a shared link shows it again.
+function afterAction() {
+  const copied = module.takeCopiedPng();
+  if (copied) {
+    const item = new ClipboardItem({ 'image/png': new Blob([copied], { type: 'image/png' }) });
+    navigator.clipboard.write([item]).catch((error) => say(`The picture could not be copied: ${error.message || error}`));
+  }
+  const download = module.takeDownload();
+  if (download) {
+    const url = URL.createObjectURL(new Blob([download.data], { type: 'image/png' }));
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = download.name;
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(url), 10000);
+  }
+  const activated = module.activatedForm();
+  if (activated && windows.has(activated)) {
+    const first = windows.get(activated).client.querySelector('input, select, button');
+    if (first) first.focus();
+  }
+  const query = module.sceneQuery();
+  if (query !== lastQuery) {
+    lastQuery = query;
+    history.replaceState(null, '', `${location.pathname}${query}`);
+  }
+}
+
+// The forms' shortcuts (Ctrl+M, Ctrl+C, Ctrl+S); in a field Ctrl+C and the like stay the field's.
+// Escape presses a window's cancel button.
+document.addEventListener('keydown', (event) => {
+  if (!module || ended || faultDialog.open || event.defaultPrevented) return;
+  const frame = document.activeElement && document.activeElement.closest('.window');
+  if (event.key === 'Escape' && frame) {
+    const cancel = frame.querySelector('button[data-cancel]');
+    if (cancel) {
+      event.preventDefault();
+      cancel.click();
+    }
+    return;
+  }
+  if (!event.ctrlKey || event.altKey || event.metaKey || !/^[a-z0-9]$/i.test(event.key)) return;
+  if (document.activeElement && document.activeElement.matches('input, select, textarea')) return;
+  // Outside every window the keys go to the drawing window, the main one.
+  const main = [...windows.entries()].find(([, w]) => w.client.querySelector('canvas'));
+  const formId = frame ? Number(frame.dataset.formId) : main && main[0];
+  if (!formId) return;
+  const keys = `Ctrl+${event.shiftKey ? 'Shift+' : ''}${event.key.toUpperCase()}`;
+  let taken = false;
+  handle(() => { taken = module.shortcut(formId, keys); });
+  if (taken) event.preventDefault();
+});
 
 async function main() {
   if (typeof WebAssembly !== 'object') {
@@ -166,15 +278,21 @@ async function main() {
     return;
   }
   performance.mark('lt-module-ready');
+  module.setClipboardAvailable(Boolean(navigator.clipboard && navigator.clipboard.write && window.ClipboardItem));
+  module.setAddressBase(location.href.split(/[?#]/)[0]);
   const refused = module.start(addressSettings());
   if (refused) {
     say(`The address's settings are not valid: ${refused}`);
     return;
   }
   render();
+  lastQuery = module.sceneQuery(); // the address stays as it came until the scene changes
   performance.mark('lt-first-picture');
+  changeTransform.hidden = false;
+  changeTransform.addEventListener('click', () => handle(() => module.showTransform()));
   const first = [...windows.values()].map((w) => w.client.querySelector('button.control')).find(Boolean);
   if (first) first.focus();
+  afterAction(); // a Transform window opened by the address takes the focus
   // For the page's tests: the next Draw press faults, as a bad scene would.
   window.linearTransform = { faultNextDraw: () => module.faultNextDraw() };
   document.body.dataset.ready = 'true';

@@ -1,6 +1,9 @@
 #include "WebBackend.h"
 
+#include "Menus.h"
+
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -62,9 +65,33 @@ TWebControlView TWebBackend::ControlView(const TControl& control, bool fillsClie
     v.height = control.Height();
     v.visible = control.Visible();
     v.fillsClient = fillsClient;
+    v.enabled = control.Enabled();
+    if (control.PopupMenu)
+        for (const TMenuItem* item : control.PopupMenu->Items())
+            v.menu.push_back({item->Caption, item->ShortCut, item->Enabled});
     if (auto* b = dynamic_cast<const TButton*>(&control)) {
         v.kind = TWebControlView::TKind::Button;
         v.tabOrder = b->TabOrder;
+        v.isDefault = b->Default;
+        v.isCancel = b->Cancel;
+    } else if (auto* e = dynamic_cast<const TEdit*>(&control)) {
+        v.kind = TWebControlView::TKind::Edit;
+        v.tabOrder = e->TabOrder;
+        v.text = e->Text();
+        v.readOnly = e->ReadOnly();
+        v.problem = e->Problem();
+    } else if (auto* l = dynamic_cast<const TLabel*>(&control)) {
+        v.kind = TWebControlView::TKind::Label;
+        v.forId = l->FocusControl ? IdOf(*l->FocusControl) : 0;
+    } else if (auto* c = dynamic_cast<const TComboBox*>(&control)) {
+        v.kind = TWebControlView::TKind::ComboBox;
+        v.tabOrder = c->TabOrder;
+        v.items = c->Items();
+        v.itemIndex = c->ItemIndex();
+    } else if (auto* k = dynamic_cast<const TCheckBox*>(&control)) {
+        v.kind = TWebControlView::TKind::CheckBox;
+        v.tabOrder = k->TabOrder;
+        v.checked = k->Checked();
     } else if (auto* t = dynamic_cast<const TStaticText*>(&control)) {
         v.tabOrder = t->TabOrder;
         v.fontHeight = t->Font.Height < 0 ? -t->Font.Height : t->Font.Height;
@@ -88,13 +115,13 @@ TWebView TWebBackend::View() const {
         f.clientHeight = form->ClientHeight();
         f.visible = form->Visible();
         f.fontHeight = form->Font.Height < 0 ? -form->Font.Height : form->Font.Height;
-        // The keyboard's order: the buttons by tab order first, as the page lays out its DOM.
-        for (TButton* b : form->ButtonsInTabOrder())
-            f.controls.push_back(ControlView(*b, false));
+        // The keyboard's order: the tab stops by tab order first, as the page lays out its DOM.
+        for (TWinControl* stop : form->TabStops())
+            f.controls.push_back(ControlView(*stop, false));
         std::vector<TControl*> all;
         Walk(*form, all);
         for (TControl* c : all)
-            if (c != form && !dynamic_cast<TButton*>(c))
+            if (c != form && !dynamic_cast<TWinControl*>(c))
                 f.controls.push_back(ControlView(*c, c->Align() == TAlign::alClient));
         view.forms.push_back(std::move(f));
     }
@@ -146,4 +173,65 @@ const std::vector<std::uint8_t>& TWebBackend::PictureRgba(int imageId, int& widt
 std::string TWebBackend::Describe(int imageId) const {
     auto* image = dynamic_cast<TImage*>(Find(imageId));
     return image && image->Describe ? image->Describe() : std::string();
+}
+
+void TWebBackend::ActivateForm(TForm& form) {
+    activated_ = IdOf(form);
+}
+
+int TWebBackend::TakeActivatedForm() {
+    return std::exchange(activated_, 0);
+}
+
+void TWebBackend::CopyImage(const TBitmap& bitmap) {
+    copied_ = bitmap.Bytes();
+    copiedWidth_ = bitmap.Width();
+    copiedHeight_ = bitmap.Height();
+}
+
+std::vector<std::uint8_t> TWebBackend::TakeCopiedImage(int& width, int& height) {
+    width = std::exchange(copiedWidth_, 0);
+    height = std::exchange(copiedHeight_, 0);
+    return std::exchange(copied_, {});
+}
+
+std::optional<std::string> TWebBackend::AskSaveFileName(TForm&, const std::string& suggestedName) {
+    return std::string(kDownloadFolder) + "/" + suggestedName;
+}
+
+namespace {
+
+// A control of a shown form that takes input now.
+template <class T> T* Live(TControl* control) {
+    auto* c = dynamic_cast<T*>(control);
+    TForm* form = c ? c->ParentForm() : nullptr;
+    return form && form->Visible() && c->Visible() && c->Enabled() ? c : nullptr;
+}
+
+} // namespace
+
+void TWebBackend::Edited(int controlId, const std::string& text) {
+    if (auto* edit = ended_ ? nullptr : Live<TEdit>(Find(controlId))) edit->UserEdited(text);
+}
+
+void TWebBackend::Selected(int controlId, int index) {
+    if (auto* combo = ended_ ? nullptr : Live<TComboBox>(Find(controlId)))
+        combo->UserSelected(index);
+}
+
+void TWebBackend::Toggled(int controlId, bool checked) {
+    if (auto* check = ended_ ? nullptr : Live<TCheckBox>(Find(controlId)))
+        check->UserToggled(checked);
+}
+
+void TWebBackend::ChooseMenuItem(int controlId, int index) {
+    TControl* control = ended_ ? nullptr : Live<TControl>(Find(controlId));
+    if (!control || !control->PopupMenu) return;
+    const auto& items = control->PopupMenu->Items();
+    if (index >= 0 && std::size_t(index) < items.size()) items[std::size_t(index)]->Click();
+}
+
+bool TWebBackend::PressShortCut(int formId, const std::string& keys) {
+    auto* form = ended_ ? nullptr : dynamic_cast<TForm*>(Find(formId));
+    return form && form->Visible() && form->PressShortCut(keys);
 }

@@ -5,11 +5,17 @@
 #include "Application.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+struct TWebMenuItemView {
+    std::string caption, shortCut;
+    bool enabled = true;
+};
+
 struct TWebControlView {
-    enum class TKind { Button, Text, Image } kind = TKind::Text;
+    enum class TKind { Button, Text, Image, Edit, Label, ComboBox, CheckBox } kind = TKind::Text;
     int id = 0;
     std::string caption, accessibleName;
     int left = 0, top = 0, width = 0, height = 0;
@@ -17,6 +23,17 @@ struct TWebControlView {
     bool fillsClient = false;
     int tabOrder = 0;
     int fontHeight = 0; // pixels
+    bool enabled = true;
+    // Fields: their text, read-only, and what is wrong with it ("" when nothing).
+    std::string text, problem;
+    bool readOnly = false;
+    // Drop-downs and check boxes.
+    std::vector<std::string> items;
+    int itemIndex = -1;
+    bool checked = false;
+    bool isDefault = false, isCancel = false; // buttons: Enter and Escape
+    int forId = 0;                            // labels: the field they name
+    std::vector<TWebMenuItemView> menu;       // the control's context menu
 };
 
 struct TWebFormView {
@@ -27,7 +44,7 @@ struct TWebFormView {
     int clientWidth = 0, clientHeight = 0;
     bool visible = false;
     int fontHeight = 0;
-    std::vector<TWebControlView> controls; // buttons in tab order, then the others
+    std::vector<TWebControlView> controls; // tab stops in tab order, then the others
 };
 
 struct TWebView {
@@ -44,6 +61,15 @@ public:
     void RunMessageLoop(TApplication&) override {}
     void Terminated(TApplication& app) override;
     void Halt(TApplication& app, int exitCode) override;
+    bool HasDialogControls() const override { return true; }
+    void ActivateForm(TForm& form) override;
+    bool CanCopyImage() const override { return clipboardAvailable_; }
+    void CopyImage(const TBitmap& bitmap) override;
+    // The page offers a download instead of a dialog: the picture is written to this folder of
+    // the module's memory file system, and the page takes it from there.
+    std::optional<std::string> AskSaveFileName(TForm& owner,
+                                               const std::string& suggestedName) override;
+    static constexpr const char* kDownloadFolder = "/downloads";
 
     TWebView View() const;
     // The faults reported since the last call, oldest first.
@@ -54,6 +80,19 @@ public:
     // An image's picture as RGBA rows, alpha 255, and its description; empty for unknown ids.
     const std::vector<std::uint8_t>& PictureRgba(int imageId, int& width, int& height);
     std::string Describe(int imageId) const;
+    // What the user did in the dialog controls and menus; unknown ids are ignored.
+    void Edited(int controlId, const std::string& text);
+    void Selected(int controlId, int index);
+    void Toggled(int controlId, bool checked);
+    void ChooseMenuItem(int controlId, int index);
+    // A key on a form ("Ctrl+M"): true when one of its shortcuts took it.
+    bool PressShortCut(int formId, const std::string& keys);
+    // Whether the browser lets the page put a picture on the clipboard; asked before start.
+    void SetClipboardAvailable(bool available) { clipboardAvailable_ = available; }
+    // The picture last copied, as RGB rows, taken once; width 0 when there is none.
+    std::vector<std::uint8_t> TakeCopiedImage(int& width, int& height);
+    // The form last brought to the front, taken once; 0 when none.
+    int TakeActivatedForm();
 
 private:
     TControl* Find(int id) const;
@@ -67,4 +106,8 @@ private:
     std::vector<std::uint8_t> rgba_;
     bool ended_ = false;
     int exitCode_ = 0;
+    bool clipboardAvailable_ = false;
+    std::vector<std::uint8_t> copied_;
+    int copiedWidth_ = 0, copiedHeight_ = 0;
+    int activated_ = 0;
 };

@@ -3,7 +3,7 @@
 // dialog, the close rules and Exit, the address's settings, and no console error or warning.
 //   node page-test.mjs DRIVER_DIR SITE_DIR EXPORT_TOOL
 import { execFileSync } from 'node:child_process';
-import { readFileSync, mkdtempSync, rmSync, existsSync } from 'node:fs';
+import { readFileSync, mkdirSync, mkdtempSync, rmSync, existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -249,6 +249,98 @@ try {
   page = await open('?matrix=1,2');
   const refusal = await page.evaluate(() => document.getElementById('status').textContent);
   check(refusal.startsWith('The address\'s settings are not valid: --matrix'), `bad settings are refused in words: ${refusal}`);
+  await page.close();
+
+  // The Transform window: the picture's menu from the mouse and the keyboard, live typing, the
+  // address following the scene, a bad field, and copy and save.
+  const downloads = join(scratch, 'downloads');
+  await browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  page = await open();
+  const canvasBox = await (await page.$('canvas')).boundingBox();
+  await page.mouse.click(canvasBox.x + 250, canvasBox.y + 250, { button: 'right' });
+  const menu = await page.evaluate(() => [...document.querySelectorAll('[role="menu"] [role="menuitem"]')]
+    .map((li) => `${li.firstChild.textContent}|${li.getAttribute('aria-keyshortcuts')}`));
+  check(JSON.stringify(menu) === JSON.stringify(['Change the transform\u2026|Control+M', 'Copy picture|Control+C', 'Save picture as\u2026|Control+S']),
+    `a right click opens the picture's menu: ${JSON.stringify(menu)}`);
+  await page.keyboard.press('Escape');
+  check(await page.evaluate(() => !document.querySelector('[role="menu"]')), 'Escape closes the menu');
+  await page.focus('canvas');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('F10');
+  await page.keyboard.up('Shift');
+  check(await page.evaluate(() => document.activeElement.getAttribute('role')) === 'menuitem', 'Shift+F10 opens the menu on the focused picture');
+  await page.keyboard.press('t');
+  const opened = await page.evaluate(() => {
+    const w = document.querySelector('.window[aria-label="Transform"]');
+    return w && !w.hidden && w.contains(document.activeElement) && document.activeElement.getAttribute('aria-label');
+  });
+  check(opened === 'M row x, column x\'', `its "t" opens the Transform window with the focus on the matrix: ${opened}`);
+  const rotationTyped = ['0', '1', '0', '-1', '0', '0', '0', '0', '1'];
+  for (const [i, value] of rotationTyped.entries()) {
+    if (i) await page.keyboard.press('Tab');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('a');
+    await page.keyboard.up('Control');
+    await page.keyboard.type(value);
+  }
+  shown = await canvasPixels(page);
+  check(differingPixels(shown, rotated) === 0, `typing a rotation redraws the canvas as the export with --matrix (${differingPixels(shown, rotated)} pixels differ)`);
+  const address = await page.evaluate(() => location.search);
+  check(address === '?matrix=0+1+0;+-1+0+0;+0+0+1&triangle=0+0;+4+1;+1+4&window=-2+9+-1+13', `the address follows the scene: ${address}`);
+  await page.evaluate(() => {
+    const label = [...document.querySelectorAll('.window[aria-label="Transform"] label')].find((l) => l.textContent === 'x min');
+    document.getElementById(label.htmlFor).focus();
+  });
+  await page.keyboard.down('Control');
+  await page.keyboard.press('a');
+  await page.keyboard.up('Control');
+  await page.keyboard.type('abc');
+  const invalid = await page.evaluate(() => {
+    const field = document.activeElement;
+    return [field.getAttribute('aria-invalid'), document.getElementById(field.getAttribute('aria-describedby')).textContent,
+      document.querySelector('.window[aria-label="Transform"] [role="status"]').textContent].join('|');
+  });
+  check(invalid === 'true|x min: "abc" is not a number|x min: "abc" is not a number', `a bad field is marked and named: ${invalid}`);
+  shown = await canvasPixels(page);
+  check(differingPixels(shown, rotated) === 0, 'the picture stays as it was');
+  // Ctrl+C on the control panel: the picture on the clipboard as a PNG.
+  await page.focus('.window[aria-label="Control Panel"] button.control');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('c');
+  await page.keyboard.up('Control');
+  const clipboard = await page.evaluate(async () => {
+    // The page writes it asynchronously: read until the picture is there.
+    let item = null;
+    for (let i = 0; i < 100 && !item; i += 1) {
+      item = (await navigator.clipboard.read()).find((it) => it.types.includes('image/png'));
+      if (!item) await new Promise((r) => setTimeout(r, 20));
+    }
+    const blob = await item.getType('image/png');
+    const bitmap = await createImageBitmap(blob);
+    const c = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+    c.drawImage(bitmap, 0, 0);
+    const d = c.getImageData(0, 0, bitmap.width, bitmap.height);
+    return { width: d.width, height: d.height, rgba: Array.from(d.data) };
+  }).catch((error) => ({ error: String(error) }));
+  check(!clipboard.error && differingPixels(clipboard, rotated) === 0, `Ctrl+C puts the picture on the clipboard${clipboard.error ? ': ' + clipboard.error : ''}`);
+  // Ctrl+S: a download named linear-transform.png, the export's bytes.
+  mkdirSync(downloads);
+  const session = await browser.target().createCDPSession();
+  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  await page.keyboard.down('Control');
+  await page.keyboard.press('s');
+  await page.keyboard.up('Control');
+  const saved = join(downloads, 'linear-transform.png');
+  for (let i = 0; i < 100 && !existsSync(saved); i += 1) await new Promise((r) => setTimeout(r, 50));
+  const exportedRotation = join(scratch, 'rotation.png');
+  execFileSync(exportTool, ['--matrix', rotation, exportedRotation]);
+  check(existsSync(saved) && readFileSync(saved).equals(readFileSync(exportedRotation)), 'Ctrl+S downloads linear-transform.png, the export\'s bytes');
+  // A reload keeps the scene.
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  await (await buttonNamed(page, 'Draw')).click();
+  shown = await canvasPixels(page);
+  check(differingPixels(shown, rotated) === 0, 'after a reload Draw draws the same scene');
   await page.close();
 
   // The single-file page, straight from the disk.

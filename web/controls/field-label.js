@@ -1,0 +1,22 @@
+// A label naming its field (<label for>), or a line of text. A label named "Problem" says why
+// the fields make no scene, in a polite live region that screen readers read when it changes.
+export function makeFieldLabel(control) {
+  const label = document.createElement(control.forId ? 'label' : 'span');
+  label.className = 'text';
+  if (control.forId) label.htmlFor = `control-${control.forId}`;
+  if (control.accessibleName) {
+    label.setAttribute('role', 'status');
+    label.classList.add('problem');
+  }
+  return label;
+}
+
+// "&x" marks the mnemonic on the desktops; the page shows the caption without it.
+export function captionText(caption) {
+  return caption.replace(/&(.)/g, '$1');
+}
+
+export function syncFieldLabel(label, control) {
+  const text = captionText(control.caption);
+  if (label.textContent !== text) label.textContent = text;
+}
