@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: both windows on a virtual X screen after one press of "Draw".
+# Takes docs/screenshot.png: both windows on a virtual X screen after one press of "Draw"; and
+# docs/transform-window.png: the three windows with the Transform window showing a rotation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -15,4 +16,14 @@ xvfb-run -a -s "-screen 0 760x580x24" bash -c '
   import -window root -crop 740x560+0+0 +repage docs/screenshot.png
   kill $pid
 '
-echo "docs/screenshot.png"
+xvfb-run -a -s "-screen 0 1140x620x24" bash -c '
+  set -euo pipefail
+  export XDG_RUNTIME_DIR=$(mktemp -d)
+  trap "rm -rf \"$XDG_RUNTIME_DIR\"" EXIT
+  build/release/linear-transform --explore --matrix "0.8660254037844386 0.5 0; -0.5 0.8660254037844386 0; 0 0 1" --fit &
+  pid=$!
+  scripts/x11-press-draw.sh
+  import -window root -crop 1130x610+0+0 +repage docs/transform-window.png
+  kill $pid
+'
+echo "docs/screenshot.png docs/transform-window.png"
