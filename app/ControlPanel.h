@@ -20,9 +20,6 @@ public:
 
 extern TControl_Panel* Control_Panel;
 
-// The scene's matrix: (x, y, 1) goes to (-2x + y + 5, -x + 2y + 6, 1).
-TMatrix3 DemoMatrix();
-
 // What "Draw" plots: the design's scene unless the program was started with another.
 extern TScene Scene;
 

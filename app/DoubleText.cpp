@@ -1,43 +1,42 @@
 #include "DoubleText.h"
 
-#include <cerrno>
+#define FMT_HEADER_ONLY
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
+
+namespace {
+
+// The shortest digits that read back as v (> 0, finite), and the power of ten of the first:
+// v is 0.d1d2d3... * 10^(exponent + 1). fmt's "{}" writes them (Dragonbox), fixed or with an
+// exponent; the layout std::to_chars would choose is made from them below.
+void ShortestDigits(double v, std::string& digits, int& exponent) {
+    const std::string text = fmt::format("{}", v);
+    const auto e = text.find('e');
+    const std::string mantissa = text.substr(0, e);
+    const auto point = mantissa.find('.');
+    std::string all = mantissa;
+    if (point != std::string::npos) all.erase(point, 1);
+    const int whole = int(point == std::string::npos ? mantissa.size() : point);
+    const auto first = all.find_first_not_of('0');
+    exponent =
+        whole - 1 - int(first) + (e == std::string::npos ? 0 : std::atoi(text.c_str() + e + 1));
+    digits = all.substr(first);
+    digits.erase(digits.find_last_not_of('0') + 1);
+}
+
+} // namespace
 
 std::string PortableShortestText(double v) {
     if (std::isnan(v)) return std::signbit(v) ? "-nan" : "nan";
     if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
     const std::string sign = std::signbit(v) ? "-" : "";
     if (v == 0) return sign + "0";
-    // The fewest significant digits that read back as v. The correctly rounded ones may not
-    // while a neighbour does (just above a power of two the gap below is half the gap above).
-    char text[400];
     std::string digits;
     int exponent = 0;
-    for (int precision = 1; precision <= 17 && digits.empty(); ++precision) {
-        std::snprintf(text, sizeof text, "%.*e", precision - 1, std::fabs(v));
-        std::uint64_t rounded = 0;
-        const char* p = text;
-        for (; *p != 'e'; ++p)
-            if (*p != '.') rounded = rounded * 10 + std::uint64_t(*p - '0');
-        const int e = std::atoi(p + 1);
-        std::uint64_t low = 1;
-        for (int i = 1; i < precision; ++i)
-            low *= 10;
-        for (const std::uint64_t candidate : {rounded, rounded - 1, rounded + 1}) {
-            if (candidate < low || candidate >= low * 10) continue;
-            const std::string m = std::to_string(candidate);
-            std::snprintf(text, sizeof text, "%se%d", m.c_str(), e - (precision - 1));
-            if (std::strtod(text, nullptr) == std::fabs(v)) {
-                digits = m;
-                exponent = e;
-                break;
-            }
-        }
-    }
+    ShortestDigits(std::fabs(v), digits, exponent);
     const int n = int(digits.size());
 
     std::string scientific(1, digits[0]);
@@ -45,15 +44,12 @@ std::string PortableShortestText(double v) {
         scientific += '.';
         scientific.append(digits, 1);
     }
-    char e[16];
-    std::snprintf(e, sizeof e, "e%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-    scientific += e;
+    scientific += fmt::format("e{}{:02}", exponent < 0 ? '-' : '+', std::abs(exponent));
 
     std::string fixed;
     if (exponent >= n - 1) {
         // Whole numbers exactly, as the closest text of that length.
-        std::snprintf(text, sizeof text, "%.0f", std::fabs(v));
-        fixed = text;
+        fixed = fmt::format("{:.0f}", std::fabs(v));
     } else if (exponent >= 0) {
         fixed.assign(digits, 0, std::size_t(exponent + 1));
         fixed += '.';
@@ -68,52 +64,20 @@ std::string PortableShortestText(double v) {
 }
 
 std::from_chars_result PortableParseDouble(const char* first, const char* last, double& out) {
-    // What from_chars takes: an optional minus, then digits with an optional point and exponent,
-    // or inf, infinity, nan; no plus, no space, no hexadecimal.
+    // fast_float takes what from_chars takes (no plus, no space, no hexadecimal) and rounds
+    // correctly, but reports no range error: a finite text that gives an infinity, or digits
+    // not all zero that give 0, are out of range, as from_chars says.
+    double value = 0;
+    const auto [end, ec] = fast_float::from_chars(first, last, value);
+    if (ec != std::errc()) return {first, std::errc::invalid_argument};
     const char* p = first;
-    if (p != last && *p == '-') ++p;
-    auto startsWith = [&](const char* word) {
-        const std::size_t length = std::strlen(word);
-        if (std::size_t(last - p) < length) return false;
-        for (std::size_t i = 0; i < length; ++i)
-            if ((p[i] | 0x20) != word[i]) return false;
-        return true;
-    };
-    const char* end = p;
-    if (startsWith("infinity")) {
-        end = p + 8;
-    } else if (startsWith("inf")) {
-        end = p + 3;
-    } else if (startsWith("nan")) {
-        end = p + 3;
-    } else {
-        const char* q = p;
-        int digits = 0;
-        while (q != last && *q >= '0' && *q <= '9')
-            ++q, ++digits;
-        if (q != last && *q == '.') {
-            ++q;
-            while (q != last && *q >= '0' && *q <= '9')
-                ++q, ++digits;
-        }
-        if (digits == 0) return {first, std::errc::invalid_argument};
-        end = q;
-        if (q != last && (*q == 'e' || *q == 'E')) {
-            const char* r = q + 1;
-            if (r != last && (*r == '+' || *r == '-')) ++r;
-            if (r != last && *r >= '0' && *r <= '9') {
-                while (r != last && *r >= '0' && *r <= '9')
-                    ++r;
-                end = r;
-            }
-        }
+    if (p != end && *p == '-') ++p;
+    const bool word = p != end && (*p | 0x20) >= 'a'; // inf, infinity, nan
+    if (!word && std::isinf(value)) return {end, std::errc::result_out_of_range};
+    if (!word && value == 0) {
+        for (; p != end && *p != 'e' && *p != 'E'; ++p)
+            if (*p >= '1' && *p <= '9') return {end, std::errc::result_out_of_range};
     }
-    const std::string text(first, end);
-    errno = 0;
-    const double value = std::strtod(text.c_str(), nullptr);
-    // Out of range: too large for a double, or so close to 0 that nothing but 0 is left.
-    if (errno == ERANGE && (value == 0 || std::isinf(value)))
-        return {end, std::errc::result_out_of_range};
     out = value;
     return {end, std::errc()};
 }

@@ -8,7 +8,7 @@
 std::string ShortestText(double v);
 std::from_chars_result ParseDouble(const char* first, const char* last, double& out);
 
-// The forms used where the standard library has none; public so that they can be proven
-// against it.
+// The forms used where the standard library has none, on kept libraries: fast_float reads,
+// {fmt}'s shortest digits write. Public so that they can be proven against the standard ones.
 std::string PortableShortestText(double v);
 std::from_chars_result PortableParseDouble(const char* first, const char* last, double& out);

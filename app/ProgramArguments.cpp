@@ -52,8 +52,8 @@ int TakeProgramArguments(int argc, char** argv) {
         case TOptionTaken::Bad:
             return UsageError(options.Error());
         case TOptionTaken::No:
-            return UsageError(arg.rfind('-', 0) == 0 ? "unknown option " + arg
-                                                     : "unexpected argument " + arg);
+            return UsageError(arg.rfind('-', 0) == 0 ? "unknown option " + ShownText(arg)
+                                                     : "unexpected argument " + ShownText(arg));
         }
     }
     if (!options.Finish()) return UsageError(options.Error());

@@ -1,10 +1,18 @@
 #include "Scene.h"
 
-#include "ControlPanel.h"
 #include "FloatFault.h"
 
 #include <algorithm>
 #include <cmath>
+
+TMatrix3 DemoMatrix() {
+    TMatrix3 M;
+    const double rows[3][3] = {{-2, -1, 0}, {1, 2, 0}, {5, 6, 1}};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            M[j][i] = rows[j][i];
+    return M;
+}
 
 TScene DesignScene() {
     TScene scene;

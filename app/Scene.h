@@ -17,6 +17,9 @@ struct TScene {
     bool fit = false;    // the window is FitWindow of both triangles, worked out at each press
 };
 
+// The design's matrix: (x, y, 1) goes to (-2x + y + 5, -x + 2y + 6, 1).
+TMatrix3 DemoMatrix();
+
 // The design's scene: DemoMatrix, A (0, 0), B (4, 1), C (1, 4), the window [-2, 9] x [-1, 13].
 TScene DesignScene();
 

@@ -41,19 +41,47 @@ bool IsSeparator(char c) {
 
 } // namespace
 
+std::string ShownText(const std::string& text) {
+    static const char* const hex = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            const char escaped[4] = {'\\', 'x', hex[byte >> 4], hex[byte & 15]};
+            shown.append(escaped, 4);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+namespace {
+
+// "text", as shown in a message.
+std::string Quoted(const std::string& text) {
+    std::string quoted(1, '"');
+    quoted += ShownText(text);
+    quoted += '"';
+    return quoted;
+}
+
+} // namespace
+
 std::string ReadSceneNumber(const std::string& word, double& out) {
     const char* first = word.data();
     const char* last = first + word.size();
     if (first != last && *first == '+' && last - first > 1 && first[1] != '-') ++first;
     const auto [end, ec] = ParseDouble(first, last, out);
     if (end != last || (ec != std::errc() && ec != std::errc::result_out_of_range))
-        return "\"" + word + "\" is not a number";
+        return Quoted(word) + " is not a number";
     // Out of range is too large, or (a negative exponent) too close to 0 for a double.
     if (ec == std::errc::result_out_of_range &&
         (word.find("e-") != std::string::npos || word.find("E-") != std::string::npos))
-        return "\"" + word + "\" is too close to 0 to be held (write 0)";
+        return Quoted(word) + " is too close to 0 to be held (write 0)";
     if (ec == std::errc::result_out_of_range || !std::isfinite(out))
-        return "\"" + word + "\" is not a finite number";
+        return Quoted(word) + " is not a finite number";
     return {};
 }
 
@@ -126,13 +154,13 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
     }
     if (!inlineValue) {
         if (i + 1 >= argc) {
-            error_ = name + " needs a value";
+            error_ = ShownText(name) + " needs a value";
             return TOptionTaken::Bad;
         }
         value = argv[i + 1];
     }
     auto bad = [&](const std::string& why) {
-        error_ = name + " \"" + value + "\": " + why;
+        error_ = ShownText(name) + " " + Quoted(value) + ": " + why;
         return TOptionTaken::Bad;
     };
     std::vector<double> v;
@@ -163,4 +191,27 @@ bool TSceneOptions::Finish() {
         return false;
     }
     return true;
+}
+
+std::string ReadSceneArguments(const std::vector<std::string>& args, TScene& scene) {
+    std::vector<std::string> copies{"linear-transform"};
+    copies.insert(copies.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : copies)
+        argv.push_back(a.data());
+    TSceneOptions options;
+    const int argc = int(argv.size());
+    for (int i = 1; i < argc;) {
+        switch (options.Take(argc, argv.data(), i)) {
+        case TOptionTaken::Yes:
+            continue;
+        case TOptionTaken::Bad:
+            return options.Error();
+        case TOptionTaken::No:
+            return "unknown setting " + ShownText(copies[std::size_t(i)]);
+        }
+    }
+    if (!options.Finish()) return options.Error();
+    scene = options.scene;
+    return {};
 }

@@ -4,6 +4,7 @@
 #include "Scene.h"
 
 #include <string>
+#include <vector>
 
 enum class TOptionTaken { No, Yes, Bad };
 
@@ -22,6 +23,15 @@ private:
     bool windowGiven_ = false;
     std::string error_;
 };
+
+// A whole list of scene options (no program name) read into scene, as the desktop programs read
+// their command line and the page its address's settings. Returns "" or why they are refused;
+// an argument that is no scene option is "unknown setting ARG".
+std::string ReadSceneArguments(const std::vector<std::string>& args, TScene& scene);
+
+// A value as a message quotes it: control characters (a line break, a tab) as \xNN, so that a
+// message stays one line whatever was typed.
+std::string ShownText(const std::string& text);
 
 // One number in the C locale's form, finite; a leading "+" is allowed as users type it. Returns
 // why it is refused ("\"abc\" is not a number"), or "" with out set.

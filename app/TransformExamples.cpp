@@ -1,6 +1,6 @@
 #include "TransformExamples.h"
 
-#include "ControlPanel.h"
+#include "Scene.h"
 
 #include <cstring>
 

@@ -1,10 +1,10 @@
 // The program as a web page's module: the forms model on the web backend, driven by the page's
 // script (web/app.js) through these bindings. The scene may come from the page's address.
 #include "LinearTransform.h"
+#include "PageAddress.h"
 #include "PictureMenu.h"
 #include "PngFile.h"
 #include "SceneFields.h"
-#include "SceneOptions.h"
 #include "TransformWindow.h"
 #include "WebBackend.h"
 
@@ -34,31 +34,17 @@ TApplication& App() {
 
 // Takes the address's settings, each as "--name=value" (or "--fit"), then starts the program.
 // Returns why the settings were refused, or "" once the program runs.
-std::string Start(val settings) {
+// Starts the program with the scene of the page's address (its query, "?matrix=..."). Returns
+// why the address's settings were refused, or "" once the program runs.
+std::string Start(std::string query) {
     // Where saved and copied pictures are written. Emscripten starts with a umask of 0777, which
     // would leave them unreadable.
     umask(022);
     mkdir(TWebBackend::kDownloadFolder, 0700);
-    std::vector<std::string> args{"linear-transform"};
-    for (unsigned i = 0, n = settings["length"].as<unsigned>(); i < n; ++i)
-        args.push_back(settings[i].as<std::string>());
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    TSceneOptions options;
-    const int argc = int(argv.size());
-    for (int i = 1; i < argc;) {
-        if (std::string(argv[std::size_t(i)]) == "--explore") {
-            OpenTransformAtStart = true;
-            ++i;
-            continue;
-        }
-        if (options.Take(argc, argv.data(), i) == TOptionTaken::No)
-            return std::string("unknown setting ") + argv[std::size_t(i)];
-        if (!options.Error().empty()) return options.Error();
-    }
-    if (!options.Finish()) return options.Error();
-    Scene = options.scene;
+    const TPageStart start = ReadPageAddress(query);
+    if (!start.error.empty()) return start.error;
+    Scene = start.scene;
+    OpenTransformAtStart = start.explore;
     StartLinearTransform(App());
     App().Run();
     return "";

@@ -23,8 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case 2: {
-            const std::int32_t x1 = in.Int32(), y1 = in.Int32(), x2 = in.Int32(),
-                               y2 = in.Int32();
+            const std::int32_t x1 = in.Int32(), y1 = in.Int32(), x2 = in.Int32(), y2 = in.Int32();
             canvas.Rectangle(x1, y1, x2, y2);
             break;
         }
@@ -39,7 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             canvas.Brush->Color = RGBColor(in.Byte(), in.Byte(), in.Byte());
             canvas.Font->Color = RGBColor(in.Byte(), in.Byte(), in.Byte());
             break;
-        default: bitmap.SetSize(in.Byte() % 65, in.Byte() % 65); break;
+        default:
+            bitmap.SetSize(in.Byte() % 65, in.Byte() % 65);
+            break;
         }
     }
     return 0;

@@ -19,13 +19,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ExpectOnlyFloatFaults([&] {
             switch (op % 10) {
             case 0: {
-                const double x0 = in.Double(), x1 = in.Double(), y0 = in.Double(),
-                             y1 = in.Double();
+                const double x0 = in.Double(), x1 = in.Double(), y0 = in.Double(), y1 = in.Double();
                 d.SetWorldWindow(x0, x1, y0, y1);
                 break;
             }
-            case 1: d.ScreenX(in.Double()); break;
-            case 2: d.ScreenY(in.Double()); break;
+            case 1:
+                d.ScreenX(in.Double());
+                break;
+            case 2:
+                d.ScreenY(in.Double());
+                break;
             case 3: {
                 const TVector3 p = point(), q = point();
                 d.Segment(p, q, r, g, b);
@@ -50,13 +53,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 const TVector3 v = point();
                 TMatrix3 m;
                 for (auto& row : m.M)
-                    for (double& e : row) e = in.Double();
+                    for (double& e : row)
+                        e = in.Double();
                 d.PointTimesMatrix(v, m, d.A1);
                 d.TransformTriangle(d.A1, v, d.A1, m, d.A1, d.B1, d.C1);
                 break;
             }
-            case 8: d.Image1->Canvas()->Pen->Width = 1 + r % 2; break;
-            default: d.SetPictureSize(in.Byte() % 65, in.Byte() % 65); break;
+            case 8:
+                d.Image1->Canvas()->Pen->Width = 1 + r % 2;
+                break;
+            default:
+                d.SetPictureSize(in.Byte() % 65, in.Byte() % 65);
+                break;
             }
         });
     }

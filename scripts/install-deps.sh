@@ -13,7 +13,7 @@ run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-wayland libgl-dev libx11-dev libxcb1-dev x11-utils
   libfreetype-dev fonts-dejavu-core
-  libpng-dev zlib1g-dev libmpfr-dev
+  libpng-dev zlib1g-dev libmpfr-dev libfast-float-dev libfmt-dev
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libcairo2-dev

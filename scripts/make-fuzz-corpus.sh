@@ -6,7 +6,7 @@
 set -euo pipefail
 target=$1 dir=$2
 mkdir -p "$dir"
-seed() { printf "$2" > "$dir/seed-$1"; }
+seed() { printf '%b' "$2" > "$dir/seed-$1"; }
 case "$target" in
   plot_fuzz)
     # The scene: window [-2, 9] x [-1, 13], both axes, pen 2, the triangle ABC.
@@ -20,6 +20,33 @@ case "$target" in
     # Lines between the int32 limits with both pens, a label, a rectangle off the picture.
     seed lines '\x10\x0c\x00\x00\x00\x01\x01\x01\x04\x01\xff\x00\x00\x00\x00\x00\xff\xff\xff\x01\x00\x00\x03\x02\x05\x02\x05\x03-12\x02\x00\x02\xfb\x01\x01'
     seed empty '\x00\x00\x01\x02\x05\x02\x05\x03\x02\x00\x00\x03\x02\x00'
+    ;;
+  scene_options_fuzz)
+    # Arguments separated by 0 bytes.
+    seed design '--matrix\x00-2 -1 0; 1 2 0; 5 6 1\x00--triangle=0 0; 4 1; 1 4\x00--window\x00-2 9 -1 13'
+    seed fit '--matrix=0,1,0,-1,0,0,0,0,1\x00--fit'
+    seed bad '--window\x001 1 0 1e999\x00--bogus'
+    ;;
+  page_address_fuzz)
+    seed design '?matrix=-2+-1+0;+1+2+0;+5+6+1&triangle=0+0;+4+1;+1+4&window=-2+9+-1+13'
+    seed fit '?matrix=0,1,0,-1,0,0,0,0,1&fit&explore'
+    seed escaped '?matrix=1e%2B2%2C0,0,0,1,0,0,0,1&&window=%'
+    ;;
+  scene_fields_fuzz)
+    # A flag byte (1: fit), then the fields separated by 0 bytes, the matrix first.
+    seed design '\x00-2\x00-1\x000\x001\x002\x000\x005\x006\x001\x000\x000\x004\x001\x001\x004\x00-2\x009\x00-1\x0013'
+    seed comma '\x010,5\x00 1 \x00+0\x00abc'
+    ;;
+  number_read_fuzz)
+    seed plain '-1234.5e-7'
+    seed words 'Infinity'
+    seed tiny '4.9e-324'
+    seed huge '1e400'
+    ;;
+  number_write_fuzz)
+    seed one '\x00\x00\x00\x00\x00\x00\xf0\x3f'
+    seed tiny '\x01\x00\x00\x00\x00\x00\x00\x00'
+    seed third '\x55\x55\x55\x55\x55\x55\xd5\x3f'
     ;;
   *) echo "unknown fuzz target $target" >&2; exit 2 ;;
 esac

@@ -19,20 +19,10 @@ struct Parsed {
     TScene scene;
 };
 
-Parsed Parse(std::vector<std::string> args) {
-    args.insert(args.begin(), "linear-transform");
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    TSceneOptions options;
-    const int argc = int(argv.size());
-    for (int i = 1; i < argc;) {
-        const TOptionTaken taken = options.Take(argc, argv.data(), i);
-        if (taken == TOptionTaken::Bad) return {false, options.Error(), {}};
-        if (taken == TOptionTaken::No) return {false, "not taken: " + args[std::size_t(i)], {}};
-    }
-    if (!options.Finish()) return {false, options.Error(), {}};
-    return {true, {}, options.scene};
+Parsed Parse(const std::vector<std::string>& args) {
+    TScene scene;
+    const std::string error = ReadSceneArguments(args, scene);
+    return {error.empty(), error, scene};
 }
 
 // A program started anew and Draw pressed once with the scene the options give; null, with the
@@ -190,7 +180,12 @@ TEST(SceneOptions, BadValuesNameTheOptionAndTheValue) {
         {{"--window"}, "--window needs a value"},
         {{"--fit=yes"}, "--fit takes no value"},
         {{"--fit", "--window", "0 1 0 1"}, "--window and --fit cannot be given together"},
-        {{"--bogus"}, "not taken: --bogus"},
+        {{"--bogus"}, "unknown setting --bogus"},
+        // A refusal stays one line whatever was typed (found by the options' fuzzer).
+        {{"--matrix", "1 2 x\ny 5 6 7 8 9"},
+         "--matrix \"1 2 x\\x0ay 5 6 7 8 9\": \"x\" is not a number"},
+        {{"--window", "0 1 0 \x01"}, "--window \"0 1 0 \\x01\": \"\\x01\" is not a number"},
+        {{"--bo\x1bgus"}, "unknown setting --bo\\x1bgus"},
     };
     for (const auto& c : cases) {
         const Parsed parsed = Parse(c.args);

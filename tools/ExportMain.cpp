@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
             if (!ParseCount(argv[++i], presses))
                 return UsageError("--presses takes a whole number from 0 up");
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-            return UsageError("unknown option " + arg);
+            return UsageError("unknown option " + ShownText(arg));
         } else if (out) {
             return UsageError("only one output file may be given");
         } else {

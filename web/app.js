@@ -26,16 +26,6 @@ function say(text) {
   status.textContent = text;
 }
 
-// The address's settings, as the desktop program's options: ?matrix=...&triangle=...&window=...
-// or &fit, and &explore to open the Transform window.
-function addressSettings() {
-  const settings = [];
-  for (const [name, value] of new URLSearchParams(location.search)) {
-    settings.push((name === 'fit' || name === 'explore') && value === '' ? `--${name}` : `--${name}=${value}`);
-  }
-  return settings;
-}
-
 function makeWindow(form) {
   const frame = document.createElement('section');
   frame.className = 'window';
@@ -280,7 +270,9 @@ async function main() {
   performance.mark('lt-module-ready');
   module.setClipboardAvailable(Boolean(navigator.clipboard && navigator.clipboard.write && window.ClipboardItem));
   module.setAddressBase(location.href.split(/[?#]/)[0]);
-  const refused = module.start(addressSettings());
+  // The module reads the address's settings: ?matrix=...&triangle=...&window=... or &fit, and
+  // &explore to open the Transform window.
+  const refused = module.start(location.search);
   if (refused) {
     say(`The address's settings are not valid: ${refused}`);
     return;

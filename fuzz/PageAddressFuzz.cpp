@@ -1,0 +1,18 @@
+// The page's address, decoded and read as the page does at start, from any query; an accepted
+// scene written back as the address the page shows reads back the same.
+#include "PageAddress.h"
+#include "SceneFields.h"
+#include "SceneOracle.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string query(reinterpret_cast<const char*>(data), size);
+    const TPageStart start = ReadPageAddress(query);
+    if (!start.error.empty()) {
+        ExpectOneLine(start.error);
+        return 0;
+    }
+    const TPageStart back = ReadPageAddress(SceneAddressQuery(start.scene));
+    if (!back.error.empty()) std::abort();
+    ExpectSameScene(start.scene, back.scene);
+    return 0;
+}

@@ -1,0 +1,24 @@
+// The Transform window's fields, from any texts: read into a scene or refused with one line
+// naming a field; an accepted scene shown in the fields again reads back the same.
+#include "SceneFields.h"
+#include "SceneOracle.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const std::vector<std::string> parts = SplitAtZeros(data + 1, size - 1);
+    TSceneFields fields = FieldsOf(DesignScene());
+    for (std::size_t i = 0; i < parts.size() && i < fields.text.size(); ++i)
+        fields.text[i] = parts[i];
+    fields.fit = data[0] & 1;
+    TScene scene = DesignScene();
+    if (const auto problem = ReadSceneFields(fields, scene)) {
+        ExpectOneLine(problem->message);
+        if (problem->fields.empty()) std::abort();
+        return 0;
+    }
+    TScene back = DesignScene();
+    back.window = scene.window;
+    if (ReadSceneFields(FieldsOf(scene), back)) std::abort();
+    ExpectSameScene(scene, back);
+    return 0;
+}

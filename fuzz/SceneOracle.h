@@ -1,0 +1,34 @@
+#pragma once
+// What every way into the scene must keep: a refusal is one line, and an accepted scene written
+// back as text (a command line, an address, fields) reads back to the same scene, bit for bit.
+#include "Scene.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+inline void ExpectOneLine(const std::string& error) {
+    if (error.empty() || error.find('\n') != std::string::npos) std::abort();
+}
+
+inline void ExpectSameScene(const TScene& a, const TScene& b) {
+    const bool same = std::memcmp(&a.matrix, &b.matrix, sizeof a.matrix) == 0 &&
+                      std::memcmp(&a.A, &b.A, sizeof a.A) == 0 &&
+                      std::memcmp(&a.B, &b.B, sizeof a.B) == 0 &&
+                      std::memcmp(&a.C, &b.C, sizeof a.C) == 0 && a.fit == b.fit &&
+                      (a.fit || std::memcmp(&a.window, &b.window, sizeof a.window) == 0);
+    if (!same) std::abort();
+}
+
+// Fuzz bytes as a list of strings, split at each 0 byte.
+inline std::vector<std::string> SplitAtZeros(const std::uint8_t* data, std::size_t size) {
+    std::vector<std::string> parts(1);
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0)
+            parts.emplace_back();
+        else
+            parts.back() += char(data[i]);
+    }
+    return parts;
+}
