@@ -17,7 +17,7 @@ run_packages=(
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libcairo2-dev
-  xvfb xauth xdotool imagemagick strace
+  xvfb xauth xdotool xclip imagemagick strace
   clang libclang-rt-dev
   mutter openbox weston dbus
   build-essential debhelper lintian desktop-file-utils appstream dpkg-dev

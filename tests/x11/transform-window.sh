@@ -1,0 +1,104 @@
+#!/usr/bin/env bash
+# The Transform window of the Qt program on a real X server: a right click on the picture and
+# the menu's "t" open it; typing a rotation into the matrix's fields redraws the picture as the
+# export draws that matrix; Ctrl+C on the control panel puts the picture on the clipboard (read
+# back with xclip); Ctrl+S and the save dialog write the export's bytes; Escape closes the window.
+# usage: transform-window.sh PROGRAM EXPORT-TOOL   (on an X display, with no window manager)
+set -euo pipefail
+program=$1 export_tool=$2
+work=$(mktemp -d)
+pid=
+cleanup() {
+  [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+fail() {
+  echo "FAIL: $*" >&2
+  [ -s "$work/out" ] && { echo "--- the program's output:" >&2; cat "$work/out" >&2; }
+  exit 1
+}
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+wait_for() {
+  for _ in $(seq 300); do
+    [ -n "$(window "$1")" ] && return 0
+    sleep 0.1
+  done
+  fail "no window \"$1\" appeared"
+}
+same_picture() { # expected.png what
+  local differing=
+  for _ in $(seq 40); do
+    import -window "$drawing" "$work/shown.png"
+    differing=$(compare -metric AE "$work/shown.png" "$1" null: 2>&1 || true)
+    [ "$differing" = 0 ] && return 0
+    sleep 0.1
+  done
+  fail "$2: $differing pixels differ from the export"
+}
+
+"$program" >"$work/out" 2>&1 &
+pid=$!
+wait_for "Linear Transform"
+wait_for "Control Panel"
+drawing=$(window "Linear Transform")
+sleep 0.3
+
+eval "$(xdotool getwindowgeometry --shell "$drawing")"
+xdotool mousemove $((X + 250)) $((Y + 250)) click 3
+sleep 0.5
+xdotool key t
+wait_for "Transform"
+transform=$(window "Transform")
+sleep 0.3
+# The first field has the focus; Tab goes through the matrix row by row.
+for value in 0 1 0 -1 0 0 0 0 1; do
+  xdotool key ctrl+a
+  xdotool type -- "$value"
+  xdotool key Tab
+done
+"$export_tool" --matrix "0 1 0; -1 0 0; 0 0 1" "$work/rotation.png"
+same_picture "$work/rotation.png" "typing a rotation"
+echo "typing a rotation: the picture equals the export with that --matrix"
+
+eval "$(xdotool getwindowgeometry --shell "$(window "Control Panel")")"
+xdotool mousemove $((X + 60)) $((Y + 23)) click 1 # Draw: the control panel takes the focus
+"$export_tool" --presses 2 --matrix "0 1 0; -1 0 0; 0 0 1" "$work/rotation2.png"
+same_picture "$work/rotation2.png" "Draw after typing"
+xdotool key ctrl+c
+differing=none
+for _ in $(seq 20); do
+  sleep 0.1
+  xclip -selection clipboard -t image/png -o >"$work/clipboard.png" 2>/dev/null || continue
+  differing=$(compare -metric AE "$work/clipboard.png" "$work/rotation2.png" null: 2>&1 || true)
+  [ "$differing" = 0 ] && break
+done
+[ "$differing" = 0 ] || fail "the clipboard's picture differs: $differing"
+echo "Ctrl+C: the clipboard holds the picture"
+
+xdotool key ctrl+s
+wait_for "Save picture as"
+sleep 0.5
+xdotool key ctrl+a
+xdotool type -- "$work/saved.png"
+xdotool key Return
+for _ in $(seq 40); do [ -s "$work/saved.png" ] && break; sleep 0.1; done
+cmp -s "$work/saved.png" "$work/rotation2.png" || fail "the saved file is not the export's bytes"
+echo "Ctrl+S: the saved file is the export's, byte for byte"
+
+eval "$(xdotool getwindowgeometry --shell "$transform")"
+xdotool mousemove $((X + 80)) $((Y + 63)) click 1 # into the first field
+sleep 0.2
+xdotool key Escape
+for _ in $(seq 40); do
+  [ -z "$(window "Transform")" ] && break
+  sleep 0.1
+done
+[ -z "$(window "Transform")" ] || fail "Escape did not close the Transform window"
+kill -0 "$pid" 2>/dev/null || fail "the program ended"
+echo "Escape: the Transform window closed, the program runs on"
+echo "1 passed, 0 failed"
