@@ -1,19 +1,7 @@
-// The clipboard and the save dialog.
+// The save dialog: Qt's own, asking before it overwrites, with .png added to a bare name.
 #include "QtControls.h"
 
-#include "Bitmap.h"
-
-#include <QClipboard>
 #include <QFileDialog>
-#include <QGuiApplication>
-#include <QImage>
-
-void CopyImageToClipboard(const TBitmap& bitmap) {
-    const QImage view(bitmap.Bytes().data(), bitmap.Width(), bitmap.Height(),
-                      int(bitmap.RowBytes()), QImage::Format_RGB888);
-    // A copy: the clipboard keeps it after the picture changes.
-    QGuiApplication::clipboard()->setImage(view.copy());
-}
 
 QString AskSavePngPath(QWidget* parent, const QString& suggestedName) {
     QFileDialog dialog(parent, QStringLiteral("Save picture as"));
