@@ -70,7 +70,7 @@ echo "Ctrl+C: the clipboard holds the picture (CF_DIB)"
 xdotool key ctrl+s
 wait_for "Save picture as"
 xdotool windowfocus "$(window "Save picture as")"
-sleep 0.5
+sleep 1.5 # the dialog reads its folder first
 xdotool key ctrl+a
 xdotool type -- "Z:${work//\//\\}\\saved.png"
 xdotool key Return

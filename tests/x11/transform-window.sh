@@ -82,11 +82,11 @@ echo "Ctrl+C: the clipboard holds the picture"
 
 xdotool key ctrl+s
 wait_for "Save picture as"
-sleep 0.5
+sleep 1.5 # the dialog reads its folder first; slow under a sanitizer
 xdotool key ctrl+a
 xdotool type -- "$work/saved.png"
 xdotool key Return
-for _ in $(seq 40); do [ -s "$work/saved.png" ] && break; sleep 0.1; done
+for _ in $(seq 100); do [ -s "$work/saved.png" ] && break; sleep 0.1; done
 cmp -s "$work/saved.png" "$work/rotation2.png" || fail "the saved file is not the export's bytes"
 echo "Ctrl+S: the saved file is the export's, byte for byte"
 
