@@ -65,10 +65,11 @@ std::string PortableShortestText(double v) {
 
 std::from_chars_result PortableParseDouble(const char* first, const char* last, double& out) {
     // fast_float takes what from_chars takes (no plus, no space, no hexadecimal) and rounds
-    // correctly, but reports no range error: a finite text that gives an infinity, or digits
-    // not all zero that give 0, are out of range, as from_chars says.
+    // correctly. Before version 6 it reports no range error: a finite text that gives an
+    // infinity, or digits not all zero that give 0, are out of range, as from_chars says.
     double value = 0;
     const auto [end, ec] = fast_float::from_chars(first, last, value);
+    if (ec == std::errc::result_out_of_range) return {end, ec};
     if (ec != std::errc()) return {first, std::errc::invalid_argument};
     const char* p = first;
     if (p != end && *p == '-') ++p;
