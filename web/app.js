@@ -18,6 +18,7 @@ let module = null;
 const windows = new Map(); // form id -> {frame, caption, client, controls: Map(id -> element)}
 const descriptions = new Map(); // image id -> last description
 const latestControl = new Map(); // control id -> its last view
+const pictureImages = new WeakMap(); // canvas -> the ImageData its pictures are put from
 const pendingFaults = [];
 let ended = false;
 let lastQuery = null; // the scene's address as the page shows it
@@ -127,10 +128,16 @@ function paintPicture(canvas, control, form) {
   if (canvas.width !== picture.width) canvas.width = picture.width;
   if (canvas.height !== picture.height) canvas.height = picture.height;
   if (picture.width > 0 && picture.height > 0) {
-    // A copy: the view into the module's memory is only valid until the next call.
-    const pixels = new Uint8ClampedArray(picture.data);
+    // Copied into one buffer kept with the canvas (the view into the module's memory is only
+    // valid until the next call), so that live edits allocate nothing.
+    let image = pictureImages.get(canvas);
+    if (!image || image.width !== picture.width || image.height !== picture.height) {
+      image = new ImageData(picture.width, picture.height);
+      pictureImages.set(canvas, image);
+    }
+    image.data.set(picture.data);
     // Kept in memory, not on the GPU: it is only ever put whole, and read back by tools.
-    canvas.getContext('2d', { willReadFrequently: true }).putImageData(new ImageData(pixels, picture.width, picture.height), 0, 0);
+    canvas.getContext('2d', { willReadFrequently: true }).putImageData(image, 0, 0);
   }
   if (control.fillsClient) place(canvas, 0, 0, form.clientWidth, form.clientHeight);
   else place(canvas, control.left, control.top, control.width, control.height);
