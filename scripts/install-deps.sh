@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and running need ("run", the default), those plus
-# what the tests, benchmarks, fuzzers and packaging add ("test"), what cross-building for
-# arm64 adds ("arm64"), what building for Windows and testing under Wine add ("windows"), what running the 32-bit
-# Windows build adds where the kernel can ("win32-run"), what the web build and its
-# browser tests add ("web"), or what
-# the fresh-system check needs ("fresh").
+# what the tests, benchmarks, fuzzers and packaging add ("test"), what cross-building for arm64
+# adds ("arm64") and for 32-bit x86 ("i686"), what building for Windows and testing under Wine
+# add ("windows"), what running the 32-bit Windows build adds where the kernel can
+# ("win32-run"), what the web build and its browser tests add ("web"), or what the fresh-system
+# check needs ("fresh").
 # Names pin no compiler version, so one list serves Debian 12 and 13 and Ubuntu 24.04.
 set -euo pipefail
 need=${1:-run}
@@ -28,6 +28,12 @@ arm64_packages=(
   libpng-dev:arm64 zlib1g-dev:arm64
   libmpfr-dev:arm64 libgtest-dev:arm64
 )
+# 32-bit x86 Linux: the cross compiler, the i386 libraries, qemu to run them without the kernel.
+i686_packages=(
+  g++-i686-linux-gnu qemu-user
+  libpng-dev:i386 zlib1g-dev:i386
+  libmpfr-dev:i386 libgtest-dev:i386
+)
 # Windows: the mingw-w64 cross compilers, zlib for them, Wine to run the tests, GoogleTest's and
 # libpng's sources to build for them.
 windows_packages=(mingw-w64 libz-mingw-w64-dev wine wine64 googletest dpkg-dev cmake ninja-build
@@ -44,6 +50,7 @@ case $need in
 run) packages=("${run_packages[@]}") ;;
 test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
 arm64) packages=("${arm64_packages[@]}") ;;
+i686) packages=("${i686_packages[@]}") ;;
 windows) packages=("${windows_packages[@]}") ;;
 win32-run) packages=("${win32_run_packages[@]}") ;;
 web)
@@ -53,7 +60,7 @@ web)
   ;;
 fresh) packages=("${fresh_packages[@]}") ;;
 *)
-  echo "usage: $0 [run|test|arm64|windows|win32-run|web|fresh]" >&2
+  echo "usage: $0 [run|test|arm64|i686|windows|win32-run|web|fresh]" >&2
   exit 2
   ;;
 esac
@@ -76,7 +83,7 @@ echo "Installing: ${missing[*]}"
 if [ "$need" = arm64 ] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
   "${sudo[@]}" dpkg --add-architecture arm64
 fi
-if [ "$need" = win32-run ] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+if [[ $need == win32-run || $need == i686 ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
   "${sudo[@]}" dpkg --add-architecture i386
 fi
 "${sudo[@]}" apt-get update -qq

@@ -4,6 +4,8 @@
 #   asan      AddressSanitizer with UndefinedBehaviorSanitizer
 #   portable  the MPFR emulation of extended arithmetic on this CPU
 #   arm64     cross-built for arm64 and run under qemu-user, pictures compared with release
+#   i686      cross-built for 32-bit x86 with the 32-bit Windows build's flags, run under
+#             qemu-i386: pictures and the x87 arithmetic compared with release
 #   fuzz      each libFuzzer target for a minute
 #   package   the Debian package, built with CMake's default generator (Make) and checked by lintian
 #   windows   cross-built with mingw-w64 for 64-bit Windows: tests, the program and the installer
@@ -13,7 +15,7 @@
 # LT_TEST_STAGES picks some of them, in this order (default: all).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-all_stages="release asan portable arm64 fuzz package windows web"
+all_stages="release asan portable arm64 i686 fuzz package windows web"
 stages=" ${LT_TEST_STAGES:-$all_stages} "
 for stage in $stages; do
   if [[ " $all_stages " != *" $stage "* ]]; then
@@ -25,6 +27,7 @@ wants() { [[ $stages == *" $1 "* ]]; }
 
 scripts/install-deps.sh test
 if wants arm64; then scripts/install-deps.sh arm64; fi
+if wants i686; then scripts/install-deps.sh i686; fi
 if wants windows; then scripts/install-deps.sh windows; fi
 if wants web; then scripts/install-deps.sh web; fi
 
@@ -45,6 +48,13 @@ if wants arm64; then
   cmake --preset release >/dev/null
   cmake --build --preset release -j "$jobs" --target linear-transform-export
   run_preset arm64
+fi
+if wants i686; then
+  # The pictures and the arithmetic table are the release build's, the x87 reference.
+  cmake --preset release >/dev/null
+  cmake --build --preset release -j "$jobs" --target linear-transform-export \
+    linear-transform-differential-table
+  run_preset i686
 fi
 if wants fuzz; then
   run_preset fuzz
