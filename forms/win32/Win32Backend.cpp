@@ -2,6 +2,7 @@
 
 #include "Form.h"
 #include "Menus.h"
+#include "PictureAccessible.h"
 #include "StdCtrls.h"
 #include "Win32Controls.h"
 
@@ -54,6 +55,8 @@ struct TWin32Backend::State {
     std::map<const TForm*, int> formDpi;
     // Shown forms that are to come to the front once the screen shows them.
     std::set<const TForm*> toActivate;
+    // The description each picture last had, so that screen readers hear only a change.
+    std::map<HWND, std::string> descriptions;
 
     // Design pixels to device pixels. A form sized by its client (the drawing window) scales by
     // the whole factor round(dpi / 96), at least 1, so that each picture pixel stays a square
@@ -73,6 +76,12 @@ struct TWin32Backend::State {
     void QueueFlush();
     void Flush();
     void PaintPicture(HWND window);
+    // The picture window's control, or null once it is gone.
+    TImage* ImageOf(HWND window) const {
+        auto it = controls.find(window);
+        return it == controls.end() ? nullptr : dynamic_cast<TImage*>(it->second);
+    }
+    LRESULT AnswerObject(HWND window, WPARAM wParam, LPARAM lParam);
     HFONT FontFor(const TControlFont& font, int fontDpi);
     HFONT FontFor(const TControl& control);
     // A control's notification: the model hears what the user did.
@@ -176,6 +185,11 @@ LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
                 if (TWin32Backend::State* state = StateOf(window)) state->PaintPicture(window);
                 return 0;
             }
+            if (message == WM_GETOBJECT) {
+                if (TWin32Backend::State* state = StateOf(window))
+                    return state->AnswerObject(window, wParam, lParam);
+            }
+            if (message == WM_DESTROY) DisconnectPictureObjects(window);
             return DefWindowProcW(window, message, wParam, lParam);
         },
         0);
@@ -210,6 +224,8 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC proc, HBRUSH background) {
 } // namespace
 
 TWin32Backend::TWin32Backend() : state_(std::make_unique<State>()) {
+    // Screen readers reach the picture's accessible object through COM, on this thread.
+    comReady_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     // The manifest makes the program per-monitor DPI aware: it scales itself, sharply.
     using DpiForSystem = UINT(WINAPI*)();
     if (auto get = reinterpret_cast<DpiForSystem>(reinterpret_cast<void*>(
@@ -237,6 +253,7 @@ TWin32Backend::~TWin32Backend() {
     for (HFONT font : state_->fonts)
         DeleteObject(font);
     DeleteObject(state_->formBrush);
+    if (comReady_) CoUninitialize();
 }
 
 int TWin32Backend::State::DpiOf(const TControl& control) const {
@@ -285,6 +302,17 @@ void TWin32Backend::State::PlaceChild(TControl& control) {
     SetWindowPos(windows.at(&control), nullptr, Scale(control, control.Left()),
                  Scale(control, control.Top()), Scale(control, control.Width()),
                  Scale(control, control.Height() + list), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+LRESULT TWin32Backend::State::AnswerObject(HWND window, WPARAM wParam, LPARAM lParam) {
+    TImage* image = ImageOf(window);
+    if (!image) return DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
+    const std::string name = image->AccessibleName.empty() ? "Picture" : image->AccessibleName;
+    // Asked again at each request, as long as the window and its control are there.
+    return AnswerPictureObject(window, wParam, lParam, Widen(name), [this, window] {
+        TImage* current = ImageOf(window);
+        return current && current->Describe ? Widen(current->Describe()) : std::wstring();
+    });
 }
 
 void TWin32Backend::State::Command(HWND from, WORD code) {
@@ -507,6 +535,8 @@ void TWin32Backend::FormDestroyed(TForm& form) {
             state_->pictures.erase(
                 std::remove(state_->pictures.begin(), state_->pictures.end(), w->second),
                 state_->pictures.end());
+            state_->descriptions.erase(w->second);
+            DisconnectPictureObjects(w->second);
             w = state_->windows.erase(w);
         } else {
             ++w;
@@ -537,8 +567,16 @@ std::optional<std::string> TWin32Backend::AskSaveFileName(TForm& owner,
 }
 
 void TWin32Backend::EventHandled() {
-    for (HWND picture : state_->pictures)
+    for (HWND picture : state_->pictures) {
         InvalidateRect(picture, nullptr, FALSE);
+        TImage* image = state_->ImageOf(picture);
+        if (!image || !image->Describe) continue;
+        std::string text = image->Describe();
+        std::string& last = state_->descriptions[picture];
+        if (text == last) continue;
+        last = std::move(text);
+        AnnounceDescriptionChange(picture);
+    }
 }
 
 void TWin32Backend::ShowException(TApplication& app, const std::string& message) {

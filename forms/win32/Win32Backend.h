@@ -29,4 +29,5 @@ public:
 
 private:
     std::unique_ptr<State> state_;
+    bool comReady_ = false;
 };

@@ -1,0 +1,210 @@
+// An IAccessible of our own over the standard one for the window (CreateStdAccessibleObject),
+// which keeps doing places, states and navigation; ours answers role, name and description.
+// Dynamic Annotation would be shorter, but Wine does not implement it, and the tests run there.
+#include "PictureAccessible.h"
+
+#include <oleacc.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// mingw-w64's liboleacc.a exports an import thunk under the name IID_IAccessible, not the GUID.
+const IID kIAccessible = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+const IID kIDispatch = {
+    0x00020400, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+const IID kIUnknown = {
+    0x00000000, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
+
+struct TPictureTexts {
+    std::wstring name;
+    std::function<std::wstring()> describe;
+    bool connected = true;
+};
+
+// What each picture window's objects read; shared, so that an object outliving its window
+// answers the failure code instead of touching what is gone.
+std::map<HWND, std::shared_ptr<TPictureTexts>>& Texts() {
+    static std::map<HWND, std::shared_ptr<TPictureTexts>> texts;
+    return texts;
+}
+
+BSTR Bstr(const std::wstring& text) {
+    return SysAllocStringLen(text.data(), UINT(text.size()));
+}
+
+bool IsSelf(const VARIANT& child) {
+    return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
+}
+
+class TPictureAccessible final : public IAccessible {
+public:
+    TPictureAccessible(IAccessible* standard, std::shared_ptr<TPictureTexts> texts)
+        : standard_(standard), texts_(std::move(texts)) {}
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+        if (!out) return E_POINTER;
+        if (IsEqualIID(riid, kIUnknown) || IsEqualIID(riid, kIDispatch) ||
+            IsEqualIID(riid, kIAccessible)) {
+            *out = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        *out = nullptr;
+        return E_NOINTERFACE;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return ULONG(InterlockedIncrement(&refs_)); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const LONG left = InterlockedDecrement(&refs_);
+        if (left == 0) delete this;
+        return ULONG(left);
+    }
+
+    // IDispatch: not offered, as most IAccessible implementations do.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        if (count) *count = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                     UINT*) override {
+        return E_NOTIMPL;
+    }
+
+    // What is ours.
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        if (!texts_->connected) return CO_E_OBJNOTCONNECTED;
+        if (!role) return E_INVALIDARG;
+        if (!IsSelf(child)) return standard_->get_accRole(child, role);
+        role->vt = VT_I4;
+        role->lVal = ROLE_SYSTEM_GRAPHIC;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        if (!texts_->connected) return CO_E_OBJNOTCONNECTED;
+        if (!name) return E_INVALIDARG;
+        if (!IsSelf(child)) return standard_->get_accName(child, name);
+        *name = Bstr(texts_->name);
+        return *name ? S_OK : E_OUTOFMEMORY;
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        if (!texts_->connected) return CO_E_OBJNOTCONNECTED;
+        if (!description) return E_INVALIDARG;
+        if (!IsSelf(child)) return standard_->get_accDescription(child, description);
+        try {
+            *description = Bstr(texts_->describe ? texts_->describe() : std::wstring());
+        } catch (...) {
+            *description = nullptr;
+            return E_FAIL;
+        }
+        return *description ? S_OK : E_OUTOFMEMORY;
+    }
+
+    // The rest as the standard object answers it.
+#define LT_FORWARD(call, ...)                                                                      \
+    if (!texts_->connected) return CO_E_OBJNOTCONNECTED;                                           \
+    return standard_->call(__VA_ARGS__)
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        LT_FORWARD(get_accParent, parent);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        LT_FORWARD(get_accChildCount, count);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
+        LT_FORWARD(get_accChild, child, out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        LT_FORWARD(get_accValue, child, value);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        LT_FORWARD(get_accState, child, state);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+        LT_FORWARD(get_accHelp, child, help);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+        LT_FORWARD(get_accHelpTopic, file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* keys) override {
+        LT_FORWARD(get_accKeyboardShortcut, child, keys);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+        LT_FORWARD(get_accFocus, focus);
+    }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+        LT_FORWARD(get_accSelection, selection);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        LT_FORWARD(get_accDefaultAction, child, action);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+        LT_FORWARD(accSelect, flags, child);
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(long* x, long* y, long* w, long* h,
+                                          VARIANT child) override {
+        LT_FORWARD(accLocation, x, y, w, h, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+        LT_FORWARD(accNavigate, direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* child) override {
+        LT_FORWARD(accHitTest, x, y, child);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        LT_FORWARD(accDoDefaultAction, child);
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override {
+        return E_NOTIMPL;
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override {
+        return E_NOTIMPL;
+    }
+#undef LT_FORWARD
+
+private:
+    ~TPictureAccessible() {
+        standard_->Release();
+    }
+
+    LONG refs_ = 1;
+    IAccessible* standard_;
+    std::shared_ptr<TPictureTexts> texts_;
+};
+
+} // namespace
+
+LRESULT AnswerPictureObject(HWND picture, WPARAM wParam, LPARAM lParam, const std::wstring& name,
+                            std::function<std::wstring()> describe) {
+    if (static_cast<long>(lParam) != static_cast<long>(OBJID_CLIENT))
+        return DefWindowProcW(picture, WM_GETOBJECT, wParam, lParam);
+    auto& texts = Texts()[picture];
+    if (!texts) texts = std::make_shared<TPictureTexts>();
+    texts->name = name;
+    texts->describe = std::move(describe);
+    IAccessible* standard = nullptr;
+    if (FAILED(CreateStdAccessibleObject(picture, OBJID_CLIENT, kIAccessible,
+                                         reinterpret_cast<void**>(&standard))))
+        return DefWindowProcW(picture, WM_GETOBJECT, wParam, lParam);
+    auto* object = new TPictureAccessible(standard, texts);
+    const LRESULT result = LresultFromObject(kIAccessible, wParam, object);
+    object->Release(); // LresultFromObject holds its own reference
+    return result;
+}
+
+void DisconnectPictureObjects(HWND picture) {
+    auto it = Texts().find(picture);
+    if (it == Texts().end()) return;
+    it->second->connected = false;
+    it->second->describe = nullptr;
+    Texts().erase(it);
+}
+
+void AnnounceDescriptionChange(HWND picture) {
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, picture, OBJID_CLIENT, CHILDID_SELF);
+}

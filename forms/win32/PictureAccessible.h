@@ -1,0 +1,19 @@
+#pragma once
+// The picture window on Windows' accessibility interfaces (MSAA): a graphic named after its
+// control, whose description is what the picture shows, for Narrator and NVDA.
+#ifndef UNICODE
+#define UNICODE
+#endif
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+// Answers WM_GETOBJECT for the picture window with the object for OBJID_CLIENT.
+// name and describe give the current texts; describe is asked at each request.
+LRESULT AnswerPictureObject(HWND picture, WPARAM wParam, LPARAM lParam, const std::wstring& name,
+                            std::function<std::wstring()> describe);
+// The window is going: objects handed out answer with the standard failure from now on.
+void DisconnectPictureObjects(HWND picture);
+// Tells screen readers that the description has changed.
+void AnnounceDescriptionChange(HWND picture);

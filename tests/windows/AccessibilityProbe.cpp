@@ -1,0 +1,110 @@
+// Reads the picture window's accessible object from another process, as a screen reader does:
+//   accessibility-probe describe TITLE          role, name and description, one per line
+//   accessibility-probe watch TITLE SECONDS     waits for the description-changed event
+#include <oleacc.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+const IID kIAccessible = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+HWND picture = nullptr;
+bool changed = false;
+
+// A named callback: on 32-bit Windows a lambda cannot be a stdcall function pointer.
+BOOL CALLBACK FindPictureChild(HWND child, LPARAM out) {
+    wchar_t name[64];
+    GetClassNameW(child, name, 64);
+    if (std::wcscmp(name, L"LinearTransformPicture") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(out) = child;
+    return FALSE;
+}
+
+HWND FindPicture(const wchar_t* title) {
+    HWND top = FindWindowW(nullptr, title);
+    if (!top) return nullptr;
+    HWND found = nullptr;
+    EnumChildWindows(top, FindPictureChild, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+void PrintUtf8(const char* label, const wchar_t* text) {
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string utf8(std::size_t(length > 0 ? length : 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), length, nullptr, nullptr);
+    std::printf("%s=%s\n", label, utf8.c_str());
+}
+
+void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD,
+                      DWORD) {
+    if (event == EVENT_OBJECT_DESCRIPTIONCHANGE && window == picture && object == OBJID_CLIENT &&
+        child == CHILDID_SELF)
+        changed = true;
+}
+
+} // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 3) return 2;
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    for (int i = 0; i < 100 && !picture; ++i) {
+        picture = FindPicture(argv[2]);
+        if (!picture) Sleep(100);
+    }
+    if (!picture) {
+        std::puts("no picture window");
+        return 1;
+    }
+    if (std::wcscmp(argv[1], L"describe") == 0) {
+        IAccessible* object = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(picture, DWORD(OBJID_CLIENT), kIAccessible,
+                                              reinterpret_cast<void**>(&object)))) {
+            std::puts("no accessible object");
+            return 1;
+        }
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        VARIANT role;
+        VariantInit(&role);
+        BSTR name = nullptr, description = nullptr;
+        const bool ok = SUCCEEDED(object->get_accRole(self, &role)) &&
+                        SUCCEEDED(object->get_accName(self, &name)) &&
+                        SUCCEEDED(object->get_accDescription(self, &description));
+        if (!ok) {
+            std::puts("the object did not answer");
+            return 1;
+        }
+        std::printf("role=%ld\n", role.vt == VT_I4 ? role.lVal : -1L);
+        PrintUtf8("name", name ? name : L"");
+        PrintUtf8("description", description ? description : L"");
+        SysFreeString(name);
+        SysFreeString(description);
+        object->Release();
+        return 0;
+    }
+    if (std::wcscmp(argv[1], L"watch") == 0 && argc == 4) {
+        HWINEVENTHOOK hook =
+            SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                            OnEvent, 0, 0, WINEVENT_OUTOFCONTEXT);
+        std::puts("watching");
+        std::fflush(stdout);
+        const DWORD until = GetTickCount() + DWORD(std::wcstol(argv[3], nullptr, 10)) * 1000;
+        MSG message;
+        while (!changed && GetTickCount() < until) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                DispatchMessageW(&message);
+        }
+        UnhookWinEvent(hook);
+        std::puts(changed ? "description changed" : "no description change");
+        return changed ? 0 : 1;
+    }
+    return 2;
+}

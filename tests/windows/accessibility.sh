@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The picture of the native Windows program on Windows' accessibility interfaces, read under Wine
+# from another process as a screen reader reads it: a graphic named "Picture" whose description
+# says the picture is blank before Draw and equals the Linux export's --describe after a press,
+# and a description-changed event after the press.
+# usage: accessibility.sh PROGRAM.exe PROBE.exe LINUX-EXPORT-TOOL WINE-PREFIX
+set -euo pipefail
+program=$1 probe=$2 reference=$3
+. "$(dirname "$0")/wine-test.sh" "$4" # its own prefix and Wine server, ended here
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+read_picture() { "${run[@]}" "$probe" describe "Linear Transform" 2>/dev/null | tr -d '\r'; }
+# The description: from its line to the end, as it may span lines.
+description() { sed -n '/^description=/,$p' "$1" | sed '1s/^description=//'; }
+
+"${run[@]}" "$program" >"$work/out" 2>&1 &
+pid=$!
+for _ in $(seq 240); do
+  [ -n "$(window "Control Panel")" ] && [ -n "$(window "Linear Transform")" ] && break
+  sleep 0.25
+done
+[ -n "$(window "Control Panel")" ] || fail "the windows did not appear"
+sleep 1
+
+read_picture >"$work/before"
+grep -qx 'role=40' "$work/before" || fail "not a graphic (ROLE_SYSTEM_GRAPHIC): $(cat "$work/before")"
+grep -qx 'name=Picture' "$work/before" || fail "not named Picture: $(cat "$work/before")"
+expected=$("$reference" --presses 0 --describe)
+[ "$(description "$work/before")" = "$expected" ] ||
+  fail "before Draw the description is not the blank picture's: $(cat "$work/before")"
+echo "before Draw: a graphic named Picture, described as blank"
+
+"${run[@]}" "$probe" watch "Linear Transform" 20 >"$work/watch" 2>/dev/null &
+watcher=$!
+for _ in $(seq 80); do grep -q watching "$work/watch" 2>/dev/null && break; sleep 0.25; done
+eval "$(xdotool getwindowgeometry --shell "$(window "Control Panel")")"
+xdotool mousemove $((X + 46)) $((Y + 23)) click 1
+status=0
+wait "$watcher" || status=$?
+[ $status -eq 0 ] || fail "no description-changed event after Draw: $(tr -d '\r' <"$work/watch")"
+echo "Draw: the description-changed event reached a WinEvent hook in another process"
+
+read_picture >"$work/after"
+expected=$("$reference" --presses 1 --describe)
+[ "$(description "$work/after")" = "$expected" ] ||
+  fail "after Draw the description is not the export's: $(cat "$work/after")"
+echo "after Draw: the description equals linear-transform-export --describe"
+echo "1 passed, 0 failed"
