@@ -8,24 +8,7 @@
 set -euo pipefail
 program=$1 reference=$2
 . "$(dirname "$0")/wine-test.sh" "$3" # its own prefix and Wine server, ended here
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-wait_for() {
-  for _ in $(seq 120); do
-    [ -n "$(window "$1")" ] && return 0
-    sleep 0.25
-  done
-  fail "no window \"$1\" appeared"
-}
-same_picture() { # shown.png expected.png what
-  local differing=
-  for _ in $(seq 40); do
-    import -window "$drawing" "$work/shown.png"
-    differing=$(compare -metric AE "$work/shown.png" "$2" null: 2>&1 || true)
-    [ "$differing" = 0 ] && return 0
-    sleep 0.25
-  done
-  fail "$3: $differing pixels differ from the export"
-}
+. "$(dirname "$0")/../transform-window-steps.sh"
 
 "${run[@]}" "$program" >"$work/out" 2>&1 &
 pid=$!
@@ -49,7 +32,7 @@ for value in 0 1 0 -1 0 0 0 0 1; do
   xdotool key Tab
 done
 "$reference" --matrix "0 1 0; -1 0 0; 0 0 1" "$work/rotation.png"
-same_picture "$work/shown.png" "$work/rotation.png" "typing a rotation"
+same_picture "$work/rotation.png" "typing a rotation"
 echo "typing a rotation: the picture equals the export with that --matrix"
 
 # A click on the control panel (beside its buttons) makes it the active window.
@@ -57,14 +40,7 @@ eval "$(xdotool getwindowgeometry --shell "$(window "Control Panel")")"
 xdotool mousemove $((X + 150)) $((Y + 70)) click 1
 sleep 0.5
 xdotool key ctrl+c
-differing=none
-for _ in $(seq 20); do
-  sleep 0.25
-  xclip -selection clipboard -t image/bmp -o >"$work/clipboard.bmp" 2>/dev/null || continue
-  differing=$(compare -metric AE "$work/clipboard.bmp" "$work/rotation.png" null: 2>&1 || true)
-  [ "$differing" = 0 ] && break
-done
-[ "$differing" = 0 ] || fail "the clipboard's picture differs: $differing"
+clipboard_holds image/bmp "$work/rotation.png"
 echo "Ctrl+C: the clipboard holds the picture (CF_DIB)"
 
 xdotool key ctrl+s
@@ -74,8 +50,7 @@ sleep 1.5 # the dialog reads its folder first
 xdotool key ctrl+a
 xdotool type -- "Z:${work//\//\\}\\saved.png"
 xdotool key Return
-for _ in $(seq 40); do [ -s "$work/saved.png" ] && break; sleep 0.25; done
-cmp -s "$work/saved.png" "$work/rotation.png" || fail "the saved file is not the export's bytes"
+saved_as "$work/saved.png" "$work/rotation.png"
 echo "Ctrl+S: the saved file is the export's, byte for byte"
 
 eval "$(xdotool getwindowgeometry --shell "$transform")"

@@ -22,24 +22,7 @@ fail() {
   [ -s "$work/out" ] && { echo "--- the program's output:" >&2; cat "$work/out" >&2; }
   exit 1
 }
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-wait_for() {
-  for _ in $(seq 300); do
-    [ -n "$(window "$1")" ] && return 0
-    sleep 0.1
-  done
-  fail "no window \"$1\" appeared"
-}
-same_picture() { # expected.png what
-  local differing=
-  for _ in $(seq 40); do
-    import -window "$drawing" "$work/shown.png"
-    differing=$(compare -metric AE "$work/shown.png" "$1" null: 2>&1 || true)
-    [ "$differing" = 0 ] && return 0
-    sleep 0.1
-  done
-  fail "$2: $differing pixels differ from the export"
-}
+. "$(dirname "$0")/../transform-window-steps.sh"
 
 "$program" >"$work/out" 2>&1 &
 pid=$!
@@ -70,14 +53,7 @@ xdotool mousemove $((X + 60)) $((Y + 23)) click 1 # Draw: the control panel take
 "$export_tool" --presses 2 --matrix "0 1 0; -1 0 0; 0 0 1" "$work/rotation2.png"
 same_picture "$work/rotation2.png" "Draw after typing"
 xdotool key ctrl+c
-differing=none
-for _ in $(seq 20); do
-  sleep 0.1
-  xclip -selection clipboard -t image/png -o >"$work/clipboard.png" 2>/dev/null || continue
-  differing=$(compare -metric AE "$work/clipboard.png" "$work/rotation2.png" null: 2>&1 || true)
-  [ "$differing" = 0 ] && break
-done
-[ "$differing" = 0 ] || fail "the clipboard's picture differs: $differing"
+clipboard_holds image/png "$work/rotation2.png"
 echo "Ctrl+C: the clipboard holds the picture"
 
 xdotool key ctrl+s
@@ -86,8 +62,7 @@ sleep 1.5 # the dialog reads its folder first; slow under a sanitizer
 xdotool key ctrl+a
 xdotool type -- "$work/saved.png"
 xdotool key Return
-for _ in $(seq 100); do [ -s "$work/saved.png" ] && break; sleep 0.1; done
-cmp -s "$work/saved.png" "$work/rotation2.png" || fail "the saved file is not the export's bytes"
+saved_as "$work/saved.png" "$work/rotation2.png"
 echo "Ctrl+S: the saved file is the export's, byte for byte"
 
 eval "$(xdotool getwindowgeometry --shell "$transform")"

@@ -1,0 +1,14 @@
+# Cross-building with Debian's cross compiler for LT_CROSS_TRIPLET and its multiarch libraries of
+# LT_CROSS_MULTIARCH; the tests run under the qemu-user program LT_CROSS_QEMU. Set those three,
+# then include this.
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_C_COMPILER ${LT_CROSS_TRIPLET}-gcc)
+set(CMAKE_CXX_COMPILER ${LT_CROSS_TRIPLET}-g++)
+set(CMAKE_LIBRARY_ARCHITECTURE ${LT_CROSS_MULTIARCH})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(CMAKE_FIND_ROOT_PATH /usr/${LT_CROSS_TRIPLET} /usr)
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${LT_CROSS_MULTIARCH}/pkgconfig:/usr/share/pkgconfig)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${LT_CROSS_QEMU};-L;/usr/${LT_CROSS_TRIPLET})

@@ -1,0 +1,45 @@
+# Sourced by the Transform window's tests on a real X server (the Qt program, and the Windows
+# program under Wine): the steps both take. Needs fail MESSAGE and work (a scratch folder); the
+# picture's X window is $drawing.
+# usage: . transform-window-steps.sh
+
+# The visible window of that title.
+window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+
+wait_for() { # title
+  for _ in $(seq 120); do
+    [ -n "$(window "$1")" ] && return 0
+    sleep 0.25
+  done
+  fail "no window \"$1\" appeared"
+}
+
+# The drawing window shows exactly expected.png, soon.
+same_picture() { # expected.png what
+  local differing=
+  for _ in $(seq 40); do
+    import -window "$drawing" "$work/shown.png"
+    differing=$(compare -metric AE "$work/shown.png" "$1" null: 2>&1 || true)
+    [ "$differing" = 0 ] && return 0
+    sleep 0.25
+  done
+  fail "$2: $differing pixels differ from the export"
+}
+
+# The clipboard, read as TYPE (image/png, image/bmp), holds exactly expected.png, soon.
+clipboard_holds() { # type expected.png
+  local differing=none
+  for _ in $(seq 20); do
+    sleep 0.25
+    xclip -selection clipboard -t "$1" -o >"$work/clipboard" 2>/dev/null || continue
+    differing=$(compare -metric AE "$work/clipboard" "$2" null: 2>&1 || true)
+    [ "$differing" = 0 ] && return 0
+  done
+  fail "the clipboard's picture differs: $differing"
+}
+
+# The saved file appears and is expected.png's bytes.
+saved_as() { # saved.png expected.png
+  for _ in $(seq 100); do [ -s "$1" ] && break; sleep 0.1; done
+  cmp -s "$1" "$2" || fail "the saved file is not the export's bytes"
+}
