@@ -17,20 +17,16 @@ void TControl_Panel::SetDrawCaption(TObject*) {
 }
 
 void TControl_Panel::Transformation(TObject*) {
+    PressDraw(Scene);
+}
+
+void PressDraw(const TScene& scene) {
     TDraw2D& d = *Draw2D;
-    const TScene& scene = Scene;
     d.A = scene.A;
     d.B = scene.B;
     d.C = scene.C;
-    TWorldWindow window = scene.window;
-    if (scene.fit) {
-        // The images are worked out once more below, where the picture records them.
-        TVector3 A1, B1, C1;
-        d.PointTimesMatrix(d.A, scene.matrix, A1);
-        d.PointTimesMatrix(d.B, scene.matrix, B1);
-        d.PointTimesMatrix(d.C, scene.matrix, C1);
-        window = FitWindow({d.A, d.B, d.C, A1, B1, C1});
-    }
+    // The images are worked out once more below, where the picture records them.
+    const TWorldWindow window = SceneWindow(scene);
     d.XMin = window.xmin;
     d.XMax = window.xmax;
     d.YMin = window.ymin;
@@ -59,7 +55,7 @@ void TControl_Panel::Finish(TObject*) {
     Halt(0);
 }
 
-void DrawSceneAfresh() {
+void DrawSceneAfresh(const TScene& scene) {
     // The canvas as start-up leaves it: a press leaves its pen two pixels wide.
     TCanvas& canvas = *Draw2D->Image1->Canvas();
     *canvas.Pen = TPen{};
@@ -67,5 +63,5 @@ void DrawSceneAfresh() {
     *canvas.Font = TFont{};
     canvas.MoveTo(0, 0);
     Draw2D->ClearPicture(255, 255, 255);
-    Control_Panel->Transformation(Control_Panel);
+    PressDraw(scene);
 }

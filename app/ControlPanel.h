@@ -23,6 +23,9 @@ extern TControl_Panel* Control_Panel;
 // What "Draw" plots: the design's scene unless the program was started with another.
 extern TScene Scene;
 
-// The current scene drawn on a cleared picture: the very picture one press of "Draw" makes right
-// after start-up, whatever was drawn before.
-void DrawSceneAfresh();
+// What one press of "Draw" adds to the picture, with this scene.
+void PressDraw(const TScene& scene);
+
+// The scene (the current one unless given) drawn on a cleared picture: the very picture one press
+// of "Draw" makes right after start-up, whatever was drawn before.
+void DrawSceneAfresh(const TScene& scene = Scene);

@@ -2,6 +2,7 @@
 
 #include "PictureDescription.h"
 #include "PictureMenu.h"
+#include "TransformPlayer.h"
 
 bool OpenTransformAtStart = false;
 
@@ -12,7 +13,7 @@ void StartLinearTransform(TApplication& app) {
     Draw2D->Image1->Describe = [] { return Draw2D ? DescribePicture(*Draw2D) : ""; };
     // The design's windows stay as they are; what lies beyond them is reached from the picture.
     if (!app.Backend().HasDialogControls()) return;
-    AttachPictureMenu();
+    AttachTransformPlayer(AttachPictureMenu());
     if (OpenTransformAtStart) app.HandleEvent([] { ShowTransformWindow(); });
 }
 

@@ -7,7 +7,7 @@
 
 #include <stdexcept>
 
-void AttachPictureMenu() {
+TPopupMenu& AttachPictureMenu() {
     TApplication& app = TApplication::Current();
     auto* menu = new TPopupMenu(Draw2D);
     menu->Add("Change the &transform\u2026", "Ctrl+M", [](TObject*) { ShowTransformWindow(); });
@@ -17,6 +17,7 @@ void AttachPictureMenu() {
     Draw2D->Image1->PopupMenu = menu;
     Draw2D->ShortCuts = menu;
     Control_Panel->ShortCuts = menu;
+    return *menu;
 }
 
 void ShowTransformWindow() {

@@ -2,8 +2,10 @@
 // The drawing window's context menu: change the transform, copy the picture, save it as a PNG.
 // Its shortcuts work in the control panel too.
 
-// Gives the picture its menu; the control panel answers the same shortcuts.
-void AttachPictureMenu();
+class TPopupMenu;
+
+// Gives the picture its menu, and returns it; the control panel answers the same shortcuts.
+TPopupMenu& AttachPictureMenu();
 
 // The menu's actions.
 void ShowTransformWindow();

@@ -49,3 +49,12 @@ TWorldWindow FitWindow(std::initializer_list<TVector3> points) {
         if (!std::isfinite(v)) RaiseFloatFault(TFloatFaultKind::Overflow);
     return w;
 }
+
+TWorldWindow SceneWindow(const TScene& scene) {
+    if (!scene.fit) return scene.window;
+    TVector3 A1, B1, C1;
+    TDraw2D::PointTimesMatrix(scene.A, scene.matrix, A1);
+    TDraw2D::PointTimesMatrix(scene.B, scene.matrix, B1);
+    TDraw2D::PointTimesMatrix(scene.C, scene.matrix, C1);
+    return FitWindow({scene.A, scene.B, scene.C, A1, B1, C1});
+}

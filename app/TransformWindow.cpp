@@ -2,6 +2,7 @@
 
 #include "ControlPanel.h"
 #include "TransformExamples.h"
+#include "TransformPlayer.h"
 
 TEdit* TTransformWindow::Field(int index) const {
     if (index < kTriangleField) return MatrixEdits[std::size_t(index - kMatrixField)];
@@ -42,6 +43,7 @@ void TTransformWindow::LoadScene() {
 }
 
 void TTransformWindow::ApplyFields() {
+    StopTransformPlay();
     TScene scene = Scene;
     const std::optional<TFieldProblem> problem = ReadSceneFields(ReadFields(), scene);
     for (int i = 0; i < kSceneFieldCount; ++i)
@@ -93,6 +95,10 @@ void TTransformWindow::ExampleChosen(TObject*) {
     fields.fit = true;
     ShowFields(fields);
     ApplyFields();
+}
+
+void TTransformWindow::Play(TObject*) {
+    PlayTransform();
 }
 
 void TTransformWindow::Reset(TObject*) {

@@ -25,6 +25,7 @@ public:
     TEdit* CommandLineEdit;
     TEdit* AddressEdit;
     TLabel* MessageLabel;
+    TButton* PlayButton;
     TButton* ResetButton;
     TButton* CloseButton;
     // What the page address starts with (PageAddressBase when the window is made).
@@ -40,6 +41,7 @@ public:
     void Transpose(TObject* Sender);
     void FitClicked(TObject* Sender);
     void ExampleChosen(TObject* Sender);
+    void Play(TObject* Sender);
     void Reset(TObject* Sender);
     void CloseClicked(TObject* Sender);
 

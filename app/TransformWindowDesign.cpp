@@ -1,5 +1,6 @@
 // The Transform window's layout: beside the drawing window, which ends at column 728.
 #include "TransformExamples.h"
+#include "TransformPlayer.h"
 #include "TransformWindow.h"
 
 TTransformWindow* TransformWindow = nullptr;
@@ -109,6 +110,10 @@ TTransformWindow::TTransformWindow() {
     MessageLabel->SetHeight(28);
     MessageLabel->AccessibleName = "Problem";
 
+    PlayButton = new TButton(this, this);
+    PlayButton->SetBounds(138, 536, 78, 25);
+    PlayButton->SetCaption("&Play");
+    PlayButton->TabOrder = tab++;
     ResetButton = new TButton(this, this);
     ResetButton->SetBounds(222, 536, 78, 25);
     ResetButton->SetCaption("&Reset");
@@ -128,6 +133,9 @@ TTransformWindow::TTransformWindow() {
     TransposeButton->OnClick = [this](TObject* s) { Transpose(s); };
     FitCheck->OnClick = [this](TObject* s) { FitClicked(s); };
     ExamplesCombo->OnChange = [this](TObject* s) { ExampleChosen(s); };
+    PlayButton->OnClick = [this](TObject* s) { Play(s); };
     ResetButton->OnClick = [this](TObject* s) { Reset(s); };
+    // Closing the window stops a play, as any change of the scene does.
+    OnClose = [](TObject*) { StopTransformPlay(); };
     CloseButton->OnClick = [this](TObject* s) { CloseClicked(s); };
 }

@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include <chrono>
 #include <stdexcept>
 
 namespace {
@@ -12,6 +13,11 @@ struct THaltRequest {
 };
 
 } // namespace
+
+double TFormsBackend::MillisecondsNow() const {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
 
 void Halt(int exitCode) {
     throw THaltRequest{exitCode};

@@ -11,6 +11,7 @@
 
 class TApplication;
 class TBitmap;
+class TTimer;
 
 // What shows the forms: real windows, or nothing at all in tests and the export tool.
 class TFormsBackend {
@@ -39,6 +40,13 @@ public:
     // The clipboard: whether it takes a picture here, and putting one there.
     virtual bool CanCopyImage() const { return false; }
     virtual void CopyImage(const TBitmap&) {}
+    // A timer started (running: true, or its interval changed) or stopped; a stopped timer is not
+    // ticked again.
+    virtual void TimerChanged(TTimer&, bool running) { (void)running; }
+    // A monotonic clock for what moves with time, in milliseconds.
+    virtual double MillisecondsNow() const;
+    // The user asked the system for less motion on screen.
+    virtual bool PrefersReducedMotion() const { return false; }
     // The platform's save dialog for a PNG picture; no answer when the user cancels.
     virtual std::optional<std::string> AskSaveFileName(TForm& owner,
                                                        const std::string& suggestedName) {

@@ -11,6 +11,7 @@ TForm::~TForm() = default;
 
 void TForm::Close() {
     TApplication& app = TApplication::Current();
+    if (OnClose) OnClose(this);
     if (app.MainForm() == this)
         app.Terminate();
     else

@@ -35,6 +35,8 @@ public:
     TControlFont Font;
     bool Scaled = true;
     TNotifyEvent OnCreate;
+    // Raised by Close, before the form hides or the application ends.
+    TNotifyEvent OnClose;
 
     // The menu whose items' shortcuts work anywhere on this form; null: none.
     TPopupMenu* ShortCuts = nullptr;

@@ -2,6 +2,9 @@
 // Shows nothing: forms keep their own state, and this records what a screen would have shown.
 #include "Application.h"
 #include "Bitmap.h"
+#include "Timer.h"
+
+#include <algorithm>
 
 #include <deque>
 #include <optional>
@@ -36,10 +39,26 @@ public:
         return answer;
     }
 
+    void TimerChanged(TTimer& timer, bool running) override {
+        std::erase(timers, &timer);
+        if (running) timers.push_back(&timer);
+    }
+    double MillisecondsNow() const override { return clockMs; }
+    bool PrefersReducedMotion() const override { return reducedMotion; }
+    // The clock moves on by milliseconds, and each running timer ticks once.
+    void AdvanceClock(double milliseconds) {
+        clockMs += milliseconds;
+        for (TTimer* timer : std::vector<TTimer*>(timers))
+            if (std::find(timers.begin(), timers.end(), timer) != timers.end()) timer->Tick();
+    }
+
     std::vector<std::string> reports;
     std::optional<int> haltCode;
     std::vector<TForm*> activated;
     std::optional<TCopiedImage> clipboard;
     std::deque<std::optional<std::string>> saveAnswers;
     std::vector<std::string> saveSuggestions;
+    std::vector<TTimer*> timers; // the running ones
+    double clockMs = 0;
+    bool reducedMotion = false;
 };

@@ -44,7 +44,7 @@ public:
     void AxisY(double lo, double hi, double x, std::uint8_t R, std::uint8_t G, std::uint8_t B);
 
     // Homogeneous transforms; inputs are copies, so an output may alias an input.
-    void PointTimesMatrix(TVector3 v, TMatrix3 M, TVector3& r);
+    static void PointTimesMatrix(TVector3 v, TMatrix3 M, TVector3& r);
     void TransformTriangle(TVector3 P1, TVector3 P2, TVector3 P3, TMatrix3 M, TVector3& Q1,
                            TVector3& Q2, TVector3& Q3);
 };

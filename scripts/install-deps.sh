@@ -13,7 +13,7 @@ run_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-wayland libgl-dev libx11-dev libxcb1-dev x11-utils
   libfreetype-dev fonts-dejavu-core
-  libpng-dev zlib1g-dev libmpfr-dev libfast-float-dev libfmt-dev
+  libpng-dev libgif-dev zlib1g-dev libmpfr-dev libfast-float-dev libfmt-dev
 )
 test_packages=(
   libgtest-dev libbenchmark-dev libcairo2-dev
@@ -25,13 +25,13 @@ test_packages=(
 # Cross-building for arm64: Debian's cross compiler, the libraries for arm64, qemu to run them.
 arm64_packages=(
   g++-aarch64-linux-gnu qemu-user
-  libpng-dev:arm64 zlib1g-dev:arm64
+  libpng-dev:arm64 libgif-dev:arm64 zlib1g-dev:arm64
   libmpfr-dev:arm64 libgtest-dev:arm64
 )
 # 32-bit x86 Linux: the cross compiler, the i386 libraries, qemu to run them without the kernel.
 i686_packages=(
   g++-i686-linux-gnu qemu-user
-  libpng-dev:i386 zlib1g-dev:i386
+  libpng-dev:i386 libgif-dev:i386 zlib1g-dev:i386
   libmpfr-dev:i386 libgtest-dev:i386
 )
 # Windows: the mingw-w64 cross compilers, zlib for them, Wine to run the tests, GoogleTest's and

@@ -1,6 +1,7 @@
 // The export tool, run as its own process.
 #include "HeadlessProgram.h"
 
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -122,10 +123,106 @@ TEST_F(ExportTool, BadArgumentsGetTheUsageAndStatusTwo) {
                              "--bogus x.png", "a.png b.png", "--presses 99999999999 x.png"}) {
         const ToolRun run = Export(args);
         EXPECT_EQ(run.status, 2) << args;
-        EXPECT_NE(run.err.find("usage: linear-transform-export [--presses N] [--describe] OUT.png"),
+        EXPECT_NE(run.err.find("usage: linear-transform-export [--presses N | --frame T] "
+                               "[--describe] OUT.png"),
                   std::string::npos)
             << args;
     }
+}
+
+// Each frame of an animated GIF as the viewer shows it (every frame drawn over the one before),
+// with its delay in hundredths of a second.
+struct GifFrame {
+    std::vector<std::uint8_t> rgb;
+    int delay;
+};
+
+std::vector<GifFrame> ReadGif(const fs::path& path, bool& loops) {
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.c_str(), &error);
+    if (!gif) return {};
+    std::vector<GifFrame> frames;
+    loops = false;
+    if (DGifSlurp(gif) == GIF_OK && gif->SColorMap) {
+        std::vector<std::uint8_t> canvas(std::size_t(gif->SWidth) * std::size_t(gif->SHeight) * 3);
+        for (int i = 0; i < gif->ImageCount; ++i) {
+            const SavedImage& image = gif->SavedImages[i];
+            GraphicsControlBlock control{};
+            DGifSavedExtensionToGCB(gif, i, &control);
+            const ColorMapObject* colours =
+                image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+            const GifImageDesc& d = image.ImageDesc;
+            for (int y = 0; y < d.Height; ++y)
+                for (int x = 0; x < d.Width; ++x) {
+                    const GifColorType c = colours->Colors[image.RasterBits[y * d.Width + x]];
+                    std::uint8_t* to = &canvas[(std::size_t(d.Top + y) * std::size_t(gif->SWidth) +
+                                                std::size_t(d.Left + x)) *
+                                               3];
+                    to[0] = c.Red, to[1] = c.Green, to[2] = c.Blue;
+                }
+            frames.push_back({canvas, control.DelayTime});
+            for (int e = 0; e < image.ExtensionBlockCount; ++e)
+                loops |= image.ExtensionBlocks[e].Function == APPLICATION_EXT_FUNC_CODE &&
+                         std::string(reinterpret_cast<char*>(image.ExtensionBlocks[e].Bytes), 11) ==
+                             "NETSCAPE2.0";
+        }
+    }
+    DGifCloseFile(gif, &error);
+    return frames;
+}
+
+TEST_F(ExportTool, AnimatesTheMotionFrameByFrameAndEndsOnThePicture) {
+    // Under Wine or node each run starts a program of its own: every fifth frame there.
+    const int step = std::getenv("LT_EXPORT_TOOL_UNDER_TEST") ? 5 : 1;
+    for (const std::string scene : {"", "--matrix '0 -1 0; 1 0 0; 0 0 1' --fit"}) {
+        SCOPED_TRACE(scene);
+        const ToolRun animate = Export("--animate " + (dir / "m.gif").string() + " " + scene);
+        ASSERT_EQ(animate.status, 0) << animate.err;
+        bool loops = false;
+        const std::vector<GifFrame> frames = ReadGif(dir / "m.gif", loops);
+        ASSERT_EQ(frames.size(), 46u);
+        EXPECT_TRUE(loops);
+        int playTime = 0;
+        for (std::size_t k = 0; k + 1 < frames.size(); ++k)
+            playTime += frames[k].delay;
+        EXPECT_EQ(playTime, 150);
+        EXPECT_EQ(frames.back().delay, 200);
+        for (int k = 0; k <= 45; k += (k + step > 45 && k < 45) ? 45 - k : step) {
+            fs::path png = dir / "f";
+            png += std::to_string(k) + ".png";
+            const ToolRun frame =
+                Export("--frame " + std::to_string(k) + "/45 " + png.string() + " " + scene);
+            ASSERT_EQ(frame.status, 0) << frame.err;
+            int width = 0, height = 0;
+            ASSERT_EQ(ReadPng(png, width, height), frames[std::size_t(k)].rgb) << "frame " << k;
+        }
+        ASSERT_EQ(Export((dir / "p.png").string() + " " + scene).status, 0);
+        int width = 0, height = 0;
+        EXPECT_EQ(ReadPng(dir / "p.png", width, height), frames.back().rgb);
+    }
+}
+
+TEST_F(ExportTool, BadFramesAndAnimationsGetStatusTwoAndWriteNothing) {
+    const std::string gif = (dir / "m.gif").string(), png = (dir / "f.png").string();
+    for (const std::string& args :
+         {"--frame 1.5 " + png, "--frame -0.1 " + png, "--frame x " + png, "--frame 46/45 " + png,
+          std::string("--frame"), "--frame 0.5 --presses 2 " + png, std::string("--animate"),
+          "--animate " + gif + " " + png, "--animate " + gif + " --presses 2",
+          "--animate " + gif + " --frame 1", std::string("--animate ''")}) {
+        const ToolRun run = Export(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_NE(run.err.find("usage:"), std::string::npos) << args;
+        EXPECT_EQ(run.err.substr(0, 25), "linear-transform-export: ") << args;
+    }
+    EXPECT_TRUE(fs::is_empty(dir));
+    // A frame beyond the picture's pixels: reported, status 1, no file.
+    const ToolRun fault = Export("--animate " + gif + " --matrix '1e12 0 0; 0 1e12 0; 0 0 1'");
+    EXPECT_EQ(fault.status, 1);
+    EXPECT_NE(fault.err.find("could not be drawn"), std::string::npos) << fault.err;
+    const ToolRun missing = Export("--animate " + (dir / "no" / "m.gif").string());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.err.find("cannot write"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty(dir));
 }
 
 TEST_F(ExportTool, OtherScenesBadOnesAndFaultsWriteNothing) {

@@ -2,6 +2,10 @@
 // The whole program started headlessly, as the export tool starts it.
 #include "HeadlessBackend.h"
 #include "LinearTransform.h"
+#include "TransformWindow.h"
+
+#include <cstdint>
+#include <vector>
 
 struct HeadlessProgram {
     THeadlessBackend backend;
@@ -14,3 +18,24 @@ struct HeadlessProgram {
     }
     TBitmap& Picture() { return *Draw2D->Image1->Picture->Bitmap(); }
 };
+
+// The picture linear-transform-export --presses 1 writes for this scene, from a program of its
+// own beside any that runs.
+inline std::vector<std::uint8_t> ExportedPicture(const TScene& scene) {
+    const TScene kept = Scene;
+    TControl_Panel* const panel = Control_Panel;
+    TDraw2D* const draw = Draw2D;
+    TTransformWindow* const transform = TransformWindow;
+    Scene = scene;
+    std::vector<std::uint8_t> bytes;
+    {
+        HeadlessProgram program;
+        program.PressDraw();
+        bytes = program.Picture().Bytes();
+    }
+    Scene = kept;
+    Control_Panel = panel;
+    Draw2D = draw;
+    TransformWindow = transform;
+    return bytes;
+}

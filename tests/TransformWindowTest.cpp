@@ -21,27 +21,6 @@
 
 namespace {
 
-// The picture linear-transform-export --presses 1 writes for this scene, from a program of its
-// own beside any that runs.
-std::vector<std::uint8_t> ExportedPicture(const TScene& scene) {
-    const TScene kept = Scene;
-    TControl_Panel* const panel = Control_Panel;
-    TDraw2D* const draw = Draw2D;
-    TTransformWindow* const transform = TransformWindow;
-    Scene = scene;
-    std::vector<std::uint8_t> bytes;
-    {
-        HeadlessProgram program;
-        program.PressDraw();
-        bytes = program.Picture().Bytes();
-    }
-    Scene = kept;
-    Control_Panel = panel;
-    Draw2D = draw;
-    TransformWindow = transform;
-    return bytes;
-}
-
 TScene WithMatrix(const double (&rows)[3][3], bool fit = false) {
     TScene scene = DesignScene();
     for (int j = 0; j < 3; ++j)
@@ -289,7 +268,7 @@ TEST(ExploreAtStart, OpensTheTransformWindowWithTheDesignWindowsAsTheyAre) {
 TEST_F(TransformWindowTest, MenuItemsAndShortcutsReachTheirActions) {
     TPopupMenu* menu = Draw2D->Image1->PopupMenu;
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->Items().size(), 3u);
+    ASSERT_EQ(menu->Items().size(), 5u);
     EXPECT_EQ(menu->Items()[0]->Caption, "Change the &transform\u2026");
     EXPECT_EQ(menu->Items()[0]->ShortCut, "Ctrl+M");
     EXPECT_EQ(menu->Items()[1]->ShortCut, "Ctrl+C");

@@ -1,15 +1,21 @@
-// linear-transform-export [--presses N] [scene options] [--describe] OUT.png
+// linear-transform-export [--presses N | --frame T] [scene options] [--describe] OUT.png
+// linear-transform-export --animate OUT.gif [scene options]
 // Runs the program's start-up and its Draw handler N times with no display, then writes the
-// picture the drawing window would show.
+// picture the drawing window would show; or one frame of the motion from the identity to the
+// matrix, or the whole motion as an animated GIF.
+#include "ControlPanel.h"
+#include "GifFile.h"
 #include "HeadlessBackend.h"
 #include "LinearTransform.h"
 #include "PngFile.h"
 #include "SceneOptions.h"
+#include "TransformMotion.h"
 #include "X87Precision.h"
 
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
@@ -17,8 +23,9 @@ namespace {
 
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: linear-transform-export [--presses N] [--describe] OUT.png\n"
-                 "       linear-transform-export [--presses N] --describe\n"
+                 "usage: linear-transform-export [--presses N | --frame T] [--describe] OUT.png\n"
+                 "       linear-transform-export [--presses N | --frame T] --describe\n"
+                 "       linear-transform-export --animate OUT.gif\n"
                  "  scene options, before or after: %s\n",
                  kSceneSynopsis);
 }
@@ -30,14 +37,42 @@ constexpr const char* kHelp =
     "needed.\n"
     "\n"
     "  --presses N   how many times to press \"Draw\"\n"
+    "  --frame T     instead, the motion's frame at time T, from 0 (the identity) to 1 (the\n"
+    "                picture of one press): a number (0.5) or frame k of N (15/45)\n"
+    "  --animate OUT.gif\n"
+    "                the motion as an animated GIF: 30 frames a second for 1.5 s, the last\n"
+    "                frame held for 2 s, looping\n"
     "  --describe    print what the picture shows, in words, as a screen reader hears it\n"
     "  -h, --help    show this help and exit\n"
     "  --version     show the version and exit\n"
     "\n";
 constexpr const char* kExitStatus =
     "\n"
-    "Exit status: 0 on success, 1 when drawing faults or OUT.png cannot be written (no file is\n"
+    "Exit status: 0 on success, 1 when drawing faults or the file cannot be written (no file is\n"
     "written then), 2 for bad arguments.\n";
+
+bool IsDirectory(const char* path) {
+    struct stat info;
+    return stat(path, &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// The motion, frame 0 to the last, each shown for 1/30 s (3, 3 and 4 hundredths in turn), the last
+// held for 2 s. Returns "" or why it was not written.
+std::string WriteMotion(const std::string& path) {
+    TGifAnimation gif;
+    for (int k = 0; k <= kMotionSteps; ++k) {
+        bool drawn = false;
+        TApplication::Current().HandleEvent([k, &drawn] {
+            DrawSceneAfresh(SceneAtTime(Scene, {double(k), double(kMotionSteps)}));
+            drawn = true;
+        });
+        if (!drawn) return "frame " + std::to_string(k) + " of the motion could not be drawn";
+        const int delay = k == kMotionSteps ? 200 : k % 3 == 2 ? 4 : 3;
+        if (std::string why = gif.AddFrame(*Draw2D->Image1->Picture->Bitmap(), delay); !why.empty())
+            return "cannot write " + path + ": " + why;
+    }
+    return gif.Write(path);
+}
 
 int UsageError(const std::string& why) {
     std::fprintf(stderr, "linear-transform-export: %s\n", why.c_str());
@@ -61,6 +96,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     int presses = 1;
+    bool pressesGiven = false;
+    std::optional<TMotionTime> frame;
+    const char* animation = nullptr;
     bool describe = false;
     const char* out = nullptr;
     TSceneOptions sceneOptions;
@@ -92,6 +130,16 @@ int main(int argc, char** argv) {
             if (i + 1 >= argc) return UsageError("--presses needs a count");
             if (!ParseCount(argv[++i], presses))
                 return UsageError("--presses takes a whole number from 0 up");
+            pressesGiven = true;
+        } else if (arg == "--frame") {
+            if (i + 1 >= argc) return UsageError("--frame needs a time from 0 to 1");
+            frame.emplace();
+            if (std::string why = ReadMotionTime(argv[++i], *frame); !why.empty())
+                return UsageError("--frame: " + why);
+        } else if (arg == "--animate") {
+            if (i + 1 >= argc) return UsageError("--animate needs a file name");
+            animation = argv[++i];
+            if (!*animation) return UsageError("the animation's file name is empty");
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             return UsageError("unknown option " + ShownText(arg));
         } else if (out) {
@@ -101,19 +149,34 @@ int main(int argc, char** argv) {
         }
     }
     if (!sceneOptions.Finish()) return UsageError(sceneOptions.Error());
+    if (frame && pressesGiven) return UsageError("--frame and --presses cannot go together");
+    if (animation && (pressesGiven || frame))
+        return UsageError("--animate draws every frame itself: give no --presses or --frame");
+    if (animation && out) return UsageError("--animate writes only its own file");
     if (out && !*out) return UsageError("the output file name is empty");
-    if (!out && !describe) return UsageError("no output file given");
-    struct stat info;
-    if (out && stat(out, &info) == 0 && S_ISDIR(info.st_mode)) {
-        std::fprintf(stderr, "linear-transform-export: cannot write %s: Is a directory\n", out);
-        return 1;
-    }
+    if (!out && !describe && !animation) return UsageError("no output file given");
+    for (const char* path : {out, animation})
+        if (path && IsDirectory(path)) {
+            std::fprintf(stderr, "linear-transform-export: cannot write %s: Is a directory\n",
+                         path);
+            return 1;
+        }
 
     Scene = sceneOptions.scene;
     THeadlessBackend backend;
     TApplication app(backend);
     StartLinearTransform(app);
-    for (int i = 0; i < presses; ++i)
+    if (animation) {
+        const std::string error = WriteMotion(animation);
+        for (const std::string& report : backend.reports)
+            std::fprintf(stderr, "linear-transform-export: %s\n", report.c_str());
+        if (!error.empty()) std::fprintf(stderr, "linear-transform-export: %s\n", error.c_str());
+        if (!error.empty() || !backend.reports.empty()) return 1;
+        if (describe) std::printf("%s\n", Draw2D->Image1->Describe().c_str());
+        return 0;
+    }
+    if (frame) app.HandleEvent([&frame] { DrawSceneAfresh(SceneAtTime(Scene, *frame)); });
+    for (int i = 0; !frame && i < presses; ++i)
         Control_Panel->Button1->Click();
     for (const std::string& report : backend.reports)
         std::fprintf(stderr, "linear-transform-export: %s\n", report.c_str());

@@ -1,17 +1,13 @@
 #include "PngFile.h"
 
 #include "Bitmap.h"
+#include "WholeFile.h"
 
 #include <png.h>
 #include <zlib.h>
 
-#include <cerrno>
+#include <csetjmp>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
-#include <sys/stat.h>
-#include <system_error>
-#include <unistd.h>
 
 namespace {
 
@@ -38,44 +34,10 @@ bool Encode(std::FILE* file, const TBitmap& bitmap) {
     return true;
 }
 
-std::string Reason(const std::string& path, int error) {
-    return "cannot write " + path + ": " + std::strerror(error);
-}
-
 } // namespace
 
 std::string WritePngFile(const TBitmap& bitmap, const std::string& path) {
     if (bitmap.Width() <= 0 || bitmap.Height() <= 0)
         return "cannot write " + path + ": the picture is empty";
-    std::string temp = path + ".XXXXXX";
-    const int fd = mkstemp(temp.data());
-    if (fd < 0) return Reason(path, errno);
-    std::FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        const int error = errno;
-        close(fd);
-        unlink(temp.c_str());
-        return Reason(path, error);
-    }
-    const bool encoded = Encode(file, bitmap);
-    const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
-    const int flushError = errno;
-    const bool closed = std::fclose(file) == 0;
-    if (!encoded || !flushed || !closed) {
-        unlink(temp.c_str());
-        return encoded ? Reason(path, flushError)
-                       : "cannot write " + path + ": PNG encoding failed";
-    }
-    // mkstemp makes the file private; give it the usual permissions of a new file.
-    const mode_t mask = umask(0);
-    umask(mask);
-    chmod(temp.c_str(), 0666 & ~mask);
-    // std::filesystem replaces an existing file on Windows too, where rename() refuses.
-    std::error_code renamed;
-    std::filesystem::rename(temp, path, renamed);
-    if (renamed) {
-        unlink(temp.c_str());
-        return "cannot write " + path + ": " + renamed.message();
-    }
-    return {};
+    return WriteWholeFile(path, "PNG", [&bitmap](std::FILE* file) { return Encode(file, bitmap); });
 }

@@ -1,0 +1,51 @@
+#include "WholeFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+std::string Reason(const std::string& path, int error) {
+    return "cannot write " + path + ": " + std::strerror(error);
+}
+
+} // namespace
+
+std::string WriteWholeFile(const std::string& path, const char* format,
+                           const std::function<bool(std::FILE*)>& encode) {
+    std::string temp = path + ".XXXXXX";
+    const int fd = mkstemp(temp.data());
+    if (fd < 0) return Reason(path, errno);
+    std::FILE* file = fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        close(fd);
+        unlink(temp.c_str());
+        return Reason(path, error);
+    }
+    const bool encoded = encode(file);
+    const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+    const int flushError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!encoded || !flushed || !closed) {
+        unlink(temp.c_str());
+        return encoded ? Reason(path, flushError)
+                       : "cannot write " + path + ": " + format + " encoding failed";
+    }
+    // mkstemp makes the file private; give it the usual permissions of a new file.
+    const mode_t mask = umask(0);
+    umask(mask);
+    chmod(temp.c_str(), 0666 & ~mask);
+    // std::filesystem replaces an existing file on Windows too, where rename() refuses.
+    std::error_code renamed;
+    std::filesystem::rename(temp, path, renamed);
+    if (renamed) {
+        unlink(temp.c_str());
+        return "cannot write " + path + ": " + renamed.message();
+    }
+    return {};
+}
