@@ -317,6 +317,10 @@ std::optional<std::string> TQtBackend::AskSaveFileName(TForm& owner,
     return path.toStdString();
 }
 
+void TQtBackend::TimerChanged(TTimer& timer, bool running) {
+    SyncTimer(timer, running);
+}
+
 void TQtBackend::EventHandled() {
     for (TPictureWidget* picture : state_->pictures) {
         picture->update();

@@ -24,6 +24,7 @@ public:
     void ActivateForm(TForm& form) override;
     bool CanCopyImage() const override { return true; }
     void CopyImage(const TBitmap& bitmap) override;
+    void TimerChanged(TTimer& timer, bool running) override;
     std::optional<std::string> AskSaveFileName(TForm& owner,
                                                const std::string& suggestedName) override;
 

@@ -11,6 +11,7 @@ class TCheckBox;
 class TPopupMenu;
 class TForm;
 class TBitmap;
+class TTimer;
 
 QWidget* BuildTextField(TEdit& edit, QWidget* parent);
 void SyncTextField(TEdit& edit, QWidget& widget);
@@ -32,3 +33,6 @@ void PopUpMenu(TPopupMenu& menu, QWidget& owner, const QPoint& globalPos);
 void CopyImageToClipboard(const TBitmap& bitmap);
 // The platform's save dialog for a PNG; an empty string when cancelled.
 QString AskSavePngPath(QWidget* parent, const QString& suggestedName);
+
+// Starts (or restarts at its interval) or stops the timer's QTimer.
+void SyncTimer(TTimer& timer, bool running);

@@ -1,6 +1,7 @@
 // The program on real Qt widgets, on the offscreen platform: real buttons, real windows.
 #include "LinearTransform.h"
 #include "QtBackend.h"
+#include "TransformPlayer.h"
 #include "TransformWindow.h"
 
 #include <QAccessible>
@@ -154,7 +155,7 @@ void ChooseFromPictureMenu(QWidget& picture, QContextMenuEvent::Reason reason, c
     QTimer::singleShot(0, [mnemonic] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 3);
+        ASSERT_EQ(menu->actions().size(), 5);
         EXPECT_EQ(menu->actions()[0]->text().toStdString(), "Change the &transform\u2026");
         EXPECT_EQ(menu->actions()[0]->shortcut().toString().toStdString(), "Ctrl+M");
         QTest::keyClick(menu, mnemonic);
@@ -197,6 +198,29 @@ TEST_F(QtProgram, TheMenuOpensTheTransformWindowAndTypingRedrawsLive) {
     QApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(Widget(Draw2D)->isVisible());
+}
+
+TEST_F(QtProgram, PlayMovesThePictureOnQtsTimerAndEndsOnTheExport) {
+    const QImage press = Exported("qt-play.png", "");
+    QWidget* picture = Widget(Draw2D->Image1);
+    QWidget* window = Widget(Draw2D);
+    QTest::keyClick(window, Qt::Key_F8);
+    ASSERT_TRUE(TransformPlaying());
+    QTest::qWait(400);
+    EXPECT_TRUE(TransformPlaying());
+    EXPECT_NE(Grab(), press);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !TransformPlaying(); }, 5000));
+    EXPECT_EQ(Grab(), press);
+    EXPECT_EQ(picture->accessibleDescription().toStdString().rfind("played the transform; ", 0),
+              0u);
+    // Escape stops a play at once on the still picture.
+    QTest::keyClick(window, Qt::Key_F8);
+    QTest::qWait(300);
+    ASSERT_TRUE(TransformPlaying());
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(TransformPlaying());
+    QApplication::processEvents();
+    EXPECT_EQ(Grab(), press);
 }
 
 TEST_F(QtProgram, CopyPutsThePictureOnTheClipboardAndSaveWritesTheExport) {
