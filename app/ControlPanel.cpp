@@ -21,6 +21,11 @@ void TControl_Panel::Transformation(TObject*) {
 }
 
 void PressDraw(const TScene& scene) {
+    DrawBackdrop(scene);
+    DrawImage(scene.matrix);
+}
+
+void DrawBackdrop(const TScene& scene) {
     TDraw2D& d = *Draw2D;
     d.A = scene.A;
     d.B = scene.B;
@@ -42,7 +47,10 @@ void PressDraw(const TScene& scene) {
     d.Blue = 160;
     d.Image1->Canvas()->Pen->Width = 2;
     d.Triangle(d.A, d.B, d.C, d.Red, d.Green, d.Blue);
-    const TMatrix3 M = scene.matrix;
+}
+
+void DrawImage(const TMatrix3& M) {
+    TDraw2D& d = *Draw2D;
     d.TransformTriangle(d.A, d.B, d.C, M, d.A1, d.B1, d.C1);
     d.Red = 160;
     d.Green = 0;
@@ -55,7 +63,7 @@ void TControl_Panel::Finish(TObject*) {
     Halt(0);
 }
 
-void DrawSceneAfresh(const TScene& scene) {
+void ClearPictureAsAtStart() {
     // The canvas as start-up leaves it: a press leaves its pen two pixels wide.
     TCanvas& canvas = *Draw2D->Image1->Canvas();
     *canvas.Pen = TPen{};
@@ -63,5 +71,9 @@ void DrawSceneAfresh(const TScene& scene) {
     *canvas.Font = TFont{};
     canvas.MoveTo(0, 0);
     Draw2D->ClearPicture(255, 255, 255);
+}
+
+void DrawSceneAfresh(const TScene& scene) {
+    ClearPictureAsAtStart();
     PressDraw(scene);
 }

@@ -23,8 +23,14 @@ extern TControl_Panel* Control_Panel;
 // What "Draw" plots: the design's scene unless the program was started with another.
 extern TScene Scene;
 
-// What one press of "Draw" adds to the picture, with this scene.
+// What one press of "Draw" adds to the picture, with this scene: the backdrop (the window, the
+// axes, the triangle ABC), then the image of ABC under the matrix over it.
 void PressDraw(const TScene& scene);
+void DrawBackdrop(const TScene& scene);
+void DrawImage(const TMatrix3& M);
+
+// The picture white and the canvas's pen, brush, font and position as start-up leaves them.
+void ClearPictureAsAtStart();
 
 // The scene (the current one unless given) drawn on a cleared picture: the very picture one press
 // of "Draw" makes right after start-up, whatever was drawn before.

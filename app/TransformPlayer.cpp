@@ -2,11 +2,13 @@
 
 #include "ControlPanel.h"
 #include "Menus.h"
+#include "MotionFrames.h"
 #include "PictureDescription.h"
 #include "Timer.h"
 #include "TransformMotion.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -15,7 +17,7 @@ struct TPlayState : TComponent {
     using TComponent::TComponent;
     TTimer* timer = nullptr;
     TMenuItem* stopItem = nullptr;
-    TScene scene;
+    std::optional<TMotionFrames> frames;
     double startMs = 0;
     int shownStep = -1;
     std::string heardBefore; // the description screen readers keep hearing while it plays
@@ -43,7 +45,7 @@ void Tick(TPlayState& play) {
     if (step == play.shownStep) return;
     play.shownStep = step;
     try {
-        DrawSceneAfresh(SceneAtTime(play.scene, {double(step), double(kMotionSteps)}));
+        play.frames->Draw({double(step), double(kMotionSteps)});
     } catch (...) {
         // Reported as Draw's faults are; the picture stays as the fault left it.
         Finish(play, "");
@@ -85,7 +87,7 @@ void PlayTransform() {
         play.ending = "showed the still picture at once, as the system asks for less motion";
         return;
     }
-    play.scene = Scene;
+    play.frames.emplace(Scene);
     play.startMs = TApplication::Current().Backend().MillisecondsNow();
     play.shownStep = -1;
     play.stopItem->Enabled = true;

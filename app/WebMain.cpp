@@ -177,8 +177,10 @@ val TakeDownload() {
 // For the page's tests: the next Draw press faults in the arithmetic, as a bad scene would.
 void FaultNextDraw() {
     if (!Control_Panel) return;
-    Control_Panel->Button1->OnClick = [](TObject*) {
-        Control_Panel->Button1->OnClick = [](TObject* s) { Control_Panel->Transformation(s); };
+    Control_Panel->Button1->OnClick = [press = Control_Panel->Button1->OnClick](TObject*) {
+        // Copied first: the assignment ends this handler's own captures.
+        TNotifyEvent restored = press;
+        Control_Panel->Button1->OnClick = std::move(restored);
         Draw2D->SetWorldWindow(1, 1, 0, 1);
     };
 }
@@ -219,6 +221,12 @@ EMSCRIPTEN_BINDINGS(linear_transform) {
         "setAddressBase", +[](std::string base) { PageAddressBase = base; });
     emscripten::function(
         "sceneQuery", +[] { return SceneAddressQuery(Scene); });
+    emscripten::function(
+        "timersRunning", +[] { return Backend().TimersRunning(); });
+    emscripten::function(
+        "tickTimers", +[] { Backend().TickTimers(); });
+    emscripten::function(
+        "setReducedMotion", +[](bool reduced) { Backend().SetReducedMotion(reduced); });
     emscripten::function("takeCopiedPng", &TakeCopiedPng);
     emscripten::function("takeDownload", &TakeDownload);
 }

@@ -1,6 +1,7 @@
 // Speed of the picture: the Draw handler, a live redraw from the Transform window, its parts, the
 // extremes of line clipping, the peer library drawing the same scene, and the PNG export.
 #include "DrawnProgram.h"
+#include "MotionFrames.h"
 #include "PngFile.h"
 #include "TransformWindow.h"
 
@@ -33,6 +34,20 @@ void BM_LiveRedraw(benchmark::State& state) {
     if (!program.backend.reports.empty()) state.SkipWithError("the redraw faulted");
 }
 BENCHMARK(BM_LiveRedraw);
+
+// One frame of the played motion, as the drawing window shows it: the kept backdrop put back and
+// the moving triangle drawn over it. Goes through every frame in turn.
+void BM_MotionFrame(benchmark::State& state) {
+    DrawnProgram program;
+    TMotionFrames frames(Scene);
+    int k = 0;
+    for (auto _ : state) {
+        frames.Draw({double(k), kMotionSteps});
+        k = k == kMotionSteps ? 0 : k + 1;
+    }
+    if (!program.backend.reports.empty()) state.SkipWithError("a frame faulted");
+}
+BENCHMARK(BM_MotionFrame);
 
 void BM_ClearPicture(benchmark::State& state) {
     DrawnProgram program;

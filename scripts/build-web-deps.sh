@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds for WebAssembly what the web build needs and Debian does not package for it: zlib, a
-# static libpng, and GNU MPFR on mini-gmp (GMP's own small C implementation, shipped in GMP's
+# static libpng, a static giflib, and GNU MPFR on mini-gmp (GMP's own small C implementation, shipped in GMP's
 # source, which spares GMP's slow configure under emscripten), all from Debian's own source
 # packages. Also copies emscripten's ready-built system libraries to a writable cache.
 # Results: build/emscripten-cache and build/web-deps/prefix/{include,lib}, kept between runs and
@@ -29,10 +29,10 @@ fi
 
 source=(bash scripts/debian-source.sh "$root/apt")
 declare -A version
-for package in zlib libpng1.6 gmp mpfr4; do
+for package in zlib libpng1.6 giflib gmp mpfr4; do
   version[$package]=$("${source[@]}" "$package" version)
 done
-key="emscripten $emscripten_version; zlib ${version[zlib]}; libpng ${version[libpng1.6]}; gmp ${version[gmp]}; mpfr ${version[mpfr4]}; $(sha256sum <"$0" | cut -c1-16)"
+key="emscripten $emscripten_version; zlib ${version[zlib]}; libpng ${version[libpng1.6]}; giflib ${version[giflib]}; gmp ${version[gmp]}; mpfr ${version[mpfr4]}; $(sha256sum <"$0" | cut -c1-16)"
 prefix=$root/prefix
 if [ "$(cat "$prefix/key" 2>/dev/null)" = "$key" ]; then
   echo "web libraries ($key): kept"
@@ -48,7 +48,7 @@ fail() {
   tail -n 20 "$log" >&2
   exit 1
 }
-for package in zlib libpng1.6 gmp mpfr4; do
+for package in zlib libpng1.6 giflib gmp mpfr4; do
   "${source[@]}" "$package" unpack "$work/$package"
 done
 
@@ -71,6 +71,7 @@ cp "$work/zlib/zlib.h" "$work/zlib/zconf.h" "$prefix/include/"
 cmake_build libpng "$work/libpng1.6" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
   -DPNG_EXECUTABLES=OFF -DPNG_TOOLS=OFF -DSKIP_INSTALL_PROGRAMS=ON -DPNG_HARDWARE_OPTIMIZATIONS=OFF \
   -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a"
+bash scripts/build-giflib.sh "$work/giflib" "$prefix" emcc emar >>"$log" 2>&1 || fail "giflib's build"
 
 mkdir -p "$work/mpfr-build"
 (cd "$work/mpfr-build" &&

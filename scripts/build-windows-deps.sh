@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds what the Windows programs need and Debian does not package for mingw-w64: a static libpng,
-# from Debian's own source package, for x86_64 and i686. zlib comes from libz-mingw-w64-dev.
+# Builds what the Windows programs need and Debian does not package for mingw-w64: a static libpng
+# and a static giflib, from Debian's own source packages, for x86_64 and i686. zlib comes from libz-mingw-w64-dev.
 # The result goes to build/windows-deps/TRIPLET/{include,lib}, kept between runs and built again
 # only when the source package's version changes.
 set -euo pipefail
@@ -12,6 +12,7 @@ done
 
 source=(bash scripts/debian-source.sh "$root/apt")
 version=$("${source[@]}" libpng1.6 version)
+gif_version=$("${source[@]}" giflib version)
 
 for triplet in x86_64-w64-mingw32 i686-w64-mingw32; do
   prefix=$root/$triplet
@@ -36,4 +37,20 @@ for triplet in x86_64-w64-mingw32 i686-w64-mingw32; do
   echo "$version" >"$prefix/libpng.version"
   rm -rf "$work"
   echo "libpng $version for $triplet: built"
+done
+
+for triplet in x86_64-w64-mingw32 i686-w64-mingw32; do
+  prefix=$root/$triplet
+  if [ "$(cat "$prefix/giflib.version" 2>/dev/null)" = "$gif_version" ]; then
+    echo "giflib $gif_version for $triplet: kept"
+    continue
+  fi
+  work=$root/work-gif-$triplet
+  rm -rf "$work"
+  mkdir -p "$work"
+  "${source[@]}" giflib unpack "$work/src"
+  bash scripts/build-giflib.sh "$work/src" "$prefix" "$triplet-gcc-posix" "$triplet-ar"
+  echo "$gif_version" >"$prefix/giflib.version"
+  rm -rf "$work"
+  echo "giflib $gif_version for $triplet: built"
 done

@@ -2,6 +2,7 @@
 #include "TransformMotion.h"
 #include "HeadlessProgram.h"
 #include "Menus.h"
+#include "MotionFrames.h"
 #include "PictureMenu.h"
 #include "TransformPlayer.h"
 
@@ -58,9 +59,16 @@ TEST(MotionFrames, StartOnTheTriangleEndOnThePressAndKeepOneWindow) {
         EXPECT_EQ(start.q3, start.p3);
         const auto window = [] { return std::get<TDrawnWindow>(Draw2D->Drawn.items.front()); };
         const TDrawnWindow first = window();
+        // The play's quick frames are the fresh presses' pictures, facts and all.
+        TMotionFrames quick(named.scene);
         for (int k = 1; k <= kMotionSteps; ++k) {
             DrawFrame(named.scene, {double(k), kMotionSteps});
             ASSERT_EQ(window(), first) << "frame " << k;
+            const std::vector<std::uint8_t> fresh = program.Picture().Bytes();
+            const TPictureRecord facts = Draw2D->Drawn;
+            quick.Draw({double(k), kMotionSteps});
+            ASSERT_EQ(program.Picture().Bytes(), fresh) << "frame " << k;
+            ASSERT_EQ(Draw2D->Drawn.items, facts.items) << "frame " << k;
         }
         EXPECT_EQ(program.Picture().Bytes(), press);
         // Written as a number, 1 is the same last frame.

@@ -43,3 +43,30 @@ saved_as() { # saved.png expected.png
   for _ in $(seq 100); do [ -s "$1" ] && break; sleep 0.1; done
   cmp -s "$1" "$2" || fail "the saved file is not the export's bytes"
 }
+
+# The picture differs from expected.png within tries tenths of a second.
+picture_moves() { # expected.png tries
+  local differing
+  for _ in $(seq "$2"); do
+    import -window "$drawing" "$work/shown.png"
+    differing=$(compare -metric AE "$work/shown.png" "$1" null: 2>&1 || true)
+    [ "$differing" != 0 ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# F8 plays the motion in the drawing window: the picture moves, then ends on expected.png. Played
+# again, Escape stops it at once on expected.png. The keys go to the active window.
+plays_and_stops() { # expected.png
+  xdotool key F8
+  picture_moves "$1" 10 || fail "F8: the picture did not move"
+  same_picture "$1" "the end of the play"
+  xdotool key F8
+  picture_moves "$1" 10 || fail "F8 again: the play did not start again"
+  xdotool key Escape
+  sleep 0.3
+  import -window "$drawing" "$work/shown.png"
+  [ "$(compare -metric AE "$work/shown.png" "$1" null: 2>&1 || true)" = 0 ] ||
+    fail "Escape did not stop the play on the still picture"
+}

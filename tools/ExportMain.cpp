@@ -7,6 +7,7 @@
 #include "GifFile.h"
 #include "HeadlessBackend.h"
 #include "LinearTransform.h"
+#include "MotionFrames.h"
 #include "PngFile.h"
 #include "SceneOptions.h"
 #include "TransformMotion.h"
@@ -60,10 +61,11 @@ bool IsDirectory(const char* path) {
 // held for 2 s. Returns "" or why it was not written.
 std::string WriteMotion(const std::string& path) {
     TGifAnimation gif;
+    TMotionFrames frames(Scene);
     for (int k = 0; k <= kMotionSteps; ++k) {
         bool drawn = false;
-        TApplication::Current().HandleEvent([k, &drawn] {
-            DrawSceneAfresh(SceneAtTime(Scene, {double(k), double(kMotionSteps)}));
+        TApplication::Current().HandleEvent([k, &drawn, &frames] {
+            frames.Draw({double(k), double(kMotionSteps)});
             drawn = true;
         });
         if (!drawn) return "frame " + std::to_string(k) + " of the motion could not be drawn";

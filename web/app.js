@@ -236,13 +236,37 @@ function afterAction() {
     lastQuery = query;
     history.replaceState(null, '', `${location.pathname}${query}`);
   }
+  animate();
 }
 
-// The forms' shortcuts (Ctrl+M, Ctrl+C, Ctrl+S); in a field Ctrl+C and the like stay the field's.
-// Escape presses a window's cancel button.
+// The forms' timers tick once at each of the display's frames, while any runs.
+let framePending = false;
+function animate() {
+  if (framePending || ended || !module.timersRunning()) return;
+  framePending = true;
+  requestAnimationFrame(() => {
+    framePending = false;
+    handle(() => module.tickTimers());
+  });
+}
+
+// The forms' shortcuts (Ctrl+M, Ctrl+C, Ctrl+S, F8, Escape); in a field Ctrl+C and the like stay
+// the field's. Escape that no shortcut takes presses a window's cancel button.
 document.addEventListener('keydown', (event) => {
   if (!module || ended || faultDialog.open || event.defaultPrevented) return;
   const frame = document.activeElement && document.activeElement.closest('.window');
+  // Outside every window the keys go to the drawing window, the main one.
+  const main = [...windows.entries()].find(([, w]) => w.client.querySelector('canvas'));
+  const formId = frame ? Number(frame.dataset.formId) : main && main[0];
+  const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
+  if (plain && formId && (event.key === 'Escape' || event.key === 'F8')) {
+    let taken = false;
+    handle(() => { taken = module.shortcut(formId, event.key === 'Escape' ? 'Esc' : 'F8'); });
+    if (taken) {
+      event.preventDefault();
+      return;
+    }
+  }
   if (event.key === 'Escape' && frame) {
     const cancel = frame.querySelector('button[data-cancel]');
     if (cancel) {
@@ -253,9 +277,6 @@ document.addEventListener('keydown', (event) => {
   }
   if (!event.ctrlKey || event.altKey || event.metaKey || !/^[a-z0-9]$/i.test(event.key)) return;
   if (document.activeElement && document.activeElement.matches('input, select, textarea')) return;
-  // Outside every window the keys go to the drawing window, the main one.
-  const main = [...windows.entries()].find(([, w]) => w.client.querySelector('canvas'));
-  const formId = frame ? Number(frame.dataset.formId) : main && main[0];
   if (!formId) return;
   const keys = `Ctrl+${event.shiftKey ? 'Shift+' : ''}${event.key.toUpperCase()}`;
   let taken = false;
@@ -277,6 +298,10 @@ async function main() {
   performance.mark('lt-module-ready');
   module.setClipboardAvailable(Boolean(navigator.clipboard && navigator.clipboard.write && window.ClipboardItem));
   module.setAddressBase(location.href.split(/[?#]/)[0]);
+  // Less motion where the browser asks for it: the play then shows the still picture at once.
+  const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
+  module.setReducedMotion(lessMotion.matches);
+  lessMotion.addEventListener('change', () => module.setReducedMotion(lessMotion.matches));
   // The module reads the address's settings: ?matrix=...&triangle=...&window=... or &fit, and
   // &explore to open the Transform window.
   const refused = module.start(location.search);

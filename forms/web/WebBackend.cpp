@@ -1,6 +1,7 @@
 #include "WebBackend.h"
 
 #include "Menus.h"
+#include "Timer.h"
 
 #include <algorithm>
 #include <utility>
@@ -229,6 +230,17 @@ void TWebBackend::ChooseMenuItem(int controlId, int index) {
     if (!control || !control->PopupMenu) return;
     const auto& items = control->PopupMenu->Items();
     if (index >= 0 && std::size_t(index) < items.size()) items[std::size_t(index)]->Click();
+}
+
+void TWebBackend::TimerChanged(TTimer& timer, bool running) {
+    std::erase(timers_, &timer);
+    if (running) timers_.push_back(&timer);
+}
+
+void TWebBackend::TickTimers() {
+    // A tick may stop or start timers.
+    for (TTimer* timer : std::vector<TTimer*>(timers_))
+        if (std::find(timers_.begin(), timers_.end(), timer) != timers_.end()) timer->Tick();
 }
 
 bool TWebBackend::PressShortCut(int formId, const std::string& keys) {

@@ -70,6 +70,8 @@ public:
     std::optional<std::string> AskSaveFileName(TForm& owner,
                                                const std::string& suggestedName) override;
     static constexpr const char* kDownloadFolder = "/downloads";
+    void TimerChanged(TTimer& timer, bool running) override;
+    bool PrefersReducedMotion() const override { return reducedMotion_; }
 
     TWebView View() const;
     // The faults reported since the last call, oldest first.
@@ -93,6 +95,11 @@ public:
     std::vector<std::uint8_t> TakeCopiedImage(int& width, int& height);
     // The form last brought to the front, taken once; 0 when none.
     int TakeActivatedForm();
+    // The page ticks the running timers once at each of the display's frames, while any runs.
+    bool TimersRunning() const { return !timers_.empty(); }
+    void TickTimers();
+    // The browser's prefers-reduced-motion, as the page reads it.
+    void SetReducedMotion(bool reduced) { reducedMotion_ = reduced; }
 
 private:
     TControl* Find(int id) const;
@@ -110,4 +117,6 @@ private:
     std::vector<std::uint8_t> copied_;
     int copiedWidth_ = 0, copiedHeight_ = 0;
     int activated_ = 0;
+    std::vector<TTimer*> timers_; // the running ones
+    bool reducedMotion_ = false;
 };

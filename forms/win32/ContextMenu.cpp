@@ -4,6 +4,8 @@
 
 #include "Menus.h"
 
+#include <string>
+
 void PopUpMenu(TPopupMenu& menu, HWND owner, POINT at) {
     HMENU popup = CreatePopupMenu();
     const auto& items = menu.Items();
@@ -21,7 +23,16 @@ void PopUpMenu(TPopupMenu& menu, HWND owner, POINT at) {
 }
 
 std::string ShortCutOf(WPARAM key) {
-    if (!(GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000)) return {};
+    if (GetKeyState(VK_MENU) & 0x8000) return {};
+    if (!(GetKeyState(VK_CONTROL) & 0x8000) && !(GetKeyState(VK_SHIFT) & 0x8000)) {
+        if (key == VK_ESCAPE) return "Esc";
+        if (key >= VK_F1 && key <= VK_F12) {
+            std::string keys = "F";
+            keys += std::to_string(key - VK_F1 + 1);
+            return keys;
+        }
+    }
+    if (!(GetKeyState(VK_CONTROL) & 0x8000)) return {};
     if (!((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'))) return {};
     std::string keys = "Ctrl+";
     if (GetKeyState(VK_SHIFT) & 0x8000) keys += "Shift+";

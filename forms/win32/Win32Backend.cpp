@@ -586,6 +586,14 @@ void TWin32Backend::ShowException(TApplication& app, const std::string& message)
     MessageBoxW(owner, Widen(message).c_str(), L"linear-transform", MB_OK | MB_ICONERROR);
 }
 
+void TWin32Backend::TimerChanged(TTimer& timer, bool running) {
+    SyncTimer(timer, running);
+}
+
+bool TWin32Backend::PrefersReducedMotion() const {
+    return SystemAsksForLessMotion();
+}
+
 void TWin32Backend::RunMessageLoop(TApplication& app) {
     state_->app = &app;
     MSG message;

@@ -22,6 +22,8 @@ public:
     void ActivateForm(TForm& form) override;
     bool CanCopyImage() const override { return true; }
     void CopyImage(const TBitmap& bitmap) override;
+    void TimerChanged(TTimer& timer, bool running) override;
+    bool PrefersReducedMotion() const override;
     std::optional<std::string> AskSaveFileName(TForm& owner,
                                                const std::string& suggestedName) override;
 

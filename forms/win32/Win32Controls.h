@@ -16,6 +16,7 @@ class TComboBox;
 class TCheckBox;
 class TPopupMenu;
 class TBitmap;
+class TTimer;
 
 std::wstring Widen(const std::string& text);
 std::string Narrow(const std::wstring& text);
@@ -39,10 +40,15 @@ void CheckBoxCommand(TCheckBox& check, HWND window, WORD code);
 
 // Opens menu at a screen position (TrackPopupMenu) and runs the chosen item.
 void PopUpMenu(TPopupMenu& menu, HWND owner, POINT at);
-// A key press as the menus spell shortcuts ("Ctrl+M"); empty for keys without Ctrl.
+// A key press as the menus spell shortcuts ("Ctrl+M", "F8", "Esc"); empty for other keys.
 std::string ShortCutOf(WPARAM key);
 
 // The picture on the clipboard as a CF_DIB.
 void CopyImageToClipboard(HWND owner, const TBitmap& bitmap);
 // The common save dialog for a PNG; no answer when cancelled.
 std::optional<std::string> AskSavePngPath(HWND owner, const std::string& suggestedName);
+
+// Starts (or changes the interval of) or stops the timer's thread timer.
+void SyncTimer(TTimer& timer, bool running);
+// Client-area animation is turned off in the system's settings.
+bool SystemAsksForLessMotion();

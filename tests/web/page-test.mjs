@@ -260,7 +260,8 @@ try {
   await page.mouse.click(canvasBox.x + 250, canvasBox.y + 250, { button: 'right' });
   const menu = await page.evaluate(() => [...document.querySelectorAll('[role="menu"] [role="menuitem"]')]
     .map((li) => `${li.firstChild.textContent}|${li.getAttribute('aria-keyshortcuts')}`));
-  check(JSON.stringify(menu) === JSON.stringify(['Change the transform\u2026|Control+M', 'Copy picture|Control+C', 'Save picture as\u2026|Control+S']),
+  check(JSON.stringify(menu) === JSON.stringify(['Change the transform\u2026|Control+M', 'Copy picture|Control+C', 'Save picture as\u2026|Control+S',
+    'Show the transform moving|F8', 'Stop the motion|Escape']),
     `a right click opens the picture's menu: ${JSON.stringify(menu)}`);
   await page.keyboard.press('Escape');
   check(await page.evaluate(() => !document.querySelector('[role="menu"]')), 'Escape closes the menu');
@@ -335,6 +336,32 @@ try {
   const exportedRotation = join(scratch, 'rotation.png');
   execFileSync(exportTool, ['--matrix', rotation, exportedRotation]);
   check(existsSync(saved) && readFileSync(saved).equals(readFileSync(exportedRotation)), 'Ctrl+S downloads linear-transform.png, the export\'s bytes');
+  // F8 plays the motion at the display's rate: the picture moves, then ends on the export's,
+  // with one word to screen readers; Escape stops a play at once.
+  await page.focus('canvas');
+  await page.keyboard.press('F8');
+  const moving = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve(true))));
+  shown = await canvasPixels(page);
+  check(moving && differingPixels(shown, rotated) > 0, 'F8 plays the motion: the picture moves');
+  await page.waitForFunction(() => document.getElementById('announcer').textContent.startsWith('played the transform; '), { timeout: 5000 })
+    .catch(() => {});
+  shown = await canvasPixels(page);
+  const heard = await page.evaluate(() => document.getElementById('announcer').textContent);
+  check(differingPixels(shown, rotated) === 0 && heard.startsWith('played the transform; '),
+    `the play ends on the export's picture and says so once: ${heard.slice(0, 40)}`);
+  await page.keyboard.press('F8');
+  await new Promise((r) => setTimeout(r, 300));
+  await page.keyboard.press('Escape');
+  shown = await canvasPixels(page);
+  check(differingPixels(shown, rotated) === 0, 'Escape stops the play at once on the still picture');
+  // Where the browser asks for less motion, the still picture at once, and the status says so.
+  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  await page.keyboard.press('F8');
+  shown = await canvasPixels(page);
+  const reducedHeard = await page.evaluate(() => document.getElementById('announcer').textContent);
+  check(differingPixels(shown, rotated) === 0 && reducedHeard.startsWith('showed the still picture at once, as the system asks for less motion'),
+    `less motion: the still picture at once: ${reducedHeard.slice(0, 50)}`);
+  await page.emulateMediaFeatures([]);
   // A reload keeps the scene.
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.ready === 'true');

@@ -3,7 +3,7 @@
 # right click on the picture and the menu's "t" open it; typing a rotation into the matrix's
 # fields redraws the picture as the Linux export draws that matrix; Ctrl+C puts the picture on
 # the clipboard (read back as the BMP Wine offers for CF_DIB); Ctrl+S and the save dialog write
-# the export's bytes; Escape closes the window.
+# the export's bytes; F8 plays the motion and Escape stops it; Escape closes the window.
 # usage: transform-window.sh PROGRAM.exe LINUX-EXPORT-TOOL WINE-PREFIX
 set -euo pipefail
 program=$1 reference=$2
@@ -52,6 +52,12 @@ xdotool type -- "Z:${work//\//\\}\\saved.png"
 xdotool key Return
 saved_as "$work/saved.png" "$work/rotation.png"
 echo "Ctrl+S: the saved file is the export's, byte for byte"
+
+eval "$(xdotool getwindowgeometry --shell "$(window "Control Panel")")"
+xdotool mousemove $((X + 150)) $((Y + 70)) click 1
+sleep 0.5
+plays_and_stops "$work/rotation.png"
+echo "F8: the motion played (SetTimer) and ended on the picture; Escape stopped it at once"
 
 eval "$(xdotool getwindowgeometry --shell "$transform")"
 xdotool mousemove $((X + 80)) $((Y + 63)) click 1 # into the first field

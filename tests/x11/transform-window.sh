@@ -2,7 +2,8 @@
 # The Transform window of the Qt program on a real X server: a right click on the picture and
 # the menu's "t" open it; typing a rotation into the matrix's fields redraws the picture as the
 # export draws that matrix; Ctrl+C on the control panel puts the picture on the clipboard (read
-# back with xclip); Ctrl+S and the save dialog write the export's bytes; Escape closes the window.
+# back with xclip); Ctrl+S and the save dialog write the export's bytes; F8 plays the motion and
+# Escape stops it; Escape closes the window.
 # usage: transform-window.sh PROGRAM EXPORT-TOOL   (on an X display, with no window manager)
 set -euo pipefail
 program=$1 export_tool=$2
@@ -64,6 +65,12 @@ xdotool type -- "$work/saved.png"
 xdotool key Return
 saved_as "$work/saved.png" "$work/rotation2.png"
 echo "Ctrl+S: the saved file is the export's, byte for byte"
+
+eval "$(xdotool getwindowgeometry --shell "$(window "Control Panel")")"
+xdotool mousemove $((X + 150)) $((Y + 70)) click 1
+sleep 0.2
+plays_and_stops "$work/rotation.png"
+echo "F8: the motion played and ended on one press's picture; Escape stopped it at once"
 
 eval "$(xdotool getwindowgeometry --shell "$transform")"
 xdotool mousemove $((X + 80)) $((Y + 63)) click 1 # into the first field

@@ -32,7 +32,7 @@ export function openContextMenu(items, x, y, label, onChoose) {
       keys.className = 'shortcut';
       keys.textContent = item.shortCut;
       li.append(keys);
-      li.setAttribute('aria-keyshortcuts', item.shortCut.replace('Ctrl', 'Control'));
+      li.setAttribute('aria-keyshortcuts', item.shortCut.replace('Ctrl', 'Control').replace(/^Esc$/, 'Escape'));
     }
     if (!item.enabled) li.setAttribute('aria-disabled', 'true');
     const mnemonic = /&(.)/.exec(item.caption);

@@ -1,0 +1,49 @@
+#include "MotionFrames.h"
+
+#include "ControlPanel.h"
+
+#include <algorithm>
+
+TMotionFrames::TMotionFrames(const TScene& scene)
+    : scene_(SceneAtTime(scene, {0, 1})), matrix_(scene.matrix) {}
+
+void TMotionFrames::Draw(TMotionTime t) {
+    TBitmap& picture = *Draw2D->Image1->Picture->Bitmap();
+    TCanvas& canvas = *picture.Canvas();
+    const bool untouched = kept_ && picture.Bytes().size() == backdrop_.size() &&
+                           Draw2D->Drawn.items == lastFrame_.items;
+    if (!untouched) {
+        ClearPictureAsAtStart();
+        DrawBackdrop(scene_);
+        backdrop_ = picture.Bytes();
+        pen_ = *canvas.Pen;
+        brush_ = *canvas.Brush;
+        font_ = *canvas.Font;
+        penPos_ = canvas.PenPos();
+        record_ = Draw2D->Drawn;
+        kept_ = true;
+    } else {
+        const std::size_t rowBytes = picture.RowBytes();
+        for (std::int64_t y = top_; y <= bottom_; ++y) {
+            const std::size_t from = std::size_t(y) * rowBytes + std::size_t(left_) * 3;
+            std::copy_n(backdrop_.begin() + std::ptrdiff_t(from),
+                        std::size_t(right_ - left_ + 1) * 3, picture.Data() + from);
+        }
+        *canvas.Pen = pen_;
+        *canvas.Brush = brush_;
+        *canvas.Font = font_;
+        canvas.MoveTo(penPos_.X, penPos_.Y);
+        Draw2D->Drawn = record_;
+    }
+    DrawImage(MatrixAtTime(matrix_, t));
+    // A pen w pixels wide covers blocks reaching w - 1 pixels up and left of the line's pixels.
+    const TDraw2D& d = *Draw2D;
+    const std::int64_t margin = std::max(canvas.Pen->Width, 1) + 1;
+    const std::int64_t xs[3] = {d.ScreenX(d.A1.x), d.ScreenX(d.B1.x), d.ScreenX(d.C1.x)};
+    const std::int64_t ys[3] = {d.ScreenY(d.A1.y), d.ScreenY(d.B1.y), d.ScreenY(d.C1.y)};
+    left_ = std::max<std::int64_t>(0, *std::min_element(xs, xs + 3) - margin);
+    right_ = std::min<std::int64_t>(picture.Width() - 1, *std::max_element(xs, xs + 3) + margin);
+    top_ = std::max<std::int64_t>(0, *std::min_element(ys, ys + 3) - margin);
+    bottom_ = std::min<std::int64_t>(picture.Height() - 1, *std::max_element(ys, ys + 3) + margin);
+    lastFrame_ = d.Drawn;
+}

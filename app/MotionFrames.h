@@ -1,0 +1,33 @@
+#pragma once
+// The motion's frames in the drawing window, quickly: the backdrop (the window, the axes, the
+// triangle ABC) is the same in every frame, so it is drawn once and kept; each frame puts back
+// the part of it the last moving triangle covered, and draws the moving triangle over it. Each
+// frame is the very picture a fresh press of that frame's scene (SceneAtTime) makes.
+#include "Canvas.h"
+#include "PictureRecord.h"
+#include "TransformMotion.h"
+
+#include <cstdint>
+#include <vector>
+
+class TMotionFrames {
+public:
+    explicit TMotionFrames(const TScene& scene);
+    // Raises the faults a press of that frame's scene would raise.
+    void Draw(TMotionTime t);
+
+private:
+    TScene scene_; // with the motion's window, fit worked out
+    TMatrix3 matrix_;
+    bool kept_ = false;
+    std::vector<std::uint8_t> backdrop_;
+    TPen pen_;
+    TBrush brush_;
+    TFont font_;
+    TPoint penPos_{};
+    TPictureRecord record_;
+    // Where the last frame's triangle lies (pixels, inclusive), and what that frame recorded:
+    // while the picture still records just that, nothing else has drawn on it since.
+    std::int64_t left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;
+    TPictureRecord lastFrame_;
+};
