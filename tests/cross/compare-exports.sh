@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The picture this build exports after 0, 1 and 2 presses must be byte for byte the one the
-# reference build (the x87 one) exports. Usage: compare-exports.sh "RUNNER TOOL" REFERENCE_TOOL
+# The picture this build exports after 0, 1 and 2 presses, and the motion's 46 frames (t = k/45)
+# as an animated GIF, must be byte for byte what the reference build (the x87 one) exports.
+# Usage: compare-exports.sh "RUNNER TOOL" REFERENCE_TOOL
 set -euo pipefail
 tool=$1
 reference=$2
@@ -14,6 +15,19 @@ for presses in 0 1 2; do
     echo "after $presses presses: identical ($(stat -c %s "$out/this.png") bytes)"
   else
     echo "after $presses presses: the pictures differ"
+    status=1
+  fi
+done
+for scene in "" "--matrix 0.8,0.6,0;-0.6,0.8,0;0,0,1 --fit"; do
+  # shellcheck disable=SC2086 # the scene is words on purpose
+  $tool --animate "$out/this.gif" $scene
+  # shellcheck disable=SC2086
+  "$reference" --animate "$out/reference.gif" $scene
+  digest=$(sha256sum <"$out/this.gif" | cut -c1-16)
+  if cmp -s "$out/this.gif" "$out/reference.gif"; then
+    echo "the motion${scene:+ with $scene}: identical frames (GIF sha256 $digest...)"
+  else
+    echo "the motion${scene:+ with $scene}: the frames differ (GIF sha256 $digest...)"
     status=1
   fi
 done
