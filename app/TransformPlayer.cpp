@@ -51,7 +51,11 @@ void Tick(TPlayState& play) {
         Finish(play, "");
         throw;
     }
-    if (step == kMotionSteps) Finish(play, "played the transform");
+    if (step == kMotionSteps) {
+        // Screen readers hear a description when it changes: a play after a play says "again".
+        const bool again = play.heardBefore.rfind("played the transform; ", 0) == 0;
+        Finish(play, again ? "played the transform again" : "played the transform");
+    }
 }
 
 } // namespace

@@ -39,3 +39,6 @@ node bench/web/measure-load.mjs "$PWD/build/web-driver" "$PWD/$site" 10
 
 echo "== Editing the Transform window's fields"
 node bench/web/measure-edits.mjs "$PWD/build/web-driver" "$PWD/$site" 200
+
+echo "== Playing the motion"
+node bench/web/measure-play.mjs "$PWD/build/web-driver" "$PWD/$site" 10

@@ -170,10 +170,14 @@ TEST_F(PlayTest, PlaysForAboutOneAndAHalfSecondsAndEndsOnThePress) {
     EXPECT_FALSE(stopItem.Enabled);
     EXPECT_EQ(program.Picture().Bytes(), press);
     EXPECT_EQ(Draw2D->Image1->Describe().rfind("played the transform; ", 0), 0u);
-    // Played again, it starts afresh and shows every step.
+    // Played again, it starts afresh and shows every step; its end is heard too.
     playItem.Click();
     EXPECT_GE(PlayToTheEnd(), 40);
     EXPECT_EQ(program.Picture().Bytes(), press);
+    EXPECT_EQ(Draw2D->Image1->Describe().rfind("played the transform again; ", 0), 0u);
+    playItem.Click();
+    PlayToTheEnd();
+    EXPECT_EQ(Draw2D->Image1->Describe().rfind("played the transform; ", 0), 0u);
     EXPECT_TRUE(program.backend.timers.empty());
     EXPECT_TRUE(program.backend.reports.empty());
 }
