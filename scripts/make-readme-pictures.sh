@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Makes the README's pictures of other transforms with the export tool: docs/transform-*.png.
+# Makes the README's pictures of other transforms with the export tool: docs/transform-*.png, and
+# four frames of the design's motion side by side: docs/motion.png (needs ImageMagick).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
@@ -9,4 +10,8 @@ export_tool=build/release/linear-transform-export
 "$export_tool" --matrix "1 0 0; 1 1 0; 0 0 1" --fit docs/transform-shear.png
 "$export_tool" --matrix "0.5 0 0; 0 0.5 0; 3 -2 1" --triangle "-4 -2; 6 -1; 2 5" --fit \
   docs/transform-scaling.png
-ls docs/transform-*.png
+frames=$(mktemp -d)
+trap 'rm -rf "$frames"' EXIT
+for k in 0 15 30 45; do "$export_tool" --frame "$k/45" "$frames/$k.png"; done
+montage "$frames"/{0,15,30,45}.png -tile 4x1 -geometry 250x250+4+4 docs/motion.png
+ls docs/transform-*.png docs/motion.png
