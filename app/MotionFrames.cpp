@@ -24,7 +24,8 @@ void TMotionFrames::Draw(TMotionTime t) {
         kept_ = true;
     } else {
         const std::size_t rowBytes = picture.RowBytes();
-        for (std::int64_t y = top_; y <= bottom_; ++y) {
+        // A triangle wholly off the picture covered nothing of it.
+        for (std::int64_t y = top_; left_ <= right_ && y <= bottom_; ++y) {
             const std::size_t from = std::size_t(y) * rowBytes + std::size_t(left_) * 3;
             std::copy_n(backdrop_.begin() + std::ptrdiff_t(from),
                         std::size_t(right_ - left_ + 1) * 3, picture.Data() + from);

@@ -43,6 +43,12 @@ case "$target" in
     seed tiny '4.9e-324'
     seed huge '1e400'
     ;;
+  motion_fuzz)
+    # The time, then scene arguments, separated by 0 bytes.
+    seed design '15/45'
+    seed fitted '0.5\x00--matrix=0,1,0,-1,0,0,0,0,1\x00--fit'
+    seed far '44/45\x00--matrix\x001e12 0 0; 0 1e12 0; 0 0 1'
+    ;;
   number_write_fuzz)
     seed one '\x00\x00\x00\x00\x00\x00\xf0\x3f'
     seed tiny '\x01\x00\x00\x00\x00\x00\x00\x00'

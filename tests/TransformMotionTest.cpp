@@ -31,6 +31,8 @@ std::vector<NamedScene> Scenes() {
         {"rotation by 90 degrees, fitted", WithMatrix({{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}}, true)},
         {"projection onto the x axis", WithMatrix({{{1, 0, 0}, {0, 0, 0}, {0, 0, 1}}}, false)},
         {"a perspective row, fitted", WithMatrix({{{1, 0, 0.5}, {0, 1, 0.25}, {2, 1, 1}}}, true)},
+        // Found by fuzzing: late frames lie wholly off the picture.
+        {"an image off the picture", WithMatrix({{{10, 20, 0}, {10, 20, 1}, {21, 0, 1}}}, false)},
     };
 }
 
