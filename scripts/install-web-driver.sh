@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the page tests' driver, puppeteer-core, exactly as tests/web/package-lock.json pins it
-# (npm ci checks every package's integrity; no install scripts run), into build/web-driver.
-# Skipped while the lock file is unchanged.
+# Installs what drives and audits the page in its tests, puppeteer-core, axe-core and Lighthouse
+# 12, exactly as tests/web/package-lock.json pins them (npm ci checks every package's integrity;
+# no install scripts run), into build/web-driver. Skipped while the lock file is unchanged.
+# package.json's overrides pin two packages that Lighthouse's trace engine asks for as "latest",
+# which npm ci cannot otherwise hold to the lock.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 driver=build/web-driver
