@@ -40,15 +40,17 @@ run_preset() {
   ctest --preset "$1" -j "$jobs" --no-tests=error
 }
 
-for preset in release asan portable; do
+for preset in release asan; do
   if wants $preset; then run_preset $preset; fi
 done
-if wants arm64; then
-  # The arm64 pictures are compared with the release build's export tool.
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "$jobs" --target linear-transform-export
-  run_preset arm64
-fi
+# The portable and arm64 pictures are compared with the release build's export tool.
+for preset in portable arm64; do
+  if wants $preset; then
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs" --target linear-transform-export
+    run_preset $preset
+  fi
+done
 if wants i686; then
   # The pictures and the arithmetic table are the release build's, the x87 reference.
   cmake --preset release >/dev/null
