@@ -41,9 +41,11 @@ windows_packages=(mingw-w64 libz-mingw-w64-dev wine wine64 googletest dpkg-dev c
 # Running the 32-bit Windows build, where the kernel runs 32-bit code: the 32-bit Wine.
 win32_run_packages=(wine32:i386)
 # The browser: emscripten (with its ready-built system libraries), node to run the wasm tests,
-# headless Chromium for the page tests, and the tools that fetch GMP's and MPFR's sources.
-web_packages=(emscripten nodejs chromium-headless-shell ca-certificates dpkg-dev
-  debian-archive-keyring xz-utils m4 cmake ninja-build python3)
+# headless Chromium for the page tests (and the whole Chromium, whose installability check the
+# headless shell lacks), the tools that fetch GMP's and MPFR's sources, and rsvg-convert for the
+# web app's icons.
+web_packages=(emscripten nodejs chromium-headless-shell chromium ca-certificates dpkg-dev
+  debian-archive-keyring xz-utils m4 cmake ninja-build python3 librsvg2-bin)
 # The fresh-system check lays a new Debian system with debootstrap.
 fresh_packages=(debootstrap)
 case $need in

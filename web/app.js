@@ -22,6 +22,9 @@ const pictureImages = new WeakMap(); // canvas -> the ImageData its pictures are
 const pendingFaults = [];
 let ended = false;
 let lastQuery = null; // the scene's address as the page shows it
+// The build's version, as the site's page asks for this script ("?v=..."; empty in the one-file
+// page): the module and its wasm are asked for with it too, so that they are this build's.
+const version = new URL(import.meta.url).search;
 
 function say(text) {
   status.textContent = text;
@@ -64,6 +67,7 @@ function makeControl(w, control) {
     element.addEventListener('click', () => handle(() => module.click(control.id)));
   } else if (control.kind === 'image') {
     element = document.createElement('canvas');
+    w.frame.classList.add('picture-window'); // what printing prints
     element.setAttribute('role', 'img');
     element.setAttribute('aria-label', control.accessibleName || 'Picture');
     const description = document.createElement('p');
@@ -123,7 +127,7 @@ function place(element, left, top, width, height) {
   });
 }
 
-function paintPicture(canvas, control, form) {
+function paintPicture(canvas, control, box) {
   const picture = module.picture(control.id);
   if (canvas.width !== picture.width) canvas.width = picture.width;
   if (canvas.height !== picture.height) canvas.height = picture.height;
@@ -139,7 +143,7 @@ function paintPicture(canvas, control, form) {
     // Kept in memory, not on the GPU: it is only ever put whole, and read back by tools.
     canvas.getContext('2d', { willReadFrequently: true }).putImageData(image, 0, 0);
   }
-  if (control.fillsClient) place(canvas, 0, 0, form.clientWidth, form.clientHeight);
+  if (control.fillsClient) place(canvas, 0, 0, box.clientWidth, box.clientHeight);
   else place(canvas, control.left, control.top, control.width, control.height);
 
   const text = module.describe(control.id);
@@ -151,28 +155,57 @@ function paintPicture(canvas, control, form) {
   }
 }
 
+// The frame (style.css) adds kFrameWidth by kFrameHeight to the client, as designed. A window
+// with no room where it was designed to stand goes under the design's two.
+function designedPlace(form) {
+  const fits = form.left + form.clientWidth + 8 <= Math.max(document.documentElement.clientWidth, 740);
+  return {
+    left: fits ? form.left : 14, top: fits ? form.top : 640,
+    clientWidth: form.clientWidth, clientHeight: form.clientHeight,
+  };
+}
+
+// Narrower than the design's two windows side by side: the windows one under the other, in the
+// order they were made, each with its own layout. The picture is shown at the largest whole
+// number of device pixels per picture pixel that fits the width, never at a fraction.
+const kMargin = 8;
+let stackTop = kMargin;
+function stack(form, w) {
+  const box = { left: kMargin, top: stackTop, clientWidth: form.clientWidth, clientHeight: form.clientHeight };
+  const picture = form.controls.find((c) => c.kind === 'image' && c.fillsClient);
+  if (picture && picture.width > 0) {
+    const ratio = window.devicePixelRatio || 1;
+    const room = document.documentElement.clientWidth - 2 * kMargin - 8;
+    const scale = Math.max(1, Math.floor((room * ratio) / picture.width));
+    box.clientWidth = (picture.width * scale) / ratio;
+    box.clientHeight = (picture.height * scale) / ratio;
+  }
+  if (!w.frame.hidden) stackTop += box.clientHeight + 23 + 4 + kMargin;
+  return box;
+}
+let narrow = false;
+
 function render() {
   const view = module.view();
+  narrow = document.documentElement.clientWidth < 740;
+  stackTop = kMargin;
+  document.body.classList.toggle('narrow', narrow);
   for (const form of view.forms) {
     const w = windows.get(form.id) || makeWindow(form);
     w.title.textContent = form.caption;
     w.frame.setAttribute('aria-label', form.caption);
     // After the end the windows stay as they were, greyed.
     if (!view.ended) w.frame.hidden = !form.visible;
-    // The frame (style.css) adds kFrameWidth by kFrameHeight to the client, as designed.
-    // A window with no room where it was designed to stand goes under the design's two.
-    const fits = form.left + form.clientWidth + 8 <= Math.max(document.documentElement.clientWidth, 740);
-    const left = fits ? form.left : 14;
-    const top = fits ? form.top : 640;
-    Object.assign(w.frame.style, { left: `${left}px`, top: `${top}px`, width: `${form.clientWidth}px` });
-    place(w.client, 0, 0, form.clientWidth, form.clientHeight);
+    const box = narrow ? stack(form, w) : designedPlace(form);
+    Object.assign(w.frame.style, { left: `${box.left}px`, top: `${box.top}px`, width: `${box.clientWidth}px` });
+    place(w.client, 0, 0, box.clientWidth, box.clientHeight);
     w.client.style.fontSize = `${form.fontHeight}px`;
     for (const control of form.controls) {
       latestControl.set(control.id, control);
       const element = w.controls.get(control.id) || makeControl(w, control);
       element.hidden = !control.visible;
       if (control.kind === 'image') {
-        paintPicture(element, control, form);
+        paintPicture(element, control, box);
         continue;
       }
       if (control.kind === 'edit') syncTextField(element, control);
@@ -184,6 +217,13 @@ function render() {
       place(element, control.left, control.top, control.width, control.height);
       if (control.fontHeight) element.style.fontSize = `${control.fontHeight}px`;
     }
+  }
+  if (narrow) {
+    changeTransform.style.top = `${stackTop}px`;
+    status.style.top = `${stackTop + 40}px`;
+    desktop.style.height = `${stackTop + 90}px`;
+  } else {
+    changeTransform.style.top = status.style.top = desktop.style.height = '';
   }
   for (const message of module.takeFaults()) pendingFaults.push(message);
   showNextFault();
@@ -290,7 +330,7 @@ async function main() {
     return;
   }
   try {
-    module = await createLinearTransform();
+    module = await createLinearTransform({ locateFile: (path, prefix) => `${prefix}${path}${version}` });
   } catch (error) {
     say(`The program could not be loaded: ${error.message || error}`);
     return;
@@ -319,6 +359,12 @@ async function main() {
   afterAction(); // a Transform window opened by the address takes the focus
   // For the page's tests: the next Draw press faults, as a bad scene would.
   window.linearTransform = { faultNextDraw: () => module.faultNextDraw() };
+  // A new size or a turned phone may change between the designed and the stacked layout.
+  window.addEventListener('resize', () => { if (!ended) render(); });
+  // Offline use: a service worker keeps this build (not for the one-file page, nor from a file).
+  if ('serviceWorker' in navigator && version.startsWith('?v=')) {
+    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+  }
   document.body.dataset.ready = 'true';
 }
 

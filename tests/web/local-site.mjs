@@ -6,7 +6,8 @@ import { extname, join, normalize } from 'node:path';
 
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-  '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
+  '.wasm': 'application/wasm', '.svg': 'image/svg+xml', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json',
 };
 
 // Serves siteDir, and pages given as {path: html} beside it; resolves to {origin, server}.
