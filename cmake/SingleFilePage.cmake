@@ -89,8 +89,9 @@ csp_hash("${script_text}" script_hash)
 string(REGEX REPLACE "<meta http-equiv=\"Content-Security-Policy\" content=\"[^\"]*\">"
        "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; script-src ${module_hash} ${script_hash} 'wasm-unsafe-eval'; style-src ${style_hash}; img-src data:; connect-src data:; base-uri 'none'\">"
        page "${page}")
-# An app's manifest belongs to the site; a page opened from the disk has none.
-string(REGEX REPLACE "<link rel=\"manifest\" href=\"[^\"]*\">\n" "" page "${page}")
+# An app's manifest belongs to the site, as do the files it preloads; a page opened from the disk
+# has them inside.
+string(REGEX REPLACE "<link rel=\"(manifest|modulepreload|preload)\" [^>]*>\n" "" page "${page}")
 string(REPLACE "<link rel=\"stylesheet\" href=\"style.css\">" "<style>${style_text}</style>"
        page "${page}")
 string(REGEX REPLACE "<link rel=\"icon\" href=\"[^\"]*\" type=\"image/svg\\+xml\">"

@@ -55,7 +55,8 @@ foreach(file IN LISTS binary_files)
 endforeach()
 
 file(READ ${SOURCE}/index.html page)
-foreach(address style.css app.js manifest.webmanifest ${svg_name})
+foreach(address style.css app.js manifest.webmanifest ${svg_name} linear-transform-web.js
+        linear-transform-web.wasm)
   string(REPLACE "\"${address}\"" "\"${address}?v=${version}\"" page "${page}")
 endforeach()
 file(WRITE ${SITE}/index.html "${page}")

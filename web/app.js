@@ -127,24 +127,50 @@ function place(element, left, top, width, height) {
   });
 }
 
+// The picture pixel for pixel; or, where the window's picture is zoomed (box.scale device pixels
+// per picture pixel), into a canvas of whole device pixels: browsers place fractional sizes at
+// fractional device pixels, so the canvas is a whole number of CSS pixels, its store one store
+// pixel per device pixel, the picture scaled into its corner without smoothing.
+const zoomSources = new WeakMap(); // canvas -> the canvas holding its picture unscaled
 function paintPicture(canvas, control, box) {
   const picture = module.picture(control.id);
-  if (canvas.width !== picture.width) canvas.width = picture.width;
-  if (canvas.height !== picture.height) canvas.height = picture.height;
+  const zoomed = box.scale > 0;
+  let target = canvas;
+  if (zoomed) {
+    target = zoomSources.get(canvas) || document.createElement('canvas');
+    zoomSources.set(canvas, target);
+  }
+  if (target.width !== picture.width) target.width = picture.width;
+  if (target.height !== picture.height) target.height = picture.height;
   if (picture.width > 0 && picture.height > 0) {
     // Copied into one buffer kept with the canvas (the view into the module's memory is only
     // valid until the next call), so that live edits allocate nothing.
-    let image = pictureImages.get(canvas);
+    let image = pictureImages.get(target);
     if (!image || image.width !== picture.width || image.height !== picture.height) {
       image = new ImageData(picture.width, picture.height);
-      pictureImages.set(canvas, image);
+      pictureImages.set(target, image);
     }
     image.data.set(picture.data);
     // Kept in memory, not on the GPU: it is only ever put whole, and read back by tools.
-    canvas.getContext('2d', { willReadFrequently: true }).putImageData(image, 0, 0);
+    target.getContext('2d', { willReadFrequently: true }).putImageData(image, 0, 0);
   }
-  if (control.fillsClient) place(canvas, 0, 0, box.clientWidth, box.clientHeight);
-  else place(canvas, control.left, control.top, control.width, control.height);
+  if (zoomed) {
+    const ratio = window.devicePixelRatio || 1;
+    const width = Math.round(box.clientWidth * ratio);
+    const height = Math.round(box.clientHeight * ratio);
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
+    const context = canvas.getContext('2d', { willReadFrequently: true });
+    context.imageSmoothingEnabled = false;
+    context.fillStyle = '#fff';
+    context.fillRect(0, 0, width, height);
+    context.drawImage(target, 0, 0, picture.width * box.scale, picture.height * box.scale);
+    place(canvas, 0, 0, box.clientWidth, box.clientHeight);
+  } else if (control.fillsClient) {
+    place(canvas, 0, 0, box.clientWidth, box.clientHeight);
+  } else {
+    place(canvas, control.left, control.top, control.width, control.height);
+  }
 
   const text = module.describe(control.id);
   const previous = descriptions.get(control.id);
@@ -161,7 +187,7 @@ function designedPlace(form) {
   const fits = form.left + form.clientWidth + 8 <= Math.max(document.documentElement.clientWidth, 740);
   return {
     left: fits ? form.left : 14, top: fits ? form.top : 640,
-    clientWidth: form.clientWidth, clientHeight: form.clientHeight,
+    clientWidth: form.clientWidth, clientHeight: form.clientHeight, scale: 0,
   };
 }
 
@@ -171,14 +197,17 @@ function designedPlace(form) {
 const kMargin = 8;
 let stackTop = kMargin;
 function stack(form, w) {
-  const box = { left: kMargin, top: stackTop, clientWidth: form.clientWidth, clientHeight: form.clientHeight };
-  const picture = form.controls.find((c) => c.kind === 'image' && c.fillsClient);
-  if (picture && picture.width > 0) {
+  const box = { left: kMargin, top: stackTop, clientWidth: form.clientWidth, clientHeight: form.clientHeight, scale: 0 };
+  // A window whose picture covers its client: the client is the picture, zoomed to whole CSS
+  // pixels (paintPicture).
+  const covers = (c) => c.kind === 'image' && (c.fillsClient ||
+    (c.left === 0 && c.top === 0 && c.width === form.clientWidth && c.height === form.clientHeight));
+  if (form.controls.some(covers) && form.clientWidth > 0) {
     const ratio = window.devicePixelRatio || 1;
     const room = document.documentElement.clientWidth - 2 * kMargin - 8;
-    const scale = Math.max(1, Math.floor((room * ratio) / picture.width));
-    box.clientWidth = (picture.width * scale) / ratio;
-    box.clientHeight = (picture.height * scale) / ratio;
+    box.scale = Math.max(1, Math.floor((room * ratio) / form.clientWidth));
+    box.clientWidth = Math.ceil((form.clientWidth * box.scale) / ratio);
+    box.clientHeight = Math.ceil((form.clientHeight * box.scale) / ratio);
   }
   if (!w.frame.hidden) stackTop += box.clientHeight + 23 + 4 + kMargin;
   return box;
@@ -190,7 +219,9 @@ function render() {
   narrow = document.documentElement.clientWidth < 740;
   stackTop = kMargin;
   document.body.classList.toggle('narrow', narrow);
-  for (const form of view.forms) {
+  // Stacked, the windows go in the design's order from left to right: the control panel first.
+  const forms = narrow ? [...view.forms].sort((a, b) => a.left - b.left) : view.forms;
+  for (const form of forms) {
     const w = windows.get(form.id) || makeWindow(form);
     w.title.textContent = form.caption;
     w.frame.setAttribute('aria-label', form.caption);

@@ -1,8 +1,10 @@
 // What the page's tests and its load figures share: the built site served on 127.0.0.1 (with
-// the types browsers insist on, .wasm as application/wasm), and Debian's headless Chromium.
+// the types browsers insist on, .wasm as application/wasm, and gzipped as static hosts serve
+// it), and Debian's headless Chromium.
 import { existsSync, readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
 
 const types = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
@@ -23,8 +25,14 @@ export async function serveSite(siteDir, pages = {}) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { 'Content-Type': types[extname(file)] || 'application/octet-stream' });
-    response.end(readFileSync(file));
+    const headers = { 'Content-Type': types[extname(file)] || 'application/octet-stream' };
+    let body = readFileSync(file);
+    if (extname(file) !== '.png' && /\bgzip\b/.test(request.headers['accept-encoding'] || '')) {
+      body = gzipSync(body);
+      headers['Content-Encoding'] = 'gzip';
+    }
+    response.writeHead(200, headers);
+    response.end(body);
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   return { origin: `http://127.0.0.1:${server.address().port}`, server };

@@ -7,9 +7,9 @@ import { readFileSync, mkdirSync, mkdtempSync, rmSync, existsSync } from 'node:f
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { inflateSync } from 'node:zlib';
 
 import { launchChromium, serveSite } from './local-site.mjs';
+import { decodePng, reportPolicyViolations } from './page-checks.mjs';
 
 const [driverDir, siteDir, exportTool] = process.argv.slice(2);
 if (!driverDir || !siteDir || !exportTool) {
@@ -26,58 +26,6 @@ let failures = 0;
 function check(ok, what) {
   console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
   if (!ok) failures += 1;
-}
-
-// ---- The native export's picture: its PNG decoded (8-bit RGB, not interlaced).
-function decodePng(bytes) {
-  let pos = 8;
-  let width = 0;
-  let height = 0;
-  let channels = 3;
-  const data = [];
-  while (pos < bytes.length) {
-    const length = bytes.readUInt32BE(pos);
-    const type = bytes.toString('latin1', pos + 4, pos + 8);
-    const body = bytes.subarray(pos + 8, pos + 8 + length);
-    if (type === 'IHDR') {
-      width = body.readUInt32BE(0);
-      height = body.readUInt32BE(4);
-      if (body[8] !== 8 || (body[9] !== 2 && body[9] !== 6) || body[12] !== 0) throw new Error('not 8-bit RGB(A)');
-      channels = body[9] === 6 ? 4 : 3;
-    } else if (type === 'IDAT') {
-      data.push(body);
-    }
-    pos += 12 + length;
-  }
-  const raw = inflateSync(Buffer.concat(data));
-  const stride = width * channels;
-  const pixels = Buffer.alloc(stride * height);
-  const rgb = pixels;
-  for (let y = 0; y < height; y += 1) {
-    const filter = raw[y * (stride + 1)];
-    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
-    for (let x = 0; x < stride; x += 1) {
-      const a = x >= channels ? rgb[y * stride + x - channels] : 0;
-      const b = y > 0 ? rgb[(y - 1) * stride + x] : 0;
-      const c = x >= channels && y > 0 ? rgb[(y - 1) * stride + x - channels] : 0;
-      let predicted = 0;
-      if (filter === 1) predicted = a;
-      else if (filter === 2) predicted = b;
-      else if (filter === 3) predicted = (a + b) >> 1;
-      else if (filter === 4) {
-        const p = a + b - c;
-        const pa = Math.abs(p - a);
-        const pb = Math.abs(p - b);
-        const pc = Math.abs(p - c);
-        predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
-      }
-      rgb[y * stride + x] = (line[x] + predicted) & 0xff;
-    }
-  }
-  if (channels === 3) return { width, height, rgb: pixels };
-  const only = Buffer.alloc(width * height * 3); // alpha dropped
-  for (let i = 0, j = 0; j < only.length; i += 4, j += 3) pixels.copy(only, j, i, i + 3);
-  return { width, height, rgb: only };
 }
 
 const scratch = mkdtempSync(join(tmpdir(), 'lt-page-test-'));
@@ -106,6 +54,7 @@ async function openUrl(url) {
   page.on('pageerror', (e) => consoleNoise.push(String(e)));
   page.on('requestfailed', (r) => consoleNoise.push(`failed: ${r.url()}`));
   page.on('response', (r) => { if (r.status() >= 400) consoleNoise.push(`${r.status()}: ${r.url()}`); });
+  await page.evaluateOnNewDocument(reportPolicyViolations);
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.ready === 'true' || document.getElementById('status').textContent, { timeout: 30000 });
   return page;
