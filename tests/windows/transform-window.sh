@@ -4,9 +4,11 @@
 # fields redraws the picture as the Linux export draws that matrix; Ctrl+C puts the picture on
 # the clipboard (read back as the BMP Wine offers for CF_DIB); Ctrl+S and the save dialog write
 # the export's bytes; F8 plays the motion and Escape stops it; Escape closes the window.
-# usage: transform-window.sh PROGRAM.exe LINUX-EXPORT-TOOL WINE-PREFIX
+# With client-area animation turned off in the system's settings, F8 shows the still picture at
+# once.
+# usage: transform-window.sh PROGRAM.exe LINUX-EXPORT-TOOL WINE-PREFIX MOTION-SETTING.exe
 set -euo pipefail
-program=$1 reference=$2
+program=$1 reference=$2 motion_setting=$4
 . "$(dirname "$0")/wine-test.sh" "$3" # its own prefix and Wine server, ended here
 . "$(dirname "$0")/../transform-window-steps.sh"
 
@@ -70,4 +72,22 @@ done
 xwininfo -id "$transform" | grep -q 'IsUnMapped' || fail "Escape did not close the Transform window"
 kill -0 "$pid" 2>/dev/null || fail "the program ended"
 echo "Escape: the Transform window closed, the program runs on"
+
+# Less motion: the program started again with the system's client-area animation off.
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+"${run[@]}" "$motion_setting" off | grep -q "animation off" || fail "the setting could not be turned off"
+"${run[@]}" "$program" --matrix "0 1 0; -1 0 0; 0 0 1" >"$work/out" 2>&1 &
+pid=$!
+wait_for "Control Panel"
+sleep 1
+drawing=$(window "Linear Transform")
+eval "$(xdotool getwindowgeometry --shell "$(window "Control Panel")")"
+xdotool mousemove $((X + 150)) $((Y + 70)) click 1
+sleep 0.5
+xdotool key F8
+same_picture "$work/rotation.png" "F8 with less motion"
+! picture_moves "$work/rotation.png" 10 || fail "with less motion the picture still moved"
+"${run[@]}" "$motion_setting" on >/dev/null
+echo "less motion: F8 showed the still picture at once and nothing moved"
 echo "1 passed, 0 failed"
