@@ -70,3 +70,25 @@ plays_and_stops() { # expected.png
   [ "$(compare -metric AE "$work/shown.png" "$1" null: 2>&1 || true)" = 0 ] ||
     fail "Escape did not stop the play on the still picture"
 }
+
+# A click on the control panel beside its buttons: it becomes the active window.
+activate_control_panel() {
+  eval "$(xdotool getwindowgeometry --shell "$(window "Control Panel")")"
+  xdotool mousemove $((X + 150)) $((Y + 70)) click 1
+  sleep 0.5
+}
+
+# Escape in the Transform window's first field closes the window; the program runs on.
+escape_closes_transform() {
+  eval "$(xdotool getwindowgeometry --shell "$transform")"
+  xdotool mousemove $((X + 80)) $((Y + 63)) click 1 # into the first field
+  sleep 0.5
+  xdotool key Escape
+  for _ in $(seq 40); do
+    xwininfo -id "$transform" 2>/dev/null | grep -q IsViewable || break
+    sleep 0.25
+  done
+  ! xwininfo -id "$transform" 2>/dev/null | grep -q IsViewable ||
+    fail "Escape did not close the Transform window"
+  kill -0 "$pid" 2>/dev/null || fail "the program ended"
+}

@@ -11,15 +11,11 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { launchChromium, serveSite } from './local-site.mjs';
-import { decodePng, reportPolicyViolations } from './page-checks.mjs';
+import { checks, decodePng, reportPolicyViolations } from './page-checks.mjs';
 
 const [driverDir, siteDir, exportTool, sourceDir, buildDir] = process.argv.slice(2);
 const puppeteer = createRequire(join(driverDir, 'package.json'))('puppeteer-core');
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures += 1;
-}
+const { check, crashed, finish } = checks('app');
 
 const scratch = mkdtempSync(join(tmpdir(), 'lt-app-test-'));
 const exportFile = join(scratch, 'press.png');
@@ -207,12 +203,10 @@ try {
   await page.close();
   check(noise.length === 0, `no console error and no policy violation${noise.length ? `: ${noise.join(' | ')}` : ''}`);
 } catch (error) {
-  console.log(`FAIL ${error.stack || error}`);
-  failures += 1;
+  crashed(error);
 } finally {
   for (const browser of browsers) await browser.close();
   for (const server of servers) server.close();
   rmSync(scratch, { recursive: true, force: true });
 }
-console.log(failures === 0 ? 'all app checks passed' : `${failures} app check(s) failed`);
-process.exit(failures === 0 ? 0 : 1);
+finish();

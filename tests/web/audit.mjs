@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 import { launchChromium, serveSite } from './local-site.mjs';
+import { checks } from './page-checks.mjs';
 
 const [driverDir, siteDir, reportDir] = process.argv.slice(2);
 const require = createRequire(join(driverDir, 'package.json'));
@@ -18,11 +19,7 @@ const lighthouseDir = join(driverDir, 'node_modules', 'lighthouse');
 const { default: lighthouse } = await import(pathToFileURL(join(lighthouseDir, 'core', 'index.js')).href);
 const { default: desktopConfig } = await import(pathToFileURL(join(lighthouseDir, 'core', 'config', 'desktop-config.js')).href);
 
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures += 1;
-}
+const { check, crashed, finish } = checks('audit');
 
 mkdirSync(reportDir, { recursive: true });
 const { origin, server } = await serveSite(siteDir);
@@ -75,11 +72,9 @@ try {
     check(score('performance') >= 95, `Lighthouse ${form} performance: ${score('performance')}`);
   }
 } catch (error) {
-  console.log(`FAIL ${error.stack || error}`);
-  failures += 1;
+  crashed(error);
 } finally {
   await browser.close();
   server.close();
 }
-console.log(failures === 0 ? 'all audits passed' : `${failures} audit(s) failed`);
-process.exit(failures === 0 ? 0 : 1);
+finish();

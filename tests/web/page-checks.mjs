@@ -1,6 +1,27 @@
-// What the page's tests share besides the site: the native export's PNG decoded (8-bit RGB or
-// RGBA, not interlaced), and the page's policy violations made console errors.
+// What the page's tests share besides the site: their checks and verdict, the native export's PNG
+// decoded (8-bit RGB or RGBA, not interlaced), and the page's policy violations made console
+// errors.
 import { inflateSync } from 'node:zlib';
+
+// Each check printed as it passes or fails; a test that throws counts as a failure; finish()
+// prints the verdict and ends the process with its status.
+export function checks(noun) {
+  let failures = 0;
+  return {
+    check(ok, what) {
+      console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+      if (!ok) failures += 1;
+    },
+    crashed(error) {
+      console.log(`FAIL ${error.stack || error}`);
+      failures += 1;
+    },
+    finish() {
+      console.log(failures === 0 ? `all ${noun} checks passed` : `${failures} ${noun} check(s) failed`);
+      process.exit(failures === 0 ? 0 : 1);
+    },
+  };
+}
 
 export function decodePng(bytes) {
   let pos = 8;

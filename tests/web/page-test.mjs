@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 
 import { launchChromium, serveSite } from './local-site.mjs';
-import { decodePng, reportPolicyViolations } from './page-checks.mjs';
+import { checks, decodePng, reportPolicyViolations } from './page-checks.mjs';
 
 const [driverDir, siteDir, exportTool] = process.argv.slice(2);
 if (!driverDir || !siteDir || !exportTool) {
@@ -22,11 +22,7 @@ if (!existsSync(join(driverDir, 'node_modules', 'puppeteer-core'))) {
 }
 const puppeteer = createRequire(join(driverDir, 'package.json'))('puppeteer-core');
 
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures += 1;
-}
+const { check, crashed, finish } = checks('page');
 
 const scratch = mkdtempSync(join(tmpdir(), 'lt-page-test-'));
 function nativePicture(presses, options = []) {
@@ -338,12 +334,10 @@ try {
 
   check(consoleNoise.length === 0, `no console error or warning${consoleNoise.length ? ': ' + consoleNoise.join(' | ') : ''}`);
 } catch (error) {
-  console.log(`FAIL ${error.stack || error}`);
-  failures += 1;
+  crashed(error);
 } finally {
   await browser.close();
   server.close();
   rmSync(scratch, { recursive: true, force: true });
 }
-console.log(failures === 0 ? 'all page checks passed' : `${failures} page check(s) failed`);
-process.exit(failures === 0 ? 0 : 1);
+finish();

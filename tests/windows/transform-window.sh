@@ -37,10 +37,7 @@ done
 same_picture "$work/rotation.png" "typing a rotation"
 echo "typing a rotation: the picture equals the export with that --matrix"
 
-# A click on the control panel (beside its buttons) makes it the active window.
-eval "$(xdotool getwindowgeometry --shell "$(window "Control Panel")")"
-xdotool mousemove $((X + 150)) $((Y + 70)) click 1
-sleep 0.5
+activate_control_panel
 xdotool key ctrl+c
 clipboard_holds image/bmp "$work/rotation.png"
 echo "Ctrl+C: the clipboard holds the picture (CF_DIB)"
@@ -55,22 +52,11 @@ xdotool key Return
 saved_as "$work/saved.png" "$work/rotation.png"
 echo "Ctrl+S: the saved file is the export's, byte for byte"
 
-eval "$(xdotool getwindowgeometry --shell "$(window "Control Panel")")"
-xdotool mousemove $((X + 150)) $((Y + 70)) click 1
-sleep 0.5
+activate_control_panel
 plays_and_stops "$work/rotation.png"
 echo "F8: the motion played (SetTimer) and ended on the picture; Escape stopped it at once"
 
-eval "$(xdotool getwindowgeometry --shell "$transform")"
-xdotool mousemove $((X + 80)) $((Y + 63)) click 1 # into the first field
-sleep 0.5
-xdotool key Escape
-for _ in $(seq 40); do
-  xwininfo -id "$transform" | grep -q 'IsUnMapped' && break
-  sleep 0.25
-done
-xwininfo -id "$transform" | grep -q 'IsUnMapped' || fail "Escape did not close the Transform window"
-kill -0 "$pid" 2>/dev/null || fail "the program ended"
+escape_closes_transform
 echo "Escape: the Transform window closed, the program runs on"
 
 # Less motion: the program started again with the system's client-area animation off.
@@ -82,9 +68,7 @@ pid=$!
 wait_for "Control Panel"
 sleep 1
 drawing=$(window "Linear Transform")
-eval "$(xdotool getwindowgeometry --shell "$(window "Control Panel")")"
-xdotool mousemove $((X + 150)) $((Y + 70)) click 1
-sleep 0.5
+activate_control_panel
 xdotool key F8
 same_picture "$work/rotation.png" "F8 with less motion"
 ! picture_moves "$work/rotation.png" 10 || fail "with less motion the picture still moved"

@@ -66,21 +66,10 @@ xdotool key Return
 saved_as "$work/saved.png" "$work/rotation2.png"
 echo "Ctrl+S: the saved file is the export's, byte for byte"
 
-eval "$(xdotool getwindowgeometry --shell "$(window "Control Panel")")"
-xdotool mousemove $((X + 150)) $((Y + 70)) click 1
-sleep 0.2
+activate_control_panel
 plays_and_stops "$work/rotation.png"
 echo "F8: the motion played and ended on one press's picture; Escape stopped it at once"
 
-eval "$(xdotool getwindowgeometry --shell "$transform")"
-xdotool mousemove $((X + 80)) $((Y + 63)) click 1 # into the first field
-sleep 0.2
-xdotool key Escape
-for _ in $(seq 40); do
-  [ -z "$(window "Transform")" ] && break
-  sleep 0.1
-done
-[ -z "$(window "Transform")" ] || fail "Escape did not close the Transform window"
-kill -0 "$pid" 2>/dev/null || fail "the program ended"
+escape_closes_transform
 echo "Escape: the Transform window closed, the program runs on"
 echo "1 passed, 0 failed"
