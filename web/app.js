@@ -273,8 +273,13 @@ function showNextFault() {
 }
 faultDialog.addEventListener('close', showNextFault);
 
+// Less motion where the browser asks for it: the play then shows the still picture at once. Read
+// before every action, so that a setting changed a moment before a key press already counts.
+const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
+
 function handle(action) {
   if (ended || faultDialog.open) return;
+  module.setReducedMotion(lessMotion.matches);
   action();
   render();
   afterAction();
@@ -369,10 +374,6 @@ async function main() {
   performance.mark('lt-module-ready');
   module.setClipboardAvailable(Boolean(navigator.clipboard && navigator.clipboard.write && window.ClipboardItem));
   module.setAddressBase(location.href.split(/[?#]/)[0]);
-  // Less motion where the browser asks for it: the play then shows the still picture at once.
-  const lessMotion = matchMedia('(prefers-reduced-motion: reduce)');
-  module.setReducedMotion(lessMotion.matches);
-  lessMotion.addEventListener('change', () => module.setReducedMotion(lessMotion.matches));
   // The module reads the address's settings: ?matrix=...&triangle=...&window=... or &fit, and
   // &explore to open the Transform window.
   const refused = module.start(location.search);
