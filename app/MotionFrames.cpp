@@ -5,7 +5,7 @@
 #include <algorithm>
 
 TMotionFrames::TMotionFrames(const TScene& scene)
-    : scene_(SceneAtTime(scene, {0, 1})), matrix_(scene.matrix) {}
+    : path_(scene.matrix), scene_(SceneAtTime(scene, path_, MotionWindow(scene, path_), {0, 1})) {}
 
 void TMotionFrames::Draw(TMotionTime t) {
     TBitmap& picture = *Draw2D->Image1->Picture->Bitmap();
@@ -36,7 +36,7 @@ void TMotionFrames::Draw(TMotionTime t) {
         canvas.MoveTo(penPos_.X, penPos_.Y);
         Draw2D->Drawn = record_;
     }
-    DrawImage(MatrixAtTime(matrix_, t));
+    DrawImage(path_.At(t));
     // A pen w pixels wide covers blocks reaching w - 1 pixels up and left of the line's pixels.
     const TDraw2D& d = *Draw2D;
     const std::int64_t margin = std::max(canvas.Pen->Width, 1) + 1;

@@ -8,6 +8,7 @@
 #include "TransformMotion.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class TMotionFrames {
@@ -15,10 +16,12 @@ public:
     explicit TMotionFrames(const TScene& scene);
     // Raises the faults a press of that frame's scene would raise.
     void Draw(TMotionTime t);
+    // StraightMotionSentence of the path.
+    std::string Straight() const { return StraightMotionSentence(path_); }
 
 private:
+    TMotionPath path_;
     TScene scene_; // with the motion's window, fit worked out
-    TMatrix3 matrix_;
     bool kept_ = false;
     std::vector<std::uint8_t> backdrop_;
     TPen pen_;

@@ -36,6 +36,10 @@ void Widen(double& lo, double& hi) {
 } // namespace
 
 TWorldWindow FitWindow(std::initializer_list<TVector3> points) {
+    return FitWindow(std::vector<TVector3>(points));
+}
+
+TWorldWindow FitWindow(const std::vector<TVector3>& points) {
     TWorldWindow w{0, 0, 0, 0}; // the origin is always inside
     for (const TVector3& p : points) {
         w.xmin = std::min(w.xmin, p.x);

@@ -4,6 +4,7 @@
 #include "Graph2d_2005.h"
 
 #include <initializer_list>
+#include <vector>
 
 struct TWorldWindow {
     double xmin, xmax, ymin, ymax;
@@ -25,6 +26,7 @@ TScene DesignScene();
 
 // The smallest window holding the points and the origin, widened on each side by a tenth of its
 // span, or by 1 where the span is 0. Raises the overflow fault where that window is beyond doubles.
+TWorldWindow FitWindow(const std::vector<TVector3>& points);
 TWorldWindow FitWindow(std::initializer_list<TVector3> points);
 
 // The window a press draws in: the scene's, or with fit the fit of the triangle and its image.

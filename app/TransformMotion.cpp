@@ -1,26 +1,46 @@
 #include "TransformMotion.h"
 
-#include "Extended.h"
 #include "SceneOptions.h"
 
+#include <vector>
+
 TMatrix3 MatrixAtTime(const TMatrix3& M, TMotionTime t) {
-    const Extended time = ext::Div(t.numerator, t.denominator);
-    const Extended rest = ext::Sub(1.0, time);
-    TMatrix3 R;
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            const double identity = i == j ? 1 : 0;
-            R[j][i] = ext::Store(ext::Add(ext::Mul(rest, identity), ext::Mul(time, M[j][i])));
+    return TMotionPath(M).At(t);
+}
+
+TWorldWindow MotionWindow(const TScene& scene, const TMotionPath& path) {
+    if (!scene.fit || !path.Turns()) return SceneWindow(scene);
+    // Frames close enough that the arc between two of them stays inside the fit's margin.
+    constexpr int kSamples = 64;
+    std::vector<TVector3> corners;
+    for (int k = 0; k <= kSamples; ++k) {
+        const TMatrix3 Mt = path.At({double(k), double(kSamples)});
+        for (const TVector3& p : {scene.A, scene.B, scene.C}) {
+            TVector3 q;
+            TDraw2D::PointTimesMatrix(p, Mt, q);
+            corners.push_back(q);
         }
-    return R;
+    }
+    return FitWindow(corners);
+}
+
+TScene SceneAtTime(const TScene& scene, const TMotionPath& path, TWorldWindow window,
+                   TMotionTime t) {
+    TScene frame = scene;
+    frame.window = window;
+    frame.fit = false;
+    frame.matrix = path.At(t);
+    return frame;
 }
 
 TScene SceneAtTime(const TScene& scene, TMotionTime t) {
-    TScene frame = scene;
-    frame.window = SceneWindow(scene);
-    frame.fit = false;
-    frame.matrix = MatrixAtTime(scene.matrix, t);
-    return frame;
+    const TMotionPath path(scene.matrix);
+    return SceneAtTime(scene, path, MotionWindow(scene, path), t);
+}
+
+std::string StraightMotionSentence(const TMotionPath& path) {
+    if (path.Turns()) return {};
+    return "each point moves straight to its image, as " + path.WhyStraight();
 }
 
 std::string ReadMotionTime(const std::string& text, TMotionTime& out) {

@@ -54,7 +54,9 @@ void Tick(TPlayState& play) {
     if (step == kMotionSteps) {
         // Screen readers hear a description when it changes: a play after a play says "again".
         const bool again = play.heardBefore.rfind("played the transform; ", 0) == 0;
-        Finish(play, again ? "played the transform again" : "played the transform");
+        std::string ending = again ? "played the transform again" : "played the transform";
+        if (const std::string how = play.frames->Straight(); !how.empty()) ending += "; " + how;
+        Finish(play, ending);
     }
 }
 

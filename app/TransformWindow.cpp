@@ -2,6 +2,7 @@
 
 #include "ControlPanel.h"
 #include "TransformExamples.h"
+#include "TransformMotion.h"
 #include "TransformPlayer.h"
 
 TEdit* TTransformWindow::Field(int index) const {
@@ -30,6 +31,9 @@ void TTransformWindow::ShowScene(const TScene& scene) {
     CommandLineEdit->SetText(SceneCommandLine(scene));
     AddressEdit->SetText(AddressBase + SceneAddressQuery(scene));
     ExamplesCombo->SetItemIndex(ExampleOf(scene.matrix));
+    std::string motion = StraightMotionSentence(TMotionPath(scene.matrix));
+    if (!motion.empty()) motion = "Play: " + motion + ".";
+    MotionLabel->SetCaption(motion);
 }
 
 void TTransformWindow::LoadScene() {

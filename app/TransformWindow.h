@@ -25,6 +25,7 @@ public:
     TEdit* CommandLineEdit;
     TEdit* AddressEdit;
     TLabel* MessageLabel;
+    TLabel* MotionLabel; // how Play moves the points, where they cannot turn
     TButton* PlayButton;
     TButton* ResetButton;
     TButton* CloseButton;

@@ -32,9 +32,9 @@ TEdit* AddEdit(TForm* form, int left, int top, int width, int tabOrder) {
 } // namespace
 
 TTransformWindow::TTransformWindow() {
-    SetBounds(730, 40, 392 + kFrameWidth, 570 + kFrameHeight);
+    SetBounds(730, 40, 392 + kFrameWidth, 616 + kFrameHeight);
     SetClientWidth(392);
-    SetClientHeight(570);
+    SetClientHeight(616);
     SetCaption("Transform");
     AddressBase = PageAddressBase;
     SetVisible(false);
@@ -123,6 +123,10 @@ TTransformWindow::TTransformWindow() {
     CloseButton->SetCaption("Close");
     CloseButton->TabOrder = tab++;
     CloseButton->Cancel = true;
+
+    MotionLabel = AddLabel(this, "", 8, 568, 376, nullptr);
+    MotionLabel->SetHeight(44);
+    MotionLabel->AccessibleName = "Motion";
 
     for (TEdit* e : MatrixEdits)
         e->OnChange = [this](TObject* s) { FieldChanged(s); };

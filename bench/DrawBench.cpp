@@ -49,6 +49,22 @@ void BM_MotionFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MotionFrame);
 
+// The same for a turn by 90 degrees about (1, 1): each frame is a power of M, worked out with
+// correctly rounded functions.
+void BM_MotionFrameTurning(benchmark::State& state) {
+    DrawnProgram program;
+    TScene turn = Scene;
+    turn.matrix = {{{0, 1, 0}, {-1, 0, 0}, {2, 0, 1}}};
+    TMotionFrames frames(turn);
+    int k = 0;
+    for (auto _ : state) {
+        frames.Draw({double(k), kMotionSteps});
+        k = k == kMotionSteps ? 0 : k + 1;
+    }
+    if (!program.backend.reports.empty()) state.SkipWithError("a frame faulted");
+}
+BENCHMARK(BM_MotionFrameTurning);
+
 void BM_ClearPicture(benchmark::State& state) {
     DrawnProgram program;
     for (auto _ : state)

@@ -34,8 +34,7 @@ if(LT_MPFR_INCLUDE_DIR AND LT_MPFR_LIBRARY AND (LT_GMP_LIBRARY OR LT_MPFR_ON_MIN
   if(LT_MPFR_ON_MINI_GMP)
     set_target_properties(lt::mpfr PROPERTIES INTERFACE_COMPILE_DEFINITIONS MPFR_USE_MINI_GMP=1)
   endif()
-elseif(LT_PORTABLE_EXTENDED)
-  message(FATAL_ERROR
-    "Portable extended arithmetic needs the GNU MPFR library, which was not found "
-    "(Debian: apt-get install libmpfr-dev)")
+else()
+  # Also the correctly rounded functions of the motion's frames, on every target.
+  message(FATAL_ERROR "The GNU MPFR library was not found (Debian: apt-get install libmpfr-dev)")
 endif()

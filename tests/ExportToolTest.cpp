@@ -174,8 +174,11 @@ std::vector<GifFrame> ReadGif(const fs::path& path, bool& loops) {
 TEST_F(ExportTool, AnimatesTheMotionFrameByFrameAndEndsOnThePicture) {
     // Under Wine or node each run starts a program of its own: every fifth frame there.
     const int step = std::getenv("LT_EXPORT_TOOL_UNDER_TEST") ? 5 : 1;
-    for (const std::string scene : {"", "--matrix '0 -1 0; 1 0 0; 0 0 1' --fit"}) {
+    // A turn fitted is drawn in a window that holds its arcs, wider than one press's.
+    for (const std::string scene :
+         {"", "--matrix '0 -1 0; 1 0 0; 2 0 1'", "--matrix '0 -1 0; 1 0 0; 0 0 1' --fit"}) {
         SCOPED_TRACE(scene);
+        const bool endsOnThePress = scene.find("--fit") == std::string::npos;
         const ToolRun animate = Export("--animate " + (dir / "m.gif").string() + " " + scene);
         ASSERT_EQ(animate.status, 0) << animate.err;
         bool loops = false;
@@ -198,7 +201,7 @@ TEST_F(ExportTool, AnimatesTheMotionFrameByFrameAndEndsOnThePicture) {
         }
         ASSERT_EQ(Export((dir / "p.png").string() + " " + scene).status, 0);
         int width = 0, height = 0;
-        EXPECT_EQ(ReadPng(dir / "p.png", width, height), frames.back().rgb);
+        EXPECT_EQ(ReadPng(dir / "p.png", width, height) == frames.back().rgb, endsOnThePress);
     }
 }
 

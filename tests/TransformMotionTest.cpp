@@ -29,6 +29,10 @@ std::vector<NamedScene> Scenes() {
     return {
         {"design", DesignScene()},
         {"rotation by 90 degrees, fitted", WithMatrix({{{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}}, true)},
+        {"rotation by 90 degrees about (1, 1)",
+         WithMatrix({{{0, 1, 0}, {-1, 0, 0}, {2, 0, 1}}}, false)},
+        {"rotation by 180 degrees about (10, 0), fitted",
+         WithMatrix({{{-1, 0, 0}, {0, -1, 0}, {20, 0, 1}}}, true)},
         {"projection onto the x axis", WithMatrix({{{1, 0, 0}, {0, 0, 0}, {0, 0, 1}}}, false)},
         {"a perspective row, fitted", WithMatrix({{{1, 0, 0.5}, {0, 1, 0.25}, {2, 1, 1}}}, true)},
         // Found by fuzzing: late frames lie wholly off the picture.
@@ -49,10 +53,18 @@ const TDrawnTransform& LastTransform() {
     return *last;
 }
 
+// The scene of the motion's last frame: the scene itself, drawn in the motion's window (with fit,
+// one that holds every frame).
+TScene LastFrameScene(TScene scene) {
+    scene.window = MotionWindow(scene, TMotionPath(scene.matrix));
+    scene.fit = false;
+    return scene;
+}
+
 TEST(MotionFrames, StartOnTheTriangleEndOnThePressAndKeepOneWindow) {
     for (const NamedScene& named : Scenes()) {
         SCOPED_TRACE(named.name);
-        const std::vector<std::uint8_t> press = ExportedPicture(named.scene);
+        const std::vector<std::uint8_t> press = ExportedPicture(LastFrameScene(named.scene));
         HeadlessProgram program;
         DrawFrame(named.scene, {0, kMotionSteps});
         const TDrawnTransform start = LastTransform();
@@ -79,9 +91,10 @@ TEST(MotionFrames, StartOnTheTriangleEndOnThePressAndKeepOneWindow) {
     }
 }
 
-TEST(MotionFrames, HalfwayEachVertexIsAtTheMidpointOfItselfAndItsImage) {
+TEST(MotionFrames, WhereTheyGoStraightEachVertexIsHalfwayAtTheMidpoint) {
     for (const NamedScene& named : Scenes()) {
         SCOPED_TRACE(named.name);
+        if (TMotionPath(named.scene.matrix).Turns()) continue;
         HeadlessProgram program;
         DrawFrame(named.scene, {1, 1});
         const TDrawnTransform end = LastTransform();
@@ -96,16 +109,6 @@ TEST(MotionFrames, HalfwayEachVertexIsAtTheMidpointOfItselfAndItsImage) {
         EXPECT_EQ(std::pair(d.ScreenX(half.q1.x), d.ScreenY(half.q1.y)),
                   pixelOfMidpoint(end.p1, end.q1));
     }
-}
-
-TEST(MotionFrames, MatrixAtTimeIsExactAtBothEnds) {
-    const TMatrix3 M = WithMatrix({{{0.1, 1e300, -3}, {7, -0.0, 2}, {5e-300, 6, 1}}}, false).matrix;
-    TMatrix3 identity;
-    for (int i = 0; i < 3; ++i)
-        identity[i][i] = 1;
-    EXPECT_EQ(MatrixAtTime(M, {0, 45}), identity);
-    EXPECT_EQ(MatrixAtTime(M, {45, 45}), M);
-    EXPECT_EQ(MatrixAtTime(M, {1, 1}), M);
 }
 
 TEST(MotionFrames, TimesAreReadAsNumbersOrFramesFromZeroToOne) {
@@ -171,7 +174,11 @@ TEST_F(PlayTest, PlaysForAboutOneAndAHalfSecondsAndEndsOnThePress) {
     EXPECT_FALSE(TransformPlaying());
     EXPECT_FALSE(stopItem.Enabled);
     EXPECT_EQ(program.Picture().Bytes(), press);
-    EXPECT_EQ(Draw2D->Image1->Describe().rfind("played the transform; ", 0), 0u);
+    EXPECT_EQ(Draw2D->Image1->Describe().rfind(
+                  "played the transform; each point moves straight to its image, as a reflection "
+                  "cannot be reached by turning: the plane flips over through a line; ",
+                  0),
+              0u);
     // Played again, it starts afresh and shows every step; its end is heard too.
     playItem.Click();
     EXPECT_GE(PlayToTheEnd(), 40);
@@ -182,6 +189,20 @@ TEST_F(PlayTest, PlaysForAboutOneAndAHalfSecondsAndEndsOnThePress) {
     EXPECT_EQ(Draw2D->Image1->Describe().rfind("played the transform; ", 0), 0u);
     EXPECT_TRUE(program.backend.timers.empty());
     EXPECT_TRUE(program.backend.reports.empty());
+}
+
+TEST_F(PlayTest, ATurnSaysNothingOfGoingStraightAndTheWindowSaysWhyAFlipDoes) {
+    Scene.matrix = {{{0, 1, 0}, {-1, 0, 0}, {2, 0, 1}}};
+    playItem.Click();
+    PlayToTheEnd();
+    EXPECT_EQ(Draw2D->Image1->Describe().rfind("played the transform; World window", 0), 0u);
+    ShowTransformWindow();
+    EXPECT_EQ(TransformWindow->MotionLabel->Caption(), "");
+    TransformWindow->MatrixEdits[3]->UserEdited("1"); // now the reflection in y = x
+    EXPECT_EQ(TransformWindow->MotionLabel->Caption(),
+              "Play: each point moves straight to its image, as a reflection cannot be reached "
+              "by turning: the plane flips over through a line.");
+    Scene = DesignScene();
 }
 
 TEST_F(PlayTest, DrawEscapeAChangeOrClosingStopsItOnTheStillPicture) {

@@ -174,7 +174,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "linear-transform-export: %s\n", report.c_str());
         if (!error.empty()) std::fprintf(stderr, "linear-transform-export: %s\n", error.c_str());
         if (!error.empty() || !backend.reports.empty()) return 1;
-        if (describe) std::printf("%s\n", Draw2D->Image1->Describe().c_str());
+        if (describe) {
+            std::printf("%s\n", Draw2D->Image1->Describe().c_str());
+            const std::string straight = StraightMotionSentence(TMotionPath(Scene.matrix));
+            if (!straight.empty()) std::printf("In the motion, %s.\n", straight.c_str());
+        }
         return 0;
     }
     if (frame) app.HandleEvent([&frame] { DrawSceneAfresh(SceneAtTime(Scene, *frame)); });
@@ -185,7 +189,11 @@ int main(int argc, char** argv) {
     // A faulted press leaves a picture the window would show, but not the one asked for.
     if (!backend.reports.empty()) return 1;
 
-    if (describe) std::printf("%s\n", Draw2D->Image1->Describe().c_str());
+    if (describe) {
+        std::printf("%s\n", Draw2D->Image1->Describe().c_str());
+        const std::string straight = StraightMotionSentence(TMotionPath(Scene.matrix));
+        if (frame && !straight.empty()) std::printf("In the motion, %s.\n", straight.c_str());
+    }
     if (!out) return 0;
     const std::string error = WritePngFile(*Draw2D->Image1->Picture->Bitmap(), out);
     if (!error.empty()) {

@@ -1,0 +1,145 @@
+#include "BigFloat.h"
+
+#include <algorithm>
+#include <utility>
+
+void BigFloat::Init(mpfr_prec_t precision) {
+    if (precision <= kInlinePrecision) {
+        mpfr_custom_init(limbs_, precision);
+        mpfr_custom_init_set(value_, MPFR_ZERO_KIND, 0, precision, limbs_);
+    } else {
+        mpfr_init2(value_, precision);
+        mpfr_set_zero(value_, 1);
+    }
+}
+
+BigFloat::BigFloat(mpfr_prec_t precision) {
+    Init(precision);
+}
+
+BigFloat::BigFloat(double d, mpfr_prec_t precision) {
+    Init(std::max<mpfr_prec_t>(precision, 53)); // a double always fits
+    mpfr_set_d(value_, d, MPFR_RNDN);
+}
+
+BigFloat::BigFloat(const BigFloat& other) {
+    Init(other.Precision());
+    mpfr_set(value_, other.value_, MPFR_RNDN);
+}
+
+BigFloat::BigFloat(BigFloat&& other) noexcept {
+    if (other.Inline()) {
+        Init(other.Precision());
+        mpfr_set(value_, other.value_, MPFR_RNDN);
+    } else {
+        // Takes the other's digits; it keeps an inline zero.
+        *value_ = *other.value_;
+        other.Init(MPFR_PREC_MIN);
+    }
+}
+
+BigFloat& BigFloat::operator=(const BigFloat& other) {
+    mpfr_set(value_, other.value_, MPFR_RNDN);
+    return *this;
+}
+
+BigFloat& BigFloat::operator=(BigFloat&& other) noexcept {
+    if (!Inline() && !other.Inline() && Precision() == other.Precision())
+        mpfr_swap(value_, other.value_);
+    else
+        mpfr_set(value_, other.value_, MPFR_RNDN);
+    return *this;
+}
+
+BigFloat::~BigFloat() {
+    if (!Inline()) mpfr_clear(value_);
+}
+
+namespace {
+
+mpfr_prec_t Wider(const BigFloat& a, const BigFloat& b) {
+    return std::max(a.Precision(), b.Precision());
+}
+
+template <class Op> BigFloat Binary(const BigFloat& a, const BigFloat& b, Op op) {
+    BigFloat r(Wider(a, b));
+    op(r.get(), a.get(), b.get(), MPFR_RNDN);
+    return r;
+}
+
+template <class Op> BigFloat Unary(const BigFloat& x, Op op) {
+    BigFloat r(x.Precision());
+    op(r.get(), x.get(), MPFR_RNDN);
+    return r;
+}
+
+} // namespace
+
+BigFloat operator+(const BigFloat& a, const BigFloat& b) {
+    return Binary(a, b, mpfr_add);
+}
+BigFloat operator-(const BigFloat& a, const BigFloat& b) {
+    return Binary(a, b, mpfr_sub);
+}
+BigFloat operator*(const BigFloat& a, const BigFloat& b) {
+    return Binary(a, b, mpfr_mul);
+}
+BigFloat operator/(const BigFloat& a, const BigFloat& b) {
+    return Binary(a, b, mpfr_div);
+}
+BigFloat operator-(const BigFloat& a) {
+    return Unary(a, mpfr_neg);
+}
+BigFloat operator*(const BigFloat& a, double b) {
+    BigFloat r(a.Precision());
+    mpfr_mul_d(r.get(), a.get(), b, MPFR_RNDN);
+    return r;
+}
+BigFloat operator+(const BigFloat& a, double b) {
+    BigFloat r(a.Precision());
+    mpfr_add_d(r.get(), a.get(), b, MPFR_RNDN);
+    return r;
+}
+bool operator<(const BigFloat& a, const BigFloat& b) {
+    return mpfr_less_p(a.get(), b.get()) != 0;
+}
+
+namespace big {
+
+BigFloat Sqrt(const BigFloat& x) {
+    return Unary(x, mpfr_sqrt);
+}
+BigFloat Log(const BigFloat& x) {
+    return Unary(x, mpfr_log);
+}
+BigFloat Expm1(const BigFloat& x) {
+    return Unary(x, mpfr_expm1);
+}
+BigFloat Atan2(const BigFloat& y, const BigFloat& x) {
+    return Binary(y, x, mpfr_atan2);
+}
+BigFloat Atanh(const BigFloat& x) {
+    return Unary(x, mpfr_atanh);
+}
+BigFloat Pi(mpfr_prec_t precision) {
+    BigFloat r(precision);
+    mpfr_const_pi(r.get(), MPFR_RNDN);
+    return r;
+}
+void SinCos(const BigFloat& x, BigFloat& sin, BigFloat& cos) {
+    mpfr_sin_cos(sin.get(), cos.get(), x.get(), MPFR_RNDN);
+}
+void SinCosPi(const BigFloat& x, BigFloat& sin, BigFloat& cos) {
+    mpfr_sinpi(sin.get(), x.get(), MPFR_RNDN);
+    mpfr_cospi(cos.get(), x.get(), MPFR_RNDN);
+}
+void SinhCosh(const BigFloat& x, BigFloat& sinh, BigFloat& cosh) {
+    mpfr_sinh_cosh(sinh.get(), cosh.get(), x.get(), MPFR_RNDN);
+}
+BigFloat WithPrecision(const BigFloat& x, mpfr_prec_t precision) {
+    BigFloat r(precision);
+    mpfr_set(r.get(), x.get(), MPFR_RNDN);
+    return r;
+}
+
+} // namespace big
