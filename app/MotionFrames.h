@@ -16,8 +16,8 @@ public:
     explicit TMotionFrames(const TScene& scene);
     // Raises the faults a press of that frame's scene would raise.
     void Draw(TMotionTime t);
-    // StraightMotionSentence of the path.
-    std::string Straight() const { return StraightMotionSentence(path_); }
+    // StraightMotionSentence of the motion's matrix.
+    std::string Straight() const { return StraightMotionSentence(path_.WhyStraight()); }
 
 private:
     TMotionPath path_;

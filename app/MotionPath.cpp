@@ -66,18 +66,25 @@ struct Facts {
           scalar(M[0][1] == 0 && M[1][0] == 0 && M[0][0] == M[1][1]) {}
 };
 
+// Why A has no real principal logarithm, or "" where it has one.
+std::string WhyNoLogarithm(const Facts& f) {
+    if (f.delta.Sign() < 0)
+        return "a reflection cannot be reached by turning: the plane flips over through a line";
+    if (f.delta.Sign() == 0)
+        return "a projection cannot be reached by turning: the plane is flattened onto a line or "
+               "a point";
+    const int disc = f.discriminant.Sign();
+    if (f.tau.Sign() < 0 && disc >= 0 && !(disc == 0 && f.scalar))
+        return "a map with negative eigenvalues cannot be reached by turning, unless it is a turn "
+               "by 180\u00b0";
+    return {};
+}
+
 // log A at a working precision, or null where no real logarithm exists (why says why).
 std::shared_ptr<Logarithm> LogarithmAt(const Facts& f, const TMatrix3& M, mpfr_prec_t p,
                                        std::string& why) {
-    if (f.delta.Sign() < 0) {
-        why = "a reflection cannot be reached by turning: the plane flips over through a line";
-        return nullptr;
-    }
-    if (f.delta.Sign() == 0) {
-        why = "a projection cannot be reached by turning: the plane is flattened onto a line or "
-              "a point";
-        return nullptr;
-    }
+    why = WhyNoLogarithm(f);
+    if (!why.empty()) return nullptr;
     auto log = std::make_shared<Logarithm>(p);
     Logarithm& L = *log;
     const BigFloat tau = big::WithPrecision(f.tau, p);
@@ -125,9 +132,7 @@ std::shared_ptr<Logarithm> LogarithmAt(const Facts& f, const TMatrix3& M, mpfr_p
         L.E1 = big::Expm1(L.z1);
         L.E2 = big::Expm1(L.z2);
     } else {
-        why = "a map with negative eigenvalues cannot be reached by turning, unless it is a turn "
-              "by 180\u00b0";
-        return nullptr;
+        return nullptr; // WhyNoLogarithm has said why
     }
     if (L.kind == Kind::Turning) {
         // e^(alpha + i gamma) - 1, without losing the real part near 0: e^a cos g - 1 =
@@ -184,6 +189,10 @@ TMotionPath::TMotionPath(const TMatrix3& M) : M_(M) {
             log = LogarithmAt(facts, M, kPrecision + mpfr_prec_t(lost), why_);
     }
     log_ = std::move(log);
+}
+
+std::string TMotionPath::WhyStraight(const TMatrix3& M) {
+    return WhyNoLogarithm(Facts(M));
 }
 
 TMatrix3 TMotionPath::At(TMotionTime t) const {

@@ -31,6 +31,8 @@ public:
     // Whether the frames are M's powers; otherwise why not, in one sentence ("" when they are).
     bool Turns() const { return why_.empty(); }
     const std::string& WhyStraight() const { return why_; }
+    // The same sentence, without working out the logarithm.
+    static std::string WhyStraight(const TMatrix3& M);
 
     struct Logarithm; // the map's logarithm, in closed form
 

@@ -2,6 +2,7 @@
 
 #include "DoubleText.h"
 
+#include <cstdint>
 #include <sstream>
 #include <variant>
 

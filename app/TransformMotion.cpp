@@ -38,9 +38,9 @@ TScene SceneAtTime(const TScene& scene, TMotionTime t) {
     return SceneAtTime(scene, path, MotionWindow(scene, path), t);
 }
 
-std::string StraightMotionSentence(const TMotionPath& path) {
-    if (path.Turns()) return {};
-    return "each point moves straight to its image, as " + path.WhyStraight();
+std::string StraightMotionSentence(const std::string& whyStraight) {
+    if (whyStraight.empty()) return {};
+    return "each point moves straight to its image, as " + whyStraight;
 }
 
 std::string ReadMotionTime(const std::string& text, TMotionTime& out) {

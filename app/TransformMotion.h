@@ -25,8 +25,8 @@ TScene SceneAtTime(const TScene& scene, const TMotionPath& path, TWorldWindow wi
                    TMotionTime t);
 
 // Where the frames go straight, that said in words ("each point moves straight to its image, as
-// ..."); "" where they turn.
-std::string StraightMotionSentence(const TMotionPath& path);
+// ...") from TMotionPath's reason; "" where they turn (no reason).
+std::string StraightMotionSentence(const std::string& whyStraight);
 
 // "0.25" or "k/N" (frame k of N), from 0 to 1. Returns why it is refused, or "" with out set.
 std::string ReadMotionTime(const std::string& text, TMotionTime& out);

@@ -31,7 +31,7 @@ void TTransformWindow::ShowScene(const TScene& scene) {
     CommandLineEdit->SetText(SceneCommandLine(scene));
     AddressEdit->SetText(AddressBase + SceneAddressQuery(scene));
     ExamplesCombo->SetItemIndex(ExampleOf(scene.matrix));
-    std::string motion = StraightMotionSentence(TMotionPath(scene.matrix));
+    std::string motion = StraightMotionSentence(TMotionPath::WhyStraight(scene.matrix));
     if (!motion.empty()) motion = "Play: " + motion + ".";
     MotionLabel->SetCaption(motion);
 }

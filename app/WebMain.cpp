@@ -8,6 +8,7 @@
 #include "TransformWindow.h"
 #include "WebBackend.h"
 
+#include <cstdint>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 

@@ -5,6 +5,7 @@
 #include "Timer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <deque>
 #include <optional>

@@ -4,6 +4,9 @@
 
 #include "Bitmap.h"
 
+#include <cstddef>
+#include <cstdint>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TFuzzInput in(data, size);
     TBitmap bitmap;

@@ -1,13 +1,18 @@
 // The motion's frames from any scene and time: a time is read or refused in one line; a frame the
 // play draws quickly (over a kept backdrop, after another frame) is the fresh press's picture of
-// that frame's scene, or both fault alike.
+// that frame's scene, or both fault alike. The frame's matrix is finite or faults as Draw does,
+// and the ends are exact.
 #include "ControlPanel.h"
 #include "HeadlessBackend.h"
 #include "LinearTransform.h"
 #include "MotionFrames.h"
 #include "SceneOptions.h"
 #include "SceneOracle.h"
+#include "TransformMotion.h"
 
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -21,6 +26,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     parts.erase(parts.begin());
     TScene scene = DesignScene();
     if (!ReadSceneArguments(parts, scene).empty()) return 0;
+
+    {
+        const TMotionPath path(scene.matrix);
+        if (!(path.At({0, 1}) == TMatrix3{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}})) std::abort();
+        if (!(path.At({1, 1}) == scene.matrix)) std::abort();
+        if (path.Turns() != path.WhyStraight().empty()) std::abort();
+        if (!path.Turns()) ExpectOneLine(path.WhyStraight());
+        try {
+            const TMatrix3 Mt = path.At(t);
+            for (const auto& row : Mt.M)
+                for (double v : row)
+                    if (!std::isfinite(v)) std::abort();
+        } catch (const EFloatFault&) {
+            // reported as Draw's faults are, below
+        }
+    }
 
     Scene = scene;
     THeadlessBackend backend;

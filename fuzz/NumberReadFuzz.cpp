@@ -3,6 +3,8 @@
 #include "DoubleText.h"
 
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 

@@ -3,6 +3,7 @@
 #include "DoubleText.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

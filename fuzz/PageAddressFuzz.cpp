@@ -4,6 +4,9 @@
 #include "SceneFields.h"
 #include "SceneOracle.h"
 
+#include <cstddef>
+#include <cstdint>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string query(reinterpret_cast<const char*>(data), size);
     const TPageStart start = ReadPageAddress(query);

@@ -4,6 +4,9 @@
 #include "Graph2d_2005.h"
 #include "HeadlessBackend.h"
 
+#include <cstddef>
+#include <cstdint>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static THeadlessBackend backend;
     static TApplication app(backend);

@@ -3,6 +3,9 @@
 #include "SceneFields.h"
 #include "SceneOracle.h"
 
+#include <cstddef>
+#include <cstdint>
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::vector<std::string> parts = SplitAtZeros(data + 1, size - 1);

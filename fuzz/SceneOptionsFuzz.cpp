@@ -4,6 +4,9 @@
 #include "SceneOptions.h"
 #include "SceneOracle.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace {
 
 // The command line's words as a shell hands them over: quotes group, and are dropped.

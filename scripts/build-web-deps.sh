@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds for WebAssembly what the web build needs and Debian does not package for it: zlib, a
-# static libpng, a static giflib, and GNU MPFR on mini-gmp (GMP's own small C implementation, shipped in GMP's
-# source, which spares GMP's slow configure under emscripten), all from Debian's own source
-# packages. Also copies emscripten's ready-built system libraries to a writable cache.
-# Results: build/emscripten-cache and build/web-deps/prefix/{include,lib}, kept between runs and
-# built again only when a source version, emscripten or this script changes.
+# static libpng, a static giflib, and GNU MPFR on mini-gmp (GMP's own small C implementation,
+# shipped in GMP's source, which spares GMP's slow configure under emscripten), all from Debian's
+# own source packages. They are built once per machine and kept in the library cache
+# (scripts/library-cache.sh), keyed by the source versions, emscripten's version and these scripts;
+# build/web-deps/prefix points at them. Also copies emscripten's ready-built system libraries to a
+# writable cache, build/emscripten-cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/library-cache.sh
 root=$PWD/build/web-deps
 cache=$PWD/build/emscripten-cache
 toolchain=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
@@ -32,16 +34,20 @@ declare -A version
 for package in zlib libpng1.6 giflib gmp mpfr4; do
   version[$package]=$("${source[@]}" "$package" version)
 done
-key="emscripten $emscripten_version; zlib ${version[zlib]}; libpng ${version[libpng1.6]}; giflib ${version[giflib]}; gmp ${version[gmp]}; mpfr ${version[mpfr4]}; $(sha256sum <"$0" | cut -c1-16)"
-prefix=$root/prefix
-if [ "$(cat "$prefix/key" 2>/dev/null)" = "$key" ]; then
-  echo "web libraries ($key): kept"
+scripts_digest=$(cat scripts/build-web-deps.sh scripts/build-giflib.sh scripts/library-cache.sh |
+  sha256sum | cut -c1-16)
+key="emscripten $emscripten_version; $(emcc --version 2>/dev/null | head -n 1); zlib ${version[zlib]}; libpng ${version[libpng1.6]}; giflib ${version[giflib]}; gmp ${version[gmp]}; mpfr ${version[mpfr4]}; scripts $scripts_digest"
+entry=$(library_cache_entry web "$key")
+if library_cache_valid "$entry" "$key"; then
+  library_cache_link "$entry" "$root/prefix"
+  echo "web libraries: kept ($entry)"
   exit 0
 fi
 
-work=$root/work
-rm -rf "$work" "$prefix"
-mkdir -p "$work" "$prefix"
+work=$(library_cache_work web)
+trap 'rm -rf "$work"' EXIT
+prefix=$work/prefix
+mkdir -p "$prefix"
 log=$work/build.log
 fail() {
   echo "build-web-deps: $1 failed; the end of its log:" >&2
@@ -81,6 +87,9 @@ mkdir -p "$work/mpfr-build"
 emmake make -C "$work/mpfr-build/src" -j "$(nproc)" >>"$log" 2>&1 || fail "MPFR's build"
 emmake make -C "$work/mpfr-build/src" install >>"$log" 2>&1 || fail "MPFR's install"
 
-echo "$key" >"$prefix/key"
+rm -rf "$prefix/bin" "$prefix/share"
+library_cache_store "$prefix" "$entry" "$key"
 rm -rf "$work"
-echo "web libraries ($key): built"
+trap - EXIT
+library_cache_link "$entry" "$root/prefix"
+echo "web libraries: built ($entry)"

@@ -3,7 +3,7 @@
 # a minimal system (cached between runs, rebuilt whenever missing), a clone of this project in
 # it, the run command (no display there, so the export path), the test command, then the
 # Debian package installed with apt on another fresh copy of the system. One line per step.
-# LT_TEST_STAGES is handed on to the test command.
+# LT_TEST_STAGES and LT_FUZZ_SECONDS are handed on to the test command.
 set -uo pipefail
 suite=${1:-}
 case $suite in
@@ -58,7 +58,9 @@ base_system() {
   rm -rf "$root"
 }
 
-# A fresh copy of the base system at $1, ready to chroot into.
+# A fresh copy of the base system at $1, ready to chroot into. The packages apt downloads and
+# ccache's folder are kept between runs, outside the system: every package is still installed
+# afresh, and ccache's own checks decide what a rebuild may reuse.
 new_system() {
   local root=$1
   mkdir -p "$root" && tar -C "$root" -xf "$cache/$suite.tar" || return 1
@@ -79,6 +81,12 @@ new_system() {
     mount --bind "/$fs" "$root/$fs" || return 1
     mounted+=("$root/$fs")
   done
+  local kept
+  for kept in "apt-archives:var/cache/apt/archives" "ccache:root/.cache/ccache"; do
+    mkdir -p "$cache/$suite-${kept%%:*}" "$root/${kept#*:}" || return 1
+    mount --bind "$cache/$suite-${kept%%:*}" "$root/${kept#*:}" || return 1
+    mounted+=("$root/${kept#*:}")
+  done
 }
 
 # node reads its own list of authorities, not the system's: it is told of the system's where this
@@ -90,7 +98,8 @@ in_system() {
   chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     ${local_authorities:+NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt} \
-    ${LT_TEST_STAGES:+LT_TEST_STAGES="$LT_TEST_STAGES"} bash -c "$*"
+    ${LT_TEST_STAGES:+LT_TEST_STAGES="$LT_TEST_STAGES"} \
+    ${LT_FUZZ_SECONDS:+LT_FUZZ_SECONDS="$LT_FUZZ_SECONDS"} bash -c "$*"
 }
 
 clone_project() {

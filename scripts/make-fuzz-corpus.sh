@@ -48,6 +48,11 @@ case "$target" in
     seed design '15/45'
     seed fitted '0.5\x00--matrix=0,1,0,-1,0,0,0,0,1\x00--fit'
     seed far '44/45\x00--matrix\x001e12 0 0; 0 1e12 0; 0 0 1'
+    seed turn-about-a-point '1/3\x00--matrix\x000 1 0; -1 0 0; 2 0 1\x00--fit'
+    seed half-turn '0.5\x00--matrix\x00-4 0 0; 0 -4 0; 5 0 1'
+    seed spiral '7/45\x00--matrix\x000.5 0.9 0; -0.9 0.5 0; 1e300 -3 1'
+    seed near-identity '0.5\x00--matrix\x001.0000000000000002 1e-300 0; 0 1 0; 1e-9 7 1'
+    seed stretch '0.25\x00--matrix\x004 1 0; 0 9 0; 3 3 1'
     ;;
   number_write_fuzz)
     seed one '\x00\x00\x00\x00\x00\x00\xf0\x3f'

@@ -2,7 +2,7 @@
 # The web build's figures, in one run: what the page loads (raw and gzipped), a Draw press in
 # wasm under node against the native press on the same MPFR arithmetic (BM_DrawPressPortable),
 # page load to the first picture beside a blank page's load, and a field's edit to the canvas
-# painted. Needs build/web (the web
+# painted, and Lighthouse's performance score. Needs build/web (the web
 # preset, scripts/build-web.sh), the release benchmarks and scripts/install-web-driver.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,3 +42,6 @@ node bench/web/measure-edits.mjs "$PWD/build/web-driver" "$PWD/$site" 200
 
 echo "== Playing the motion"
 node bench/web/measure-play.mjs "$PWD/build/web-driver" "$PWD/$site" 10
+
+echo "== Lighthouse's performance score"
+node bench/web/measure-lighthouse.mjs "$PWD/build/web-driver" "$PWD/$site"

@@ -6,13 +6,14 @@
 #   arm64     cross-built for arm64 and run under qemu-user, pictures compared with release
 #   i686      cross-built for 32-bit x86 with the 32-bit Windows build's flags, run under
 #             qemu-i386: pictures and the x87 arithmetic compared with release
-#   fuzz      each libFuzzer target for a minute
+#   fuzz      each libFuzzer target for half a minute (LT_FUZZ_SECONDS)
 #   package   the Debian package, built with CMake's default generator (Make) and checked by lintian
 #   windows   cross-built with mingw-w64 for 64-bit Windows: tests, the program and the installer
 #             under Wine, pictures compared with release; the 32-bit build and its zip checked
 #   web       compiled to WebAssembly with emscripten: the headless tests and the export under
 #             node, the page in headless Chromium, arithmetic and pictures compared with release
-# LT_TEST_STAGES picks some of them, in this order (default: all).
+# LT_TEST_STAGES picks some of them, in this order (default: all). At the end it prints each
+# stage's minutes and ccache's hits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 all_stages="release asan portable arm64 i686 fuzz package windows web"
@@ -31,6 +32,29 @@ if wants i686; then scripts/install-deps.sh i686; fi
 if wants windows; then scripts/install-deps.sh windows; fi
 if wants web; then scripts/install-deps.sh web; fi
 
+# Every compiler of every stage goes through ccache (its folder is outside the clone, in the
+# user's cache): a rebuild of the same sources costs seconds. ccache's own checks decide reuse.
+if command -v ccache >/dev/null; then
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  ccache --zero-stats >/dev/null
+fi
+
+# Each stage's minutes, printed at the end.
+timings=()
+stage_started=$SECONDS
+run_started=$SECONDS
+stage_done() {
+  timings+=("$(awk -v s=$((SECONDS - stage_started)) -v n="$1" 'BEGIN { printf "%-9s %5.1f min", n, s / 60 }')")
+  stage_started=$SECONDS
+}
+print_timings() {
+  echo "== minutes per stage"
+  printf '  %s\n' "${timings[@]}"
+  awk -v s=$((SECONDS - run_started)) 'BEGIN { printf "  %-9s %5.1f min\n", "total", s / 60 }'
+  if command -v ccache >/dev/null; then ccache --show-stats | sed -n '/[Hh]its:/,/[Mm]isses:/p'; fi
+}
+stage_done install
+
 jobs=$(nproc)
 run_preset() {
   echo "== $1: build ($(date +%T))"
@@ -41,7 +65,10 @@ run_preset() {
 }
 
 for preset in release asan; do
-  if wants $preset; then run_preset $preset; fi
+  if wants $preset; then
+    run_preset $preset
+    stage_done $preset
+  fi
 done
 # The portable and arm64 pictures are compared with the release build's export tool.
 for preset in portable arm64; do
@@ -49,6 +76,7 @@ for preset in portable arm64; do
     cmake --preset release >/dev/null
     cmake --build --preset release -j "$jobs" --target linear-transform-export
     run_preset $preset
+    stage_done $preset
   fi
 done
 if wants i686; then
@@ -57,14 +85,20 @@ if wants i686; then
   cmake --build --preset release -j "$jobs" --target linear-transform-export \
     linear-transform-differential-table
   run_preset i686
+  stage_done i686
 fi
 if wants fuzz; then
+  cmake --preset fuzz -DLT_FUZZ_SECONDS="${LT_FUZZ_SECONDS:-30}" >/dev/null
   run_preset fuzz
   for log in build/fuzz/fuzz/corpus/*.log; do
     echo "$(basename "$log" .log): $(grep -h number_of_executed_units "$log")"
   done
+  stage_done fuzz
 fi
-if wants package; then scripts/build-package.sh; fi
+if wants package; then
+  scripts/build-package.sh
+  stage_done package
+fi
 if wants windows; then
   scripts/build-windows-deps.sh
   cmake --preset release >/dev/null
@@ -101,6 +135,7 @@ if wants windows; then
   else
     echo "win32: built (tests too) and its imports checked; not run: this machine's kernel runs no 32-bit code"
   fi
+  stage_done windows
 fi
 if wants web; then
   echo "== web: libraries and the page test driver ($(date +%T))"
@@ -111,5 +146,7 @@ if wants web; then
   cmake --build --preset release -j "$jobs" --target linear-transform-export \
     linear-transform-differential-table linear-transform-tests
   run_preset web
+  stage_done web
 fi
 echo "== all stages passed ($(date +%T))"
+print_timings

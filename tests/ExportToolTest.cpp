@@ -88,6 +88,8 @@ TEST_F(ExportTool, WritesExactlyThePictureAfterNPresses) {
         EXPECT_EQ(width, 500);
         EXPECT_EQ(height, 500);
         EXPECT_EQ(pixels, program.Picture().Bytes());
+        // A new file as any program makes one: its owner, at least, may read it.
+        EXPECT_NE(fs::status(out).permissions() & fs::perms::owner_read, fs::perms::none);
     }
     const ToolRun plain = Export((dir / "default.png").string());
     ASSERT_EQ(plain.status, 0);

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr double kHalf = 0.70710678118654752440; // cos 45 degrees
-const double kCos22 = std::cos(M_PI / 8), kSin22 = std::sin(M_PI / 8);
+constexpr double kHalf = 0.70710678118654752440;                                   // cos 45 degrees
+constexpr double kCos22 = 0.92387953251128675613, kSin22 = 0.38268343236508977173; // 22.5 degrees
 
 TMatrix3 Affine(double a, double b, double c, double d, double e, double f) {
     return {{{a, b, 0}, {c, d, 0}, {e, f, 1}}};

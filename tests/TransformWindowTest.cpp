@@ -313,15 +313,15 @@ TEST_F(TransformWindowTest, TenThousandEditsLeaveNoHeapGrowthAndTheLastPicture) 
     const char* values[2] = {"0.5", "abc"};
     for (int i = 0; i < 100; ++i)
         Type(w.MatrixEdits[0], values[i % 2]);
-    // MPFR keeps its constants (pi, log 2) at the widest precision asked for so far: one round of
-    // the edits lets it reach that.
-    const auto edits = [this, &w] {
-        for (int i = 0; i < 10000; ++i)
+    // MPFR keeps its constants (pi, log 2) at the widest precision asked for so far: the first
+    // thousand of the edits let it reach that.
+    const auto edits = [this, &w](int count) {
+        for (int i = 0; i < count; ++i)
             Type(w.MatrixEdits[std::size_t(i % 9)], i % 50 ? std::to_string(i % 5) : "x");
     };
-    edits();
+    edits(1000);
     const std::size_t heapBefore = HeapInUse();
-    edits();
+    edits(10000);
     Type(w.MatrixEdits[0], "-2");
     const char* design[9] = {"-2", "-1", "0", "1", "2", "0", "5", "6", "1"};
     for (int i = 0; i < 9; ++i)

@@ -91,6 +91,10 @@ bool ParseCount(const char* text, int& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+#ifdef __EMSCRIPTEN__
+    // Emscripten starts with a umask of 0777, which would leave the files written unreadable.
+    umask(022);
+#endif
     if (!UseX87ExtendedPrecision()) {
         std::fputs("linear-transform-export: this processor's extended precision cannot be set; "
                    "the picture would be wrong\n",
@@ -176,7 +180,8 @@ int main(int argc, char** argv) {
         if (!error.empty() || !backend.reports.empty()) return 1;
         if (describe) {
             std::printf("%s\n", Draw2D->Image1->Describe().c_str());
-            const std::string straight = StraightMotionSentence(TMotionPath(Scene.matrix));
+            const std::string straight =
+                StraightMotionSentence(TMotionPath::WhyStraight(Scene.matrix));
             if (!straight.empty()) std::printf("In the motion, %s.\n", straight.c_str());
         }
         return 0;
@@ -191,7 +196,7 @@ int main(int argc, char** argv) {
 
     if (describe) {
         std::printf("%s\n", Draw2D->Image1->Describe().c_str());
-        const std::string straight = StraightMotionSentence(TMotionPath(Scene.matrix));
+        const std::string straight = StraightMotionSentence(TMotionPath::WhyStraight(Scene.matrix));
         if (frame && !straight.empty()) std::printf("In the motion, %s.\n", straight.c_str());
     }
     if (!out) return 0;

@@ -3,6 +3,7 @@
 
 #include "Bitmap.h"
 
+#include <cstdint>
 #include <cstring>
 
 void CopyImageToClipboard(HWND owner, const TBitmap& bitmap) {

@@ -3,6 +3,8 @@
 // Dynamic Annotation would be shorter, but Wine does not implement it, and the tests run there.
 #include "PictureAccessible.h"
 
+#include "SystemLibrary.h"
+
 #include <oleacc.h>
 
 #include <map>
@@ -32,7 +34,18 @@ std::map<HWND, std::shared_ptr<TPictureTexts>>& Texts() {
 }
 
 BSTR Bstr(const std::wstring& text) {
-    return SysAllocStringLen(text.data(), UINT(text.size()));
+    static const auto allocate = LT_SYSTEM_FUNCTION(L"oleaut32.dll", SysAllocStringLen);
+    return allocate ? allocate(text.data(), UINT(text.size())) : nullptr;
+}
+
+// COM, oleacc and oleaut32 are loaded at the first screen reader's question, not at start-up.
+// The apartment is this thread's from then on; it ends with the process.
+bool ComReady() {
+    static const bool ready = [] {
+        const auto initialize = LT_SYSTEM_FUNCTION(L"ole32.dll", CoInitializeEx);
+        return initialize && SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
+    }();
+    return ready;
 }
 
 bool IsSelf(const VARIANT& child) {
@@ -187,12 +200,15 @@ LRESULT AnswerPictureObject(HWND picture, WPARAM wParam, LPARAM lParam, const st
     if (!texts) texts = std::make_shared<TPictureTexts>();
     texts->name = name;
     texts->describe = std::move(describe);
+    const auto createStandard = LT_SYSTEM_FUNCTION(L"oleacc.dll", CreateStdAccessibleObject);
+    const auto lresultFromObject = LT_SYSTEM_FUNCTION(L"oleacc.dll", LresultFromObject);
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(picture, OBJID_CLIENT, kIAccessible,
-                                         reinterpret_cast<void**>(&standard))))
+    if (!ComReady() || !createStandard || !lresultFromObject ||
+        FAILED(createStandard(picture, OBJID_CLIENT, kIAccessible,
+                              reinterpret_cast<void**>(&standard))))
         return DefWindowProcW(picture, WM_GETOBJECT, wParam, lParam);
     auto* object = new TPictureAccessible(standard, texts);
-    const LRESULT result = LresultFromObject(kIAccessible, wParam, object);
+    const LRESULT result = lresultFromObject(kIAccessible, wParam, object);
     object->Release(); // LresultFromObject holds its own reference
     return result;
 }

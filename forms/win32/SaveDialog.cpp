@@ -1,4 +1,5 @@
 // The common save dialog, asking before it overwrites, with .png added to a bare name.
+#include "SystemLibrary.h"
 #include "Win32Controls.h"
 
 #include <commdlg.h>
@@ -15,6 +16,8 @@ std::optional<std::string> AskSavePngPath(HWND owner, const std::string& suggest
     dialog.lpstrTitle = L"Save picture as";
     dialog.lpstrDefExt = L"png";
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
-    if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+    // comdlg32 is loaded the first time a picture is saved.
+    const auto getSaveFileName = LT_SYSTEM_FUNCTION(L"comdlg32.dll", GetSaveFileNameW);
+    if (!getSaveFileName || !getSaveFileName(&dialog)) return std::nullopt;
     return Narrow(file.c_str());
 }

@@ -224,8 +224,6 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC proc, HBRUSH background) {
 } // namespace
 
 TWin32Backend::TWin32Backend() : state_(std::make_unique<State>()) {
-    // Screen readers reach the picture's accessible object through COM, on this thread.
-    comReady_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     // The manifest makes the program per-monitor DPI aware: it scales itself, sharply.
     using DpiForSystem = UINT(WINAPI*)();
     if (auto get = reinterpret_cast<DpiForSystem>(reinterpret_cast<void*>(
@@ -253,7 +251,6 @@ TWin32Backend::~TWin32Backend() {
     for (HFONT font : state_->fonts)
         DeleteObject(font);
     DeleteObject(state_->formBrush);
-    if (comReady_) CoUninitialize();
 }
 
 int TWin32Backend::State::DpiOf(const TControl& control) const {

@@ -31,5 +31,4 @@ public:
 
 private:
     std::unique_ptr<State> state_;
-    bool comReady_ = false;
 };

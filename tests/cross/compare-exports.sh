@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The picture this build exports after 0, 1 and 2 presses, and the motion's 46 frames (t = k/45)
-# as an animated GIF, must be byte for byte what the reference build (the x87 one) exports.
+# of a few scenes as animated GIFs, must be byte for byte what the reference build (the x87 one) exports.
 # Usage: compare-exports.sh "RUNNER TOOL" REFERENCE_TOOL
 set -euo pipefail
 tool=$1
@@ -18,7 +18,9 @@ for presses in 0 1 2; do
     status=1
   fi
 done
-for scene in "" "--matrix 0.8,0.6,0;-0.6,0.8,0;0,0,1 --fit"; do
+# The design's (straight), a turn fitted, a turn by 90 degrees about (1, 1), and a spiral.
+for scene in "" "--matrix 0.8,0.6,0;-0.6,0.8,0;0,0,1 --fit" "--matrix 0,1,0;-1,0,0;2,0,1" \
+  "--matrix -0.5,0.9,0;-0.9,-0.5,0;3,1,1 --fit"; do
   # shellcheck disable=SC2086 # the scene is words on purpose
   $tool --animate "$out/this.gif" $scene
   # shellcheck disable=SC2086

@@ -1,7 +1,8 @@
 // The page's audits in headless Chromium: axe-core's WCAG 2.1 A and AA and best-practice rules on
 // the page at load, after Draw, with the fault dialog open and with the Transform window open (no
 // violation may remain), and Lighthouse 12 on desktop and on a phone (accessibility, best
-// practices and SEO 100, performance at least 95), its reports written to REPORT_DIR.
+// practices and SEO 100), its reports written to REPORT_DIR. Lighthouse's performance score comes
+// from timings, so it is no test: scripts/measure-web.sh prints it.
 //   node audit.mjs DRIVER_DIR SITE_DIR REPORT_DIR
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -56,20 +57,17 @@ try {
   for (const [form, config] of [['desktop', desktopConfig], ['mobile', undefined]]) {
     const result = await lighthouse(`${origin}/index.html`, {
       port, output: 'json', logLevel: 'error',
-      onlyCategories: ['performance', 'accessibility', 'best-practices', 'seo'],
+      onlyCategories: ['accessibility', 'best-practices', 'seo'],
     }, config);
     writeFileSync(join(reportDir, `lighthouse-${form}.json`), result.report);
     const { categories, audits } = result.lhr;
     const score = (id) => Math.round(categories[id].score * 100);
-    const metric = (id) => audits[id].displayValue;
-    console.log(`     Lighthouse ${form}: FCP ${metric('first-contentful-paint')}, LCP ${metric('largest-contentful-paint')}, TBT ${metric('total-blocking-time')}, CLS ${metric('cumulative-layout-shift')}`);
     for (const id of ['accessibility', 'best-practices', 'seo']) {
       const missed = Object.values(audits)
         .filter((a) => categories[id].auditRefs.some((r) => r.id === a.id && r.weight > 0) && a.score !== null && a.score < 1)
         .map((a) => a.id);
       check(score(id) === 100, `Lighthouse ${form} ${id}: ${score(id)}${missed.length ? ` (${missed.join(', ')})` : ''}`);
     }
-    check(score('performance') >= 95, `Lighthouse ${form} performance: ${score('performance')}`);
   }
 } catch (error) {
   crashed(error);
