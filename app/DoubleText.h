@@ -6,6 +6,9 @@
 #include <string>
 
 std::string ShortestText(double v);
+// A number meant for reading, not for reading back: at most 6 significant digits, never "-0"
+// (-2.1599999999999997 reads "-2.16", 1e-20 "1e-20").
+std::string ReadableText(double v);
 std::from_chars_result ParseDouble(const char* first, const char* last, double& out);
 
 // The forms used where the standard library has none, on kept libraries: fast_float reads,

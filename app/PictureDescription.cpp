@@ -1,6 +1,7 @@
 #include "PictureDescription.h"
 
 #include "DoubleText.h"
+#include "MatrixFactsText.h"
 
 #include <cstdint>
 #include <sstream>
@@ -8,9 +9,9 @@
 
 namespace {
 
+// Rounded for reading; the fields, the command line and the address keep the exact values.
 std::string Number(double v) {
-    if (v == 0) return "0"; // never "-0"
-    return ShortestText(v);
+    return ReadableText(v);
 }
 
 std::string ColourName(TRGB c) {
@@ -41,17 +42,6 @@ class TNarrator {
 public:
     explicit TNarrator(const TDraw2D& d) : d_(d) {}
 
-    // image: the point is more likely one of A1, B1, C1 than of A, B, C, where both fit.
-    std::string Point(const TVector3& p, bool image) const {
-        std::ostringstream s;
-        const std::string name = NameOf(p, image);
-        if (!name.empty()) s << name << ' ';
-        s << '(' << Number(p.x) << ", " << Number(p.y);
-        if (p.w != 1) s << ", w " << Number(p.w);
-        s << ')';
-        return s.str();
-    }
-
     void operator()(const TDrawnWindow& w) {
         out_ << "World window: x from " << Number(w.xmin) << " to " << Number(w.xmax) << ", y from "
              << Number(w.ymin) << " to " << Number(w.ymax) << ", shown on " << w.width << " by "
@@ -71,9 +61,17 @@ public:
         // Once the image is worked out, a triangle drawn is taken for it where the names
         // are ambiguous (a matrix that keeps a point, or all of them, in place).
         const bool image = transformed_;
-        out_ << "Triangle " << TriangleName(t.p1, t.p2, t.p3, image) << "in "
-             << ColourName(t.colour) << ", corners " << Point(t.p1, image) << ", "
-             << Point(t.p2, image) << " and " << Point(t.p3, image) << ".\n";
+        const char* names[3] = {NameOf(t.p1, image), NameOf(t.p2, image), NameOf(t.p3, image)};
+        if (image && t.p1 == d_.A1 && t.p2 == d_.B1 && t.p3 == d_.C1) {
+            names[0] = "A1", names[1] = "B1", names[2] = "C1";
+        } else if (t.p1 == d_.A && t.p2 == d_.B && t.p3 == d_.C) {
+            names[0] = "A", names[1] = "B", names[2] = "C";
+        }
+        out_ << "Triangle ";
+        if (*names[0] && *names[1] && *names[2]) out_ << names[0] << names[1] << names[2] << ' ';
+        out_ << "in " << ColourName(t.colour);
+        Corners({t.p1, t.p2, t.p3}, names);
+        out_ << ".\n";
     }
     void operator()(const TDrawnTransform& t) {
         const TMatrix3& M = t.M;
@@ -82,16 +80,55 @@ public:
              << Number(M[1][2]) << "), (" << Number(M[2][0]) << ", " << Number(M[2][1]) << ", "
              << Number(M[2][2]) << ") multiplies each point (x, y, 1) as a row vector, giving ("
              << Linear(M[0][0], M[1][0], M[2][0]) << ", " << Linear(M[0][1], M[1][1], M[2][1])
-             << ", " << Linear(M[0][2], M[1][2], M[2][2]) << "): " << Point(t.p1, false)
-             << " goes to " << Point(t.q1, true) << ", " << Point(t.p2, false) << " to "
-             << Point(t.q2, true) << ", " << Point(t.p3, false) << " to " << Point(t.q3, true)
+             << ", " << Linear(M[0][2], M[1][2], M[2][2]) << "): " << Named("A", t.p1)
+             << " goes to " << Named("A1", t.q1) << ", " << Named("B", t.p2) << " to "
+             << Named("B1", t.q2) << ", " << Named("C", t.p3) << " to " << Named("C1", t.q3)
              << ".\n";
         transformed_ = true;
+        facts_ = DescribeFacts(FactsOf(M));
     }
-    std::string Text() const { return out_.str(); }
+    // The facts of the last matrix drawn, as a last line; none before a matrix is drawn.
+    std::string Text() const { return facts_.empty() ? out_.str() : out_.str() + facts_ + "\n"; }
 
 private:
-    std::string NameOf(const TVector3& p, bool image) const {
+    // "A (0, 0)", or "(0, 0)" with no name.
+    static std::string Named(const char* name, const TVector3& p) {
+        std::ostringstream s;
+        if (*name) s << name << ' ';
+        s << '(' << Number(p.x) << ", " << Number(p.y);
+        if (p.w != 1) s << ", w " << Number(p.w);
+        s << ')';
+        return s.str();
+    }
+    // ", corners A (0, 0), B (4, 1) and C (1, 4)", with corners at one place named together.
+    void Corners(const TVector3 (&p)[3], const char* const (&names)[3]) {
+        const bool named = *names[0] && *names[1] && *names[2];
+        if (p[0] == p[1] && p[1] == p[2]) {
+            if (!named) {
+                out_ << ", its corners all at " << Named("", p[0]) << ": a single point";
+                return;
+            }
+            out_ << ": " << names[0] << ", " << names[1] << " and " << names[2] << " all at "
+                 << Named("", p[0]) << ": the " << (names[0][1] ? "image" : "triangle")
+                 << " is a single point";
+            return;
+        }
+        for (int lone = 0; lone < 3; ++lone) {
+            const int first = lone == 0 ? 1 : 0, second = lone == 2 ? 1 : 2;
+            if (!(p[first] == p[second])) continue;
+            out_ << ", corners " << Named(named ? names[lone] : "", p[lone]) << ", with ";
+            if (named)
+                out_ << names[first] << " and " << names[second];
+            else
+                out_ << "two corners";
+            out_ << " both at " << Named("", p[first]);
+            return;
+        }
+        out_ << ", corners ";
+        for (int i = 0; i < 3; ++i)
+            out_ << (i == 0 ? "" : i == 1 ? ", " : " and ") << Named(names[i], p[i]);
+    }
+    const char* NameOf(const TVector3& p, bool image) const {
         const std::pair<const TVector3*, const char*> named[] = {{&d_.A, "A"},   {&d_.B, "B"},
                                                                  {&d_.C, "C"},   {&d_.A1, "A1"},
                                                                  {&d_.B1, "B1"}, {&d_.C1, "C1"}};
@@ -100,14 +137,7 @@ private:
             for (int i = images ? 3 : 0, end = i + 3; i < end; ++i)
                 if (*named[i].first == p) return named[i].second;
         }
-        return {};
-    }
-    std::string TriangleName(const TVector3& a, const TVector3& b, const TVector3& c,
-                             bool image) const {
-        std::string name = NameOf(a, image);
-        name += NameOf(b, image);
-        name += NameOf(c, image);
-        return name.empty() ? name : name.append(" ");
+        return "";
     }
     // a x + b y + c, as a student would write it.
     static std::string Linear(double a, double b, double c) {
@@ -128,6 +158,7 @@ private:
     const TDraw2D& d_;
     std::ostringstream out_;
     bool transformed_ = false;
+    std::string facts_;
 };
 
 } // namespace

@@ -35,7 +35,8 @@ if wants web; then scripts/install-deps.sh web; fi
 # Every compiler of every stage goes through ccache (its folder is outside the clone, in the
 # user's cache): a rebuild of the same sources costs seconds. ccache's own checks decide reuse.
 if command -v ccache >/dev/null; then
-  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+  # Paths inside the clone are hashed relative to it, so that another clone reuses the results.
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$PWD
   ccache --zero-stats >/dev/null
 fi
 

@@ -1,11 +1,13 @@
 #include "PictureDescription.h"
 
+#include "ControlPanel.h"
 #include "FaultAsserts.h"
 #include "HeadlessProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,40 @@ TEST(PictureDescription, TellsOnlyWhatWasDrawnBeforeAFault) {
         Says(axes, "in blue along y = 0, from x = 0 to 1000: ticks 100 apart, labelled 1 to 8"))
         << axes;
     EXPECT_TRUE(Says(axes, "ticks 0.01 apart")) << axes;
+}
+
+TEST(PictureDescription, NumbersForPeopleCornersTogetherAndTheFactsLast) {
+    struct Case {
+        TScene scene;
+        std::vector<const char*> says;
+    };
+    TScene turn = DesignScene(), collapse = DesignScene(), flipped = DesignScene();
+    turn.matrix = {{{0.8, 0.6, 0}, {-0.6, 0.8, 0}, {0, 0, 1}}};
+    turn.fit = true;
+    collapse.matrix = {{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}}};
+    flipped.matrix = {{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}};
+    const Case cases[] = {
+        {turn,
+         {"x from -2.16 to 4.56", "C (1, 4) to C1 (-1.6, 3.8)",
+          "It is a rotation by 36.8699\u00b0 about (0, 0)."}},
+        {collapse,
+         {"A (0, 0) goes to A1 (1, 1), B (4, 1) to B1 (1, 1), C (1, 4) to C1 (1, 1).",
+          "Triangle A1B1C1 in purple: A1, B1 and C1 all at (1, 1): the image is a single point.",
+          "It has no inverse."}},
+        // C1 lands on B: each keeps its own name.
+        {flipped,
+         {"Triangle A1B1C1 in purple, corners A1 (0, 0), B1 (1, 4) and C1 (4, 1).",
+          "It is a reflection in the line through (0, 0) at 45\u00b0."}},
+    };
+    for (const Case& c : cases) {
+        HeadlessProgram program;
+        DrawSceneAfresh(c.scene);
+        const std::string text = DescribePicture(*Draw2D);
+        for (const char* part : c.says)
+            EXPECT_TRUE(Says(text, part)) << part << "\nnot in:\n" << text;
+        EXPECT_EQ(text.rfind("\nIts determinant is ", text.size()), text.rfind('\n')) << text;
+        EXPECT_FALSE(Says(text, "0000000")) << text;
+    }
 }
 
 } // namespace
