@@ -1,5 +1,6 @@
 #include "LinearTransform.h"
 
+#include "ControlPanel.h"
 #include "PictureDescription.h"
 #include "PictureMenu.h"
 #include "TransformPlayer.h"
@@ -14,7 +15,10 @@ void StartLinearTransform(TApplication& app) {
     // The design's windows stay as they are; what lies beyond them is reached from the picture.
     if (!app.Backend().HasDialogControls()) return;
     AttachTransformPlayer(AttachPictureMenu());
-    if (OpenTransformAtStart) app.HandleEvent([] { ShowTransformWindow(); });
+    if (!OpenTransformAtStart) return;
+    // A user who asked to explore sees the picture at once: one press of Draw.
+    Control_Panel->Button1->Click();
+    app.HandleEvent([] { ShowTransformWindow(); });
 }
 
 int RunLinearTransform(TApplication& app) {

@@ -1,6 +1,7 @@
 #include "TransformWindow.h"
 
 #include "ControlPanel.h"
+#include "MatrixFactsText.h"
 #include "TransformExamples.h"
 #include "TransformMotion.h"
 #include "TransformPlayer.h"
@@ -34,6 +35,7 @@ void TTransformWindow::ShowScene(const TScene& scene) {
     std::string motion = StraightMotionSentence(TMotionPath::WhyStraight(scene.matrix));
     if (!motion.empty()) motion = "Play: " + motion + ".";
     MotionLabel->SetCaption(motion);
+    FactsLabel->SetCaption(DescribeFacts(FactsOf(scene.matrix)));
 }
 
 void TTransformWindow::LoadScene() {

@@ -26,6 +26,7 @@ public:
     TEdit* AddressEdit;
     TLabel* MessageLabel;
     TLabel* MotionLabel; // how Play moves the points, where they cannot turn
+    TLabel* FactsLabel;  // M's facts: determinant, inverse, eigenvalues, fixed point, kind
     TButton* PlayButton;
     TButton* ResetButton;
     TButton* CloseButton;

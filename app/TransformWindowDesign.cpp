@@ -32,9 +32,9 @@ TEdit* AddEdit(TForm* form, int left, int top, int width, int tabOrder) {
 } // namespace
 
 TTransformWindow::TTransformWindow() {
-    SetBounds(730, 40, 392 + kFrameWidth, 616 + kFrameHeight);
+    SetBounds(730, 40, 392 + kFrameWidth, 716 + kFrameHeight);
     SetClientWidth(392);
-    SetClientHeight(616);
+    SetClientHeight(716);
     SetCaption("Transform");
     AddressBase = PageAddressBase;
     SetVisible(false);
@@ -127,6 +127,11 @@ TTransformWindow::TTransformWindow() {
     MotionLabel = AddLabel(this, "", 8, 568, 376, nullptr);
     MotionLabel->SetHeight(44);
     MotionLabel->AccessibleName = "Motion";
+
+    // M's facts, read-only, following the scene.
+    FactsLabel = AddLabel(this, "", 8, 614, 376, nullptr);
+    FactsLabel->SetHeight(96);
+    FactsLabel->AccessibleName = "Facts of M";
 
     for (TEdit* e : MatrixEdits)
         e->OnChange = [this](TObject* s) { FieldChanged(s); };

@@ -198,10 +198,14 @@ TEST_F(PlayTest, ATurnSaysNothingOfGoingStraightAndTheWindowSaysWhyAFlipDoes) {
     EXPECT_EQ(Draw2D->Image1->Describe().rfind("played the transform; World window", 0), 0u);
     ShowTransformWindow();
     EXPECT_EQ(TransformWindow->MotionLabel->Caption(), "");
+    EXPECT_NE(
+        TransformWindow->FactsLabel->Caption().find("It is a rotation by 90\u00b0 about (1, 1)."),
+        std::string::npos);
     TransformWindow->MatrixEdits[3]->UserEdited("1"); // now the reflection in y = x
     EXPECT_EQ(TransformWindow->MotionLabel->Caption(),
               "Play: each point moves straight to its image, as a reflection cannot be reached "
               "by turning: the plane flips over through a line.");
+    EXPECT_NE(TransformWindow->FactsLabel->Caption().find("orientation is reversed"), std::string::npos);
     Scene = DesignScene();
 }
 

@@ -252,7 +252,8 @@ TEST_F(TransformWindowTest, CloseHidesAndReopeningShowsTheCurrentScene) {
     EXPECT_EQ(w.WindowEdits[0]->Problem(), "");
 }
 
-TEST(ExploreAtStart, OpensTheTransformWindowWithTheDesignWindowsAsTheyAre) {
+TEST(ExploreAtStart, OpensTheTransformWindowOnThePictureOfOnePress) {
+    const std::vector<std::uint8_t> onePress = ExportedPicture(Scene);
     OpenTransformAtStart = true;
     {
         HeadlessProgram program;
@@ -260,8 +261,14 @@ TEST(ExploreAtStart, OpensTheTransformWindowWithTheDesignWindowsAsTheyAre) {
         EXPECT_TRUE(TransformWindow->Visible());
         EXPECT_EQ(program.app.MainForm(), Draw2D);
         EXPECT_EQ(Draw2D->Caption(), "Linear Transform");
+        // A user who asked to explore sees the picture at once.
+        EXPECT_EQ(program.Picture().Bytes(), onePress);
     }
     OpenTransformAtStart = false;
+    {
+        HeadlessProgram program; // plain start-up stays blank until Draw, as designed
+        EXPECT_EQ(program.Picture().Bytes(), std::vector<std::uint8_t>(500 * 500 * 3, 255));
+    }
     EXPECT_EQ(TransformWindow, nullptr);
 }
 
