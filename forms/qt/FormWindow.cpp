@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Form.h"
 #include "QtControls.h"
+#include "StartupTrace.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -35,4 +36,12 @@ void TFormWindow::keyPressEvent(QKeyEvent* event) {
     }
     const QString keys = QKeySequence(event->keyCombination()).toString(QKeySequence::PortableText);
     if (!form_.PressShortCut(keys.toStdString())) QWidget::keyPressEvent(event);
+}
+
+void TFormWindow::paintEvent(QPaintEvent* event) {
+    if (!painted_) {
+        painted_ = true;
+        StartupStep(("window painted: " + windowTitle().toStdString()).c_str());
+    }
+    QWidget::paintEvent(event);
 }

@@ -1,6 +1,7 @@
 #include "PictureWidget.h"
 
 #include "NearestScale.h"
+#include "StartupTrace.h"
 #include "StdCtrls.h"
 
 #include <QImage>
@@ -20,6 +21,10 @@ void TPictureWidget::UpdateDescription() {
 }
 
 void TPictureWidget::paintEvent(QPaintEvent*) {
+    if (!painted_) {
+        painted_ = true;
+        StartupStep("picture painted");
+    }
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     TBitmap& bitmap = *image_.Picture->Bitmap();

@@ -19,4 +19,5 @@ protected:
 private:
     TImage& image_;
     QImage scaled_; // the last scaled picture's memory, reused
+    bool painted_ = false;
 };

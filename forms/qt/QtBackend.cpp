@@ -1,5 +1,7 @@
 #include "QtBackend.h"
 
+#include "StartupTrace.h"
+
 #include "FormWindow.h"
 #include "PictureWidget.h"
 #include "QtControls.h"
@@ -96,7 +98,9 @@ TQtBackend::TQtBackend(int& argc, char** argv) : state_(std::make_unique<State>(
     // pixels stay square blocks; a scale imposed anyway is filled by nearest neighbour.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    StartupStep("main");
     state_->qt = std::make_unique<QApplication>(argc, argv);
+    StartupStep("QApplication made");
     // Only the main form's closing ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     // A window manager may report or change a frame at any time: place the window again.

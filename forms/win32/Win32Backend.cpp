@@ -3,6 +3,7 @@
 #include "Form.h"
 #include "Menus.h"
 #include "PictureAccessible.h"
+#include "StartupTrace.h"
 #include "StdCtrls.h"
 #include "Win32Controls.h"
 
@@ -106,6 +107,11 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
         [&]() -> LRESULT {
             TWin32Backend::State* state = StateOf(window);
             switch (message) {
+            case WM_PAINT: {
+                static std::set<HWND> painted;
+                if (painted.insert(window).second) StartupStep("a window painted");
+                break;
+            }
             case WM_COMMAND: {
                 if (!state) break;
                 HWND from = reinterpret_cast<HWND>(lParam);
@@ -224,6 +230,7 @@ void RegisterWindowClass(const wchar_t* name, WNDPROC proc, HBRUSH background) {
 } // namespace
 
 TWin32Backend::TWin32Backend() : state_(std::make_unique<State>()) {
+    StartupStep("main");
     // The manifest makes the program per-monitor DPI aware: it scales itself, sharply.
     using DpiForSystem = UINT(WINAPI*)();
     if (auto get = reinterpret_cast<DpiForSystem>(reinterpret_cast<void*>(
@@ -448,6 +455,9 @@ void TWin32Backend::State::Flush() {
 }
 
 void TWin32Backend::State::PaintPicture(HWND window) {
+    static bool painted = false;
+    if (!painted) StartupStep("picture painted");
+    painted = true;
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window, &paint);
     RECT client;
