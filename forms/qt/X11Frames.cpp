@@ -14,12 +14,17 @@
 
 namespace {
 
-unsigned Atom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-    const unsigned atom = reply ? reply->atom : 0;
-    std::free(reply);
-    return atom;
+// The atoms of the names, asked for together: one round trip to the X server, not one each.
+template <std::size_t N>
+void Atoms(xcb_connection_t* c, const char* const (&names)[N], unsigned* const (&atoms)[N]) {
+    xcb_intern_atom_cookie_t cookies[N];
+    for (std::size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(c, 0, std::uint16_t(std::strlen(names[i])), names[i]);
+    for (std::size_t i = 0; i < N; ++i) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+        *atoms[i] = reply ? reply->atom : 0;
+        std::free(reply);
+    }
 }
 
 // Window managers answer a frame request within milliseconds; one that never does must not
@@ -43,10 +48,10 @@ TX11Frames::TX11Frames(xcb_connection_t* connection, std::function<void(WId)> ex
     : connection_(connection), extentsChanged_(std::move(extentsChanged)),
       configured_(std::move(configured)) {
     root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    frameExtents_ = Atom(connection_, "_NET_FRAME_EXTENTS");
-    requestFrameExtents_ = Atom(connection_, "_NET_REQUEST_FRAME_EXTENTS");
-    supportingWmCheck_ = Atom(connection_, "_NET_SUPPORTING_WM_CHECK");
-    opacity_ = Atom(connection_, "_NET_WM_WINDOW_OPACITY");
+    Atoms(connection_,
+          {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTING_WM_CHECK",
+           "_NET_WM_WINDOW_OPACITY"},
+          {&frameExtents_, &requestFrameExtents_, &supportingWmCheck_, &opacity_});
 }
 
 TX11Frames::~TX11Frames() {

@@ -1,12 +1,17 @@
 // A label naming its field (<label for>), or a line of text. A label named "Problem" says why
 // the fields make no scene, in a polite live region that screen readers read when it changes.
+// Another named label is a note of a few lines (how Play moves, M's facts), read where it stands.
 export function makeFieldLabel(control) {
   const label = document.createElement(control.forId ? 'label' : 'span');
   label.className = 'text';
   if (control.forId) label.htmlFor = `control-${control.forId}`;
-  if (control.accessibleName) {
+  if (control.accessibleName === 'Problem') {
     label.setAttribute('role', 'status');
     label.classList.add('problem');
+  } else if (control.accessibleName) {
+    label.setAttribute('role', 'note');
+    label.setAttribute('aria-label', control.accessibleName);
+    label.classList.add('note');
   }
   return label;
 }
