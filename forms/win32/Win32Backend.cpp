@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -48,6 +50,8 @@ struct TWin32Backend::State {
     std::map<const TForm*, HWND> forms;
     std::vector<HWND> pictures;
     std::vector<HFONT> fonts;
+    // Each font made once (name, pixel height, character set): a control of a known font shares it.
+    std::map<std::tuple<std::string, int, int>, HFONT> fontMade;
     std::vector<std::uint8_t> scratch; // the picture as a top-down 32-bit DIB
     HBRUSH formBrush = nullptr;
     int nextId = kFirstControlId;
@@ -348,12 +352,14 @@ HFONT TWin32Backend::State::FontFor(const TControlFont& font, int fontDpi) {
     const BYTE charset = font.Charset == TControlFont::TCharset::Symbol       ? SYMBOL_CHARSET
                          : font.Charset == TControlFont::TCharset::EastEurope ? EASTEUROPE_CHARSET
                                                                               : DEFAULT_CHARSET;
-    HFONT handle =
-        CreateFontW(MulDiv(font.Height, fontDpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                    charset, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                    DEFAULT_PITCH | FF_DONTCARE, Widen(font.Name).c_str());
-    fonts.push_back(handle);
-    return handle;
+    const int height = MulDiv(font.Height, fontDpi, 96);
+    HFONT& made = fontMade[{font.Name, height, int(charset)}];
+    if (made) return made;
+    made = CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, charset, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE,
+                       Widen(font.Name).c_str());
+    fonts.push_back(made);
+    return made;
 }
 
 void TWin32Backend::State::Build(TControl& control, HWND parent) {
