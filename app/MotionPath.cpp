@@ -29,11 +29,17 @@ struct TMotionPath::Logarithm {
     BigFloat U, V, inverseNorm;
     // Stretching: z1,2 = alpha +- gamma and e^z - 1 of each. Shearing: E1 = e^alpha - 1.
     BigFloat z1, z2, E1, E2;
+    // Stretching with eigenvalues far apart: A's projections onto their eigenlines, so that
+    // A^t = l1^t H1 + l2^t H2 loses nothing where one power dwarfs the other.
+    bool farApart = false;
+    BigFloat H1[2][2], H2[2][2];
 
     explicit Logarithm(mpfr_prec_t p)
         : precision(p), alpha(p),
           gamma(p), K{{BigFloat(p), BigFloat(p)}, {BigFloat(p), BigFloat(p)}}, b0(p), b1(p), U(p),
-          V(p), inverseNorm(p), z1(p), z2(p), E1(p), E2(p) {}
+          V(p), inverseNorm(p), z1(p), z2(p), E1(p),
+          E2(p), H1{{BigFloat(p), BigFloat(p)}, {BigFloat(p), BigFloat(p)}},
+          H2{{BigFloat(p), BigFloat(p)}, {BigFloat(p), BigFloat(p)}} {}
 };
 
 namespace {
@@ -124,11 +130,33 @@ std::shared_ptr<Logarithm> LogarithmAt(const Facts& f, const TMatrix3& M, mpfr_p
         setK(scale);
     } else if (tau.Sign() > 0) {
         L.kind = Kind::Stretching;
-        L.alpha = big::Log(big::WithPrecision(f.delta, p)) * 0.5;
-        L.gamma = big::Atanh(scale / tau);
+        const BigFloat ratio = scale / tau; // mu / tau, below 1
+        if (ratio < BigFloat(0.5, p)) {
+            // Eigenvalues near each other: atanh keeps their small difference exact.
+            L.alpha = big::Log(big::WithPrecision(f.delta, p)) * 0.5;
+            L.gamma = big::Atanh(ratio);
+            L.z1 = L.alpha + L.gamma;
+            L.z2 = L.alpha - L.gamma;
+        } else {
+            // Far apart (mu / tau may round to 1): from the logarithms of the eigenvalues, the
+            // smaller one as delta over the larger, which loses nothing to cancellation.
+            const BigFloat larger = tau + scale;
+            const BigFloat smaller = big::WithPrecision(f.delta, p) / larger;
+            L.z1 = big::Log(larger);
+            L.z2 = big::Log(smaller);
+            L.alpha = (L.z1 + L.z2) * 0.5;
+            L.gamma = (L.z1 - L.z2) * 0.5;
+            // H1 = (A - l2 I) / (l1 - l2), H2 = (l1 I - A) / (l1 - l2).
+            L.farApart = true;
+            const BigFloat gap = larger - smaller;
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 2; ++j) {
+                    const BigFloat a(M[i][j], p);
+                    L.H1[i][j] = (i == j ? a - smaller : a) / gap;
+                    L.H2[i][j] = (i == j ? larger - a : -a) / gap;
+                }
+        }
         setK(scale);
-        L.z1 = L.alpha + L.gamma;
-        L.z2 = L.alpha - L.gamma;
         L.E1 = big::Expm1(L.z1);
         L.E2 = big::Expm1(L.z2);
     } else {
@@ -158,6 +186,10 @@ std::shared_ptr<Logarithm> LogarithmAt(const Facts& f, const TMatrix3& M, mpfr_p
 
 // How many more bits the frames lose to cancellation near the identity, for this logarithm.
 long BitsLost(const Logarithm& L) {
+    // A value that is not a finite, nonzero number has no exponent to speak of.
+    for (const BigFloat* v : {&L.alpha, &L.gamma})
+        if (!v->IsZero() && !mpfr_number_p(v->get())) return 0;
+    if (L.gamma.IsZero()) return 0;
     switch (L.kind) {
     case Kind::Turning: {
         if (L.halfTurn) return 0;
@@ -185,7 +217,8 @@ TMotionPath::TMotionPath(const TMatrix3& M) : M_(M) {
     const Facts facts(M);
     std::shared_ptr<Logarithm> log = LogarithmAt(facts, M, kPrecision, why_);
     if (log) {
-        if (const long lost = BitsLost(*log); lost > 0)
+        // The cases keep the loss below about 600 bits; the cap only bounds the work.
+        if (const long lost = std::min(BitsLost(*log), 4096L); lost > 0)
             log = LogarithmAt(facts, M, kPrecision + mpfr_prec_t(lost), why_);
     }
     log_ = std::move(log);
@@ -218,6 +251,7 @@ TMatrix3 TMotionPath::At(TMotionTime t) const {
     const BigFloat tt = BigFloat(t.numerator, p) / BigFloat(t.denominator, p);
     // A^t = P I + Q K, and the translation's factor g(log A) = Gr I + Gi K.
     BigFloat P(p), Q(p), Gr(p), Gi(p);
+    BigFloat l1(p), l2(p), g1(p), g2(p); // far apart: each eigenvalue's power and factor
     switch (L.kind) {
     case Kind::Turning: {
         const BigFloat E = big::Expm1(tt * L.alpha);
@@ -240,13 +274,18 @@ TMatrix3 TMotionPath::At(TMotionTime t) const {
         break;
     }
     case Kind::Stretching: {
+        g1 = L.z1.IsZero() ? tt : big::Expm1(tt * L.z1) / L.E1;
+        g2 = L.z2.IsZero() ? tt : big::Expm1(tt * L.z2) / L.E2;
+        if (L.farApart) {
+            l1 = big::Expm1(tt * L.z1) + 1.0;
+            l2 = big::Expm1(tt * L.z2) + 1.0;
+            break;
+        }
         const BigFloat grow = big::Expm1(tt * L.alpha) + 1.0;
         BigFloat sh(p), ch(p);
         big::SinhCosh(tt * L.gamma, sh, ch);
         P = grow * ch;
         Q = grow * sh;
-        const BigFloat g1 = L.z1.IsZero() ? tt : big::Expm1(tt * L.z1) / L.E1;
-        const BigFloat g2 = L.z2.IsZero() ? tt : big::Expm1(tt * L.z2) / L.E2;
         Gr = (g1 + g2) * 0.5;
         Gi = (g1 - g2) * 0.5;
         break;
@@ -266,10 +305,16 @@ TMatrix3 TMotionPath::At(TMotionTime t) const {
         }
         break;
     }
-    const BigFloat A[2][2] = {{P + Q * L.K[0][0], Q * L.K[0][1]},
-                              {Q * L.K[1][0], P + Q * L.K[1][1]}};
-    const BigFloat G[2][2] = {{Gr + Gi * L.K[0][0], Gi * L.K[0][1]},
-                              {Gi * L.K[1][0], Gr + Gi * L.K[1][1]}};
+    BigFloat A[2][2] = {{P + Q * L.K[0][0], Q * L.K[0][1]}, {Q * L.K[1][0], P + Q * L.K[1][1]}};
+    BigFloat G[2][2] = {{Gr + Gi * L.K[0][0], Gi * L.K[0][1]},
+                        {Gi * L.K[1][0], Gr + Gi * L.K[1][1]}};
+    if (L.farApart) {
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j) {
+                A[i][j] = l1 * L.H1[i][j] + l2 * L.H2[i][j];
+                G[i][j] = g1 * L.H1[i][j] + g2 * L.H2[i][j];
+            }
+    }
     for (int j = 0; j < 2; ++j)
         for (int i = 0; i < 2; ++i)
             R[j][i] = Rounded(A[j][i]);

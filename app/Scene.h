@@ -4,6 +4,7 @@
 #include "Graph2d_2005.h"
 
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 struct TWorldWindow {
@@ -16,6 +17,7 @@ struct TScene {
     TVector3 A, B, C;    // w = 1
     TWorldWindow window; // ignored when fit is set
     bool fit = false;    // the window is FitWindow of both triangles, worked out at each press
+    std::string steps;   // where the matrix was built from steps: their text (Steps.h), else ""
 };
 
 // The design's matrix: (x, y, 1) goes to (-2x + y + 5, -x + 2y + 6, 1).

@@ -133,14 +133,17 @@ void TransposeMatrixFields(TSceneFields& fields) {
 
 std::string SceneCommandLine(const TScene& scene) {
     const TSceneNumbers n = NumbersOf(scene);
-    std::string line = "linear-transform --matrix \"" + Numbers(n.matrix, 3, 3) +
-                       "\" --triangle \"" + Numbers(n.triangle, 3, 2) + "\"";
+    std::string line = scene.steps.empty()
+                           ? "linear-transform --matrix \"" + Numbers(n.matrix, 3, 3) + "\""
+                           : "linear-transform --steps \"" + scene.steps + "\"";
+    line += " --triangle \"" + Numbers(n.triangle, 3, 2) + "\"";
     return line + (scene.fit ? " --fit" : " --window \"" + Numbers(n.window, 1, 4) + "\"");
 }
 
 std::string SceneAddressQuery(const TScene& scene) {
     const TSceneNumbers n = NumbersOf(scene);
-    std::string query = "?matrix=" + QueryValue(Numbers(n.matrix, 3, 3)) +
-                        "&triangle=" + QueryValue(Numbers(n.triangle, 3, 2));
+    std::string query = scene.steps.empty() ? "?matrix=" + QueryValue(Numbers(n.matrix, 3, 3))
+                                            : "?steps=" + QueryValue(scene.steps);
+    query += "&triangle=" + QueryValue(Numbers(n.triangle, 3, 2));
     return query + (scene.fit ? "&fit" : "&window=" + QueryValue(Numbers(n.window, 1, 4)));
 }

@@ -1,6 +1,7 @@
 #include "SceneOptions.h"
 
 #include "DoubleText.h"
+#include "Steps.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,8 +9,8 @@
 #include <vector>
 
 const char* const kSceneSynopsis =
-    "[--matrix \"a b c; d e f; g h i\"] [--triangle \"x1 y1; x2 y2; x3 y3\"]\n"
-    "       [--window \"xmin xmax ymin ymax\" | --fit]";
+    "[--matrix \"a b c; d e f; g h i\" | --steps \"STEP; STEP...\"]\n"
+    "       [--triangle \"x1 y1; x2 y2; x3 y3\"] [--window \"xmin xmax ymin ymax\" | --fit]";
 
 const char* const kSceneHelp =
     "The scene (numbers separated by spaces or commas; \";\" between rows may be left out):\n"
@@ -20,6 +21,12 @@ const char* const kSceneHelp =
     "                written for column vectors acts as its transpose here: a rotation turns\n"
     "                the other way, and a translation in the third column changes w instead\n"
     "                of moving the triangle (w is not divided out).\n"
+    "  --steps \"STEP; STEP...\"\n"
+    "                instead, the matrix as the product of steps, the first acting first:\n"
+    "                translate TX TY, rotate DEG [about X Y], scale S [SY] [about X Y],\n"
+    "                shear x K (x moves by K y), shear y K, reflect x, reflect y, reflect DEG\n"
+    "                (in the line at DEG degrees), matrix A B C D (rows (A B) and (C D));\n"
+    "                e.g. \"translate -1 -1; rotate 90; translate 1 1\", a turn about (1, 1)\n"
     "  --triangle \"x1 y1; x2 y2; x3 y3\"\n"
     "                the vertices A, B and C (default \"0 0; 4 1; 1 4\")\n"
     "  --window \"xmin xmax ymin ymax\"\n"
@@ -140,8 +147,8 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
         name.resize(eq);
         inlineValue = true;
     }
-    const bool known =
-        name == "--matrix" || name == "--triangle" || name == "--window" || name == "--fit";
+    const bool known = name == "--matrix" || name == "--steps" || name == "--triangle" ||
+                       name == "--window" || name == "--fit";
     if (!known) return TOptionTaken::No;
     if (name == "--fit") {
         if (inlineValue) {
@@ -169,6 +176,24 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
         for (int j = 0; j < 3; ++j)
             for (int k = 0; k < 3; ++k)
                 scene.matrix[j][k] = v[std::size_t(j * 3 + k)];
+        scene.steps.clear();
+        matrixGiven_ = true;
+    } else if (name == "--steps") {
+        std::vector<TStep> steps;
+        if (std::string why = ReadSteps(value, steps); !why.empty()) {
+            error_ = "--steps: " + why;
+            return TOptionTaken::Bad;
+        }
+        const TMatrix3 product = StepsMatrix(steps);
+        for (const auto& row : product.M)
+            for (double entry : row)
+                if (!std::isfinite(entry)) {
+                    error_ = "--steps: their product is beyond the doubles";
+                    return TOptionTaken::Bad;
+                }
+        scene.matrix = product;
+        scene.steps = StepsText(steps);
+        stepsGiven_ = true;
     } else if (name == "--triangle") {
         if (std::string why = ReadNumbers(value, 3, 2, v); !why.empty()) return bad(why);
         scene.A = {v[0], v[1], 1};
@@ -188,6 +213,10 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
 bool TSceneOptions::Finish() {
     if (windowGiven_ && scene.fit) {
         error_ = "--window and --fit cannot be given together";
+        return false;
+    }
+    if (matrixGiven_ && stepsGiven_) {
+        error_ = "--matrix and --steps cannot be given together: the steps make the matrix";
         return false;
     }
     return true;

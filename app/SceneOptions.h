@@ -1,6 +1,7 @@
 #pragma once
-// The scene from the command line: --matrix, --triangle, and --window or --fit. Numbers are C
-// locale doubles separated by spaces or commas; ";" separates rows and may be left out.
+// The scene from the command line: --matrix or --steps, --triangle, and --window or --fit.
+// Numbers are C locale doubles separated by spaces or commas; ";" separates rows and may be left
+// out. --steps takes a list of steps (Steps.h), whose product is the matrix.
 #include "Scene.h"
 
 #include <string>
@@ -21,6 +22,8 @@ public:
 
 private:
     bool windowGiven_ = false;
+    bool matrixGiven_ = false;
+    bool stepsGiven_ = false;
     std::string error_;
 };
 

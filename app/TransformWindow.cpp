@@ -61,6 +61,8 @@ void TTransformWindow::ApplyFields() {
         return;
     }
     MessageLabel->SetCaption("");
+    // A matrix typed over a product of steps is a matrix of its own.
+    if (!(scene.matrix == Scene.matrix)) scene.steps.clear();
     Scene = scene;
     ShowScene(scene);
     DrawSceneAfresh();

@@ -3,6 +3,7 @@
 // that frame's scene, or both fault alike. The frame's matrix is finite or faults as Draw does,
 // and the ends are exact.
 #include "ControlPanel.h"
+#include "FloatFault.h"
 #include "HeadlessBackend.h"
 #include "LinearTransform.h"
 #include "MotionFrames.h"

@@ -13,11 +13,11 @@ inline void ExpectOneLine(const std::string& error) {
 }
 
 inline void ExpectSameScene(const TScene& a, const TScene& b) {
-    const bool same = std::memcmp(&a.matrix, &b.matrix, sizeof a.matrix) == 0 &&
-                      std::memcmp(&a.A, &b.A, sizeof a.A) == 0 &&
-                      std::memcmp(&a.B, &b.B, sizeof a.B) == 0 &&
-                      std::memcmp(&a.C, &b.C, sizeof a.C) == 0 && a.fit == b.fit &&
-                      (a.fit || std::memcmp(&a.window, &b.window, sizeof a.window) == 0);
+    const bool same =
+        std::memcmp(&a.matrix, &b.matrix, sizeof a.matrix) == 0 &&
+        std::memcmp(&a.A, &b.A, sizeof a.A) == 0 && std::memcmp(&a.B, &b.B, sizeof a.B) == 0 &&
+        std::memcmp(&a.C, &b.C, sizeof a.C) == 0 && a.fit == b.fit && a.steps == b.steps &&
+        (a.fit || std::memcmp(&a.window, &b.window, sizeof a.window) == 0);
     if (!same) std::abort();
 }
 

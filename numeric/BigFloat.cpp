@@ -142,4 +142,40 @@ BigFloat WithPrecision(const BigFloat& x, mpfr_prec_t precision) {
     return r;
 }
 
+BigFloat ExactMul(const BigFloat& a, const BigFloat& b) {
+    BigFloat r(a.Precision() + b.Precision());
+    mpfr_mul(r.get(), a.get(), b.get(), MPFR_RNDN);
+    return r;
+}
+
+BigFloat ExactAdd(const BigFloat& a, const BigFloat& b) {
+    if (a.IsZero()) return b;
+    if (b.IsZero()) return a;
+    // Both are whole multiples of 2^lo and below 2^hi in size, and so is their sum.
+    const long lo =
+        std::min(a.Exponent() - long(a.Precision()), b.Exponent() - long(b.Precision()));
+    const long hi = std::max(a.Exponent(), b.Exponent()) + 1;
+    BigFloat r(mpfr_prec_t(hi - lo));
+    mpfr_add(r.get(), a.get(), b.get(), MPFR_RNDN);
+    return r;
+}
+
+namespace {
+
+template <class F> double OfDegrees(double degrees, F f) {
+    BigFloat x(degrees, 53), r(53);
+    f(r.get(), x.get(), 360, MPFR_RNDN);
+    return r.ToDouble();
+}
+
+} // namespace
+
+double CosDegrees(double degrees) {
+    return OfDegrees(degrees, mpfr_cosu);
+}
+
+double SinDegrees(double degrees) {
+    return OfDegrees(degrees, mpfr_sinu);
+}
+
 } // namespace big

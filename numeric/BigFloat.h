@@ -67,5 +67,11 @@ void SinCosPi(const BigFloat& x, BigFloat& sin, BigFloat& cos);
 void SinhCosh(const BigFloat& x, BigFloat& sinh, BigFloat& cosh);
 // The same value at another precision (rounded where it is lower).
 BigFloat WithPrecision(const BigFloat& x, mpfr_prec_t precision);
+// a b and a + b exactly, each at the precision that holds it whole.
+BigFloat ExactMul(const BigFloat& a, const BigFloat& b);
+BigFloat ExactAdd(const BigFloat& a, const BigFloat& b);
+// cos and sin of an angle in degrees, correctly rounded to doubles: 90 gives 0 and 1.
+double CosDegrees(double degrees);
+double SinDegrees(double degrees);
 
 } // namespace big

@@ -26,6 +26,8 @@ case "$target" in
     seed design '--matrix\x00-2 -1 0; 1 2 0; 5 6 1\x00--triangle=0 0; 4 1; 1 4\x00--window\x00-2 9 -1 13'
     seed fit '--matrix=0,1,0,-1,0,0,0,0,1\x00--fit'
     seed bad '--window\x001 1 0 1e999\x00--bogus'
+    seed steps '--steps\x00translate -1 -1; rotate 90; translate 1 1\x00--fit'
+    seed steps-beyond '--steps=scale 1e300; scale 1e300'
     ;;
   page_address_fuzz)
     seed design '?matrix=-2+-1+0;+1+2+0;+5+6+1&triangle=0+0;+4+1;+1+4&window=-2+9+-1+13'
@@ -53,6 +55,11 @@ case "$target" in
     seed spiral '7/45\x00--matrix\x000.5 0.9 0; -0.9 0.5 0; 1e300 -3 1'
     seed near-identity '0.5\x00--matrix\x001.0000000000000002 1e-300 0; 0 1 0; 1e-9 7 1'
     seed stretch '0.25\x00--matrix\x004 1 0; 0 9 0; 3 3 1'
+    ;;
+  steps_fuzz)
+    seed about 'translate -1 -1; rotate 90; translate 1 1'
+    seed every 'rotate 30 about 1 2\nscale 2 3 about -1 0.5\nshear x 0.25; shear y -2\nreflect x; reflect y; reflect 30\nmatrix 1 2 3 4'
+    seed extreme 'scale 1e300; scale 1e300; translate 1e-300 5e-324'
     ;;
   number_write_fuzz)
     seed one '\x00\x00\x00\x00\x00\x00\xf0\x3f'

@@ -67,6 +67,9 @@ const HalfFrame kHalfFrames[] = {
     {"shear with a translation", Affine(1, 0, 2, 1, 0, 4), Affine(1, 0, 1, 1, -1, 2), nullptr},
     {"scaling by 4 about (1, 1)", Affine(4, 0, 0, 4, -3, -3), Affine(2, 0, 0, 2, -1, -1), nullptr},
     {"scaling by 4 and 9", Affine(4, 0, 0, 9, 0, 0), Affine(2, 0, 0, 3, 0, 0), nullptr},
+    // Found by fuzzing: mu / tau rounds to 1, where atanh would be infinite.
+    {"scaling by 1e12 and 1e122", Affine(1e12, 0, 0, 1e122, 0, 0), Affine(1e6, 0, 0, 1e61, 0, 0),
+     nullptr},
     {"turn by 90 degrees with a scaling by 2", Affine(0, 2, -2, 0, 0, 0), Affine(1, 1, -1, 1, 0, 0),
      nullptr},
     {"turn by 180 degrees with a scaling by 4, about (1, 0)", Affine(-4, 0, 0, -4, 5, 0),
@@ -93,6 +96,11 @@ TEST(MotionPath, HalfFramesOfTurnsSlidesAndFlips) {
         SCOPED_TRACE(c.name);
         const TMotionPath path(c.M);
         ExpectNear(path.At({1, 2}), c.half, 4e-16);
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i)
+                EXPECT_NEAR(path.At({1, 2})[j][i], c.half[j][i],
+                            1e-15 * std::max(1.0, std::abs(c.half[j][i])))
+                    << "entry " << j << ", " << i;
         if (c.why) {
             EXPECT_FALSE(path.Turns());
             EXPECT_EQ(path.WhyStraight().rfind(c.why, 0), 0u) << path.WhyStraight();
@@ -171,6 +179,7 @@ TEST(MotionPath, MapsCloseToTheIdentityOrToADoubleEigenvalueKeepTheirPowers) {
         Affine(1, 0, 3e-300, 1, 7, 1e-300),
         Affine(2, 1e-30, 0, 2, 1, 1), // a double eigenvalue with a sliver of shear
         Affine(1e150, 1e150, -1e150, 1e150, 1e300, 0),
+        Affine(1e12, 5, 0, 1e122, 3, 4), // eigenvalues far apart, with a shear
     };
     for (const TMatrix3& M : matrices) {
         SCOPED_TRACE(M[0][0]);

@@ -1,0 +1,26 @@
+// Lists of steps: a refusal is one line; an accepted list written back reads back to the same
+// steps and the very same matrix bits.
+#include "SceneOracle.h"
+#include "Steps.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    std::vector<TStep> steps;
+    if (const std::string why = ReadSteps(text, steps); !why.empty()) {
+        ExpectOneLine(why);
+        return 0;
+    }
+    const TMatrix3 M = StepsMatrix(steps);
+    std::vector<TStep> again;
+    if (!ReadSteps(StepsText(steps), again).empty() || !(again == steps)) std::abort();
+    const TMatrix3 back = StepsMatrix(again);
+    if (std::memcmp(&M, &back, sizeof M) != 0) std::abort();
+    return 0;
+}
