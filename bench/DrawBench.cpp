@@ -35,11 +35,11 @@ void BM_LiveRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_LiveRedraw);
 
-// One frame of the played motion, as the drawing window shows it: the kept backdrop put back and
-// the moving triangle drawn over it. Goes through every frame in turn.
-void BM_MotionFrame(benchmark::State& state) {
+// Frames of the played motion of this scene, as the drawing window shows them: the kept backdrop
+// put back and the moving triangle drawn over it. Goes through every frame in turn.
+void TimeMotionFrames(benchmark::State& state, const TScene& scene) {
     DrawnProgram program;
-    TMotionFrames frames(Scene);
+    TMotionFrames frames(scene);
     int k = 0;
     for (auto _ : state) {
         frames.Draw({double(k), kMotionSteps});
@@ -47,21 +47,18 @@ void BM_MotionFrame(benchmark::State& state) {
     }
     if (!program.backend.reports.empty()) state.SkipWithError("a frame faulted");
 }
+
+void BM_MotionFrame(benchmark::State& state) {
+    TimeMotionFrames(state, Scene);
+}
 BENCHMARK(BM_MotionFrame);
 
 // The same for a turn by 90 degrees about (1, 1): each frame is a power of M, worked out with
 // correctly rounded functions.
 void BM_MotionFrameTurning(benchmark::State& state) {
-    DrawnProgram program;
     TScene turn = Scene;
     turn.matrix = {{{0, 1, 0}, {-1, 0, 0}, {2, 0, 1}}};
-    TMotionFrames frames(turn);
-    int k = 0;
-    for (auto _ : state) {
-        frames.Draw({double(k), kMotionSteps});
-        k = k == kMotionSteps ? 0 : k + 1;
-    }
-    if (!program.backend.reports.empty()) state.SkipWithError("a frame faulted");
+    TimeMotionFrames(state, turn);
 }
 BENCHMARK(BM_MotionFrameTurning);
 
