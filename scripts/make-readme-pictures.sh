@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures of other transforms with the export tool: docs/transform-*.png, and
-# four frames of the design's motion side by side: docs/motion.png (needs ImageMagick).
+# four frames of the design's motion side by side: docs/motion.png, and of a turn by 90 degrees
+# about (1, 1): docs/motion-turn.png (needs ImageMagick).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset release >/dev/null
@@ -14,4 +15,8 @@ frames=$(mktemp -d)
 trap 'rm -rf "$frames"' EXIT
 for k in 0 15 30 45; do "$export_tool" --frame "$k/45" "$frames/$k.png"; done
 montage "$frames"/{0,15,30,45}.png -tile 4x1 -geometry 250x250+4+4 docs/motion.png
-ls docs/transform-*.png docs/motion.png
+for k in 0 15 30 45; do
+  "$export_tool" --matrix "0 1 0; -1 0 0; 2 0 1" --fit --frame "$k/45" "$frames/turn-$k.png"
+done
+montage "$frames"/turn-{0,15,30,45}.png -tile 4x1 -geometry 250x250+4+4 docs/motion-turn.png
+ls docs/transform-*.png docs/motion.png docs/motion-turn.png
