@@ -8,7 +8,10 @@
 
 QWidget* BuildFieldLabel(TLabel& label, QWidget* parent) {
     auto* text = new QLabel(parent);
-    text->setWordWrap(label.Height() > 20);
+    // A label of several lines reads from its top, as the other platforms show it.
+    const bool lines = label.Height() > 20;
+    text->setWordWrap(lines);
+    if (lines) text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return text;
 }
 
