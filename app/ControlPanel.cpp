@@ -1,6 +1,9 @@
 #include "ControlPanel.h"
 
 #include "Canvas.h"
+#include "MatrixFactsText.h"
+#include "Overlays.h"
+#include "Steps.h"
 
 TScene Scene = DesignScene();
 
@@ -23,7 +26,25 @@ void TControl_Panel::Transformation(TObject*) {
 void PressDraw(const TScene& scene) {
     DrawBackdrop(scene);
     DrawImage(scene.matrix);
+    if (scene.show & ~(kShowGrid | kShowSteps)) {
+        const TMatrixFacts facts = FactsOf(scene.matrix);
+        DrawOverlaysOver(*Draw2D, scene.matrix, facts, scene.show, OverlayWordsOf(facts));
+    }
 }
+
+namespace {
+
+// The products of the first 1, 2, ... of the scene's steps, all but the last.
+std::vector<TMatrix3> ProductsBeforeLastStep(const TScene& scene) {
+    std::vector<TStep> steps;
+    if (scene.steps.empty() || !ReadSteps(scene.steps, steps).empty()) return {};
+    std::vector<TMatrix3> products;
+    for (std::size_t k = 1; k < steps.size(); ++k)
+        products.push_back(StepsMatrix({steps.begin(), steps.begin() + std::ptrdiff_t(k)}));
+    return products;
+}
+
+} // namespace
 
 void DrawBackdrop(const TScene& scene) {
     TDraw2D& d = *Draw2D;
@@ -37,6 +58,11 @@ void DrawBackdrop(const TScene& scene) {
     d.YMin = window.ymin;
     d.YMax = window.ymax;
     d.SetWorldWindow(d.XMin, d.XMax, d.YMin, d.YMax);
+    if (scene.show) {
+        DrawOverlaysUnder(d, scene.matrix, scene.show);
+        if (scene.show & kShowSteps)
+            DrawStepImages(d, {d.A, d.B, d.C}, ProductsBeforeLastStep(scene));
+    }
     d.Red = 255;
     d.Green = 0;
     d.Blue = 0;

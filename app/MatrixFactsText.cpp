@@ -81,3 +81,18 @@ std::string DescribeFacts(const TMatrixFacts& f) {
     if (const std::string kind = KindText(f); !kind.empty()) s += " It is " + kind + ".";
     return s;
 }
+
+TOverlayWords OverlayWordsOf(const TMatrixFacts& f) {
+    TOverlayWords words;
+    words.determinant = "det = " + N(f.determinant) + ": ";
+    if (f.determinant == 0) {
+        words.determinant += "every area becomes 0";
+    } else {
+        words.determinant += "areas \xD7 ";
+        words.determinant += N(std::abs(f.determinant));
+        words.determinant += f.determinant > 0 ? ", orientation kept" : ", orientation reversed";
+    }
+    words.eigen1 = "eigenvalue " + N(f.eigen1);
+    words.eigen2 = "eigenvalue " + N(f.eigen2);
+    return words;
+}

@@ -8,6 +8,14 @@ TMotionFrames::TMotionFrames(const TScene& scene)
     : path_(scene.matrix), scene_(SceneAtTime(scene, path_, MotionWindow(scene, path_), {0, 1})) {}
 
 void TMotionFrames::Draw(TMotionTime t) {
+    if (scene_.show) {
+        // The overlays move with the image and lie under the backdrop: each frame is drawn whole.
+        kept_ = false;
+        TScene frame = scene_;
+        frame.matrix = path_.At(t);
+        DrawSceneAfresh(frame);
+        return;
+    }
     TBitmap& picture = *Draw2D->Image1->Picture->Bitmap();
     TCanvas& canvas = *picture.Canvas();
     const bool untouched = kept_ && picture.Bytes().size() == backdrop_.size() &&

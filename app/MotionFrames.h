@@ -2,7 +2,8 @@
 // The motion's frames in the drawing window, quickly: the backdrop (the window, the axes, the
 // triangle ABC) is the same in every frame, so it is drawn once and kept; each frame puts back
 // the part of it the last moving triangle covered, and draws the moving triangle over it. Each
-// frame is the very picture a fresh press of that frame's scene (SceneAtTime) makes.
+// frame is the very picture a fresh press of that frame's scene (SceneAtTime) makes. With overlays
+// shown, which move with the image and lie under the backdrop, each frame is drawn whole.
 #include "Canvas.h"
 #include "PictureRecord.h"
 #include "TransformMotion.h"

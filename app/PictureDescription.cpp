@@ -87,8 +87,24 @@ public:
         transformed_ = true;
         facts_ = DescribeFacts(FactsOf(M));
     }
-    // The facts of the last matrix drawn, as a last line; none before a matrix is drawn.
-    std::string Text() const { return facts_.empty() ? out_.str() : out_.str() + facts_ + "\n"; }
+    void operator()(const TDrawnWords& w) {
+        if (!words_.empty()) words_ += ", ";
+        words_ += '"';
+        for (const char c : w.text) // Latin-1, as the picture writes it
+            if (static_cast<unsigned char>(c) < 0x80) {
+                words_ += c;
+            } else {
+                words_ += char(0xC0 | (static_cast<unsigned char>(c) >> 6));
+                words_ += char(0x80 | (static_cast<unsigned char>(c) & 0x3F));
+            }
+        words_ += "\" in " + ColourName(w.colour);
+    }
+    // The words written in the picture, then the facts of the last matrix drawn, as last lines.
+    std::string Text() const {
+        std::string text = out_.str();
+        if (!words_.empty()) text += "Written in the picture: " + words_ + ".\n";
+        return facts_.empty() ? text : text + facts_ + "\n";
+    }
 
 private:
     // "A (0, 0)", or "(0, 0)" with no name.
@@ -158,6 +174,7 @@ private:
     const TDraw2D& d_;
     std::ostringstream out_;
     bool transformed_ = false;
+    std::string words_;
     std::string facts_;
 };
 

@@ -18,6 +18,7 @@ struct TScene {
     TWorldWindow window; // ignored when fit is set
     bool fit = false;    // the window is FitWindow of both triangles, worked out at each press
     std::string steps;   // where the matrix was built from steps: their text (Steps.h), else ""
+    unsigned show = 0;   // the overlays drawn beyond the design's picture (TOverlay bits)
 };
 
 // The design's matrix: (x, y, 1) goes to (-2x + y + 5, -x + 2y + 6, 1).

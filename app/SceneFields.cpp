@@ -2,6 +2,7 @@
 
 #include "DoubleText.h"
 #include "SceneOptions.h"
+#include "ShowList.h"
 
 #include <utility>
 
@@ -137,7 +138,12 @@ std::string SceneCommandLine(const TScene& scene) {
                            ? "linear-transform --matrix \"" + Numbers(n.matrix, 3, 3) + "\""
                            : "linear-transform --steps \"" + scene.steps + "\"";
     line += " --triangle \"" + Numbers(n.triangle, 3, 2) + "\"";
-    return line + (scene.fit ? " --fit" : " --window \"" + Numbers(n.window, 1, 4) + "\"");
+    line += scene.fit ? " --fit" : " --window \"" + Numbers(n.window, 1, 4) + "\"";
+    if (scene.show) {
+        line += " --show ";
+        line += ShowListText(scene.show);
+    }
+    return line;
 }
 
 std::string SceneAddressQuery(const TScene& scene) {
@@ -145,5 +151,10 @@ std::string SceneAddressQuery(const TScene& scene) {
     std::string query = scene.steps.empty() ? "?matrix=" + QueryValue(Numbers(n.matrix, 3, 3))
                                             : "?steps=" + QueryValue(scene.steps);
     query += "&triangle=" + QueryValue(Numbers(n.triangle, 3, 2));
-    return query + (scene.fit ? "&fit" : "&window=" + QueryValue(Numbers(n.window, 1, 4)));
+    query += scene.fit ? "&fit" : "&window=" + QueryValue(Numbers(n.window, 1, 4));
+    if (scene.show) {
+        query += "&show=";
+        query += ShowListText(scene.show);
+    }
+    return query;
 }

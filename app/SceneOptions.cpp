@@ -1,6 +1,7 @@
 #include "SceneOptions.h"
 
 #include "DoubleText.h"
+#include "ShowList.h"
 #include "Steps.h"
 
 #include <charconv>
@@ -10,7 +11,8 @@
 
 const char* const kSceneSynopsis =
     "[--matrix \"a b c; d e f; g h i\" | --steps \"STEP; STEP...\"]\n"
-    "       [--triangle \"x1 y1; x2 y2; x3 y3\"] [--window \"xmin xmax ymin ymax\" | --fit]";
+    "       [--triangle \"x1 y1; x2 y2; x3 y3\"] [--window \"xmin xmax ymin ymax\" | --fit]\n"
+    "       [--show LIST]";
 
 const char* const kSceneHelp =
     "The scene (numbers separated by spaces or commas; \";\" between rows may be left out):\n"
@@ -32,6 +34,10 @@ const char* const kSceneHelp =
     "  --window \"xmin xmax ymin ymax\"\n"
     "                the world window shown (default \"-2 9 -1 13\")\n"
     "  --fit         the smallest window holding both triangles and the origin, with a margin\n"
+    "  --show LIST   also draw, comma-separated: labels (the corners' names), grid (the grid\n"
+    "                and its image), basis (the basis arrows and their images), area (the\n"
+    "                basis square, its image and the determinant), eigen (the directions M\n"
+    "                keeps), steps (the triangle after each step), or all\n"
     "\n"
     "Matrices to try:\n"
     "  rotation by 90 degrees anticlockwise  --matrix \"0 1 0; -1 0 0; 0 0 1\"\n"
@@ -148,7 +154,7 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
         inlineValue = true;
     }
     const bool known = name == "--matrix" || name == "--steps" || name == "--triangle" ||
-                       name == "--window" || name == "--fit";
+                       name == "--window" || name == "--fit" || name == "--show";
     if (!known) return TOptionTaken::No;
     if (name == "--fit") {
         if (inlineValue) {
@@ -194,6 +200,8 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
         scene.matrix = product;
         scene.steps = StepsText(steps);
         stepsGiven_ = true;
+    } else if (name == "--show") {
+        if (std::string why = ReadShowList(value, scene.show); !why.empty()) return bad(why);
     } else if (name == "--triangle") {
         if (std::string why = ReadNumbers(value, 3, 2, v); !why.empty()) return bad(why);
         scene.A = {v[0], v[1], 1};

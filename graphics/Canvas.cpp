@@ -4,10 +4,12 @@
 #include "GlyphFont.h"
 #include "LineRaster.h"
 #include "TextPainter.h"
+#include "WideInt.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -77,4 +79,42 @@ void TCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text) {
     const TPixelSurface surface{bitmap_.Data(), bitmap_.RowBytes(), bitmap_.Width(),
                                 bitmap_.Height()};
     labels_->Paint(surface, x, y, text, font, brush_.Color, font_.Color);
+}
+
+void TCanvas::TintPolygon(std::span<const TPoint> points) {
+    if (points.size() < 3) return;
+    std::int64_t top = points[0].Y, bottom = points[0].Y;
+    for (const TPoint& p : points) {
+        top = std::min<std::int64_t>(top, p.Y);
+        bottom = std::max<std::int64_t>(bottom, p.Y);
+    }
+    top = std::max<std::int64_t>(top, 0);
+    bottom = std::min<std::int64_t>(bottom, std::int64_t(bitmap_.Height()) - 1);
+    const std::int64_t width = bitmap_.Width();
+    const int target[3] = {RedOf(brush_.Color), GreenOf(brush_.Color), BlueOf(brush_.Color)};
+    std::vector<std::int64_t> crossings;
+    for (std::int64_t y = top; y <= bottom; ++y) {
+        crossings.clear();
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            TPoint p = points[i], q = points[(i + 1) % points.size()];
+            if (p.Y == q.Y) continue;
+            if (p.Y > q.Y) std::swap(p, q);
+            if (y < p.Y || y >= q.Y) continue;
+            // The first pixel column at or right of where the edge crosses this row, exactly.
+            const std::int64_t dy = std::int64_t(q.Y) - p.Y;
+            crossings.push_back(p.X +
+                                wide::CeilDiv(wide::Product(std::int64_t(q.X) - p.X, y - p.Y), dy));
+        }
+        std::sort(crossings.begin(), crossings.end());
+        std::uint8_t* row = bitmap_.Row(int(y));
+        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+            const std::int64_t from = std::max<std::int64_t>(crossings[i], 0);
+            const std::int64_t to = std::min(crossings[i + 1], width);
+            for (std::int64_t x = from; x < to; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    std::uint8_t& v = row[x * 3 + c];
+                    v = std::uint8_t((3 * v + target[c] + 2) / 4);
+                }
+        }
+    }
 }

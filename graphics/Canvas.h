@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 class TBitmap;
@@ -55,6 +56,10 @@ public:
     // An opaque brush-coloured box of the text's width by the font's line height, top-left at
     // (x, y), with the glyphs in the font colour; the current position moves to its right end.
     void TextOut(std::int32_t x, std::int32_t y, const std::string& text);
+    // Moves each pixel inside the polygon a quarter of the way to the brush colour, so that what
+    // lies under a light fill still shows. A pixel is inside where its centre is (the vertices
+    // are pixel centres; even-odd; each row's span includes its left end, not its right).
+    void TintPolygon(std::span<const TPoint> points);
     std::int32_t TextWidth(const std::string& text);
     std::int32_t TextHeight();
 

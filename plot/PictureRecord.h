@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -42,7 +43,16 @@ struct TDrawnTransform {
     bool operator==(const TDrawnTransform&) const = default;
 };
 
-using TDrawnItem = std::variant<TDrawnWindow, TDrawnAxis, TDrawnTriangle, TDrawnTransform>;
+// Words an overlay wrote: the text (Latin-1) in its box, top-left and size in pixels.
+struct TDrawnWords {
+    std::string text;
+    std::int64_t left, top, width, height;
+    TRGB colour;
+    bool operator==(const TDrawnWords&) const = default;
+};
+
+using TDrawnItem =
+    std::variant<TDrawnWindow, TDrawnAxis, TDrawnTriangle, TDrawnTransform, TDrawnWords>;
 
 struct TPictureRecord {
     bool cleared = false;

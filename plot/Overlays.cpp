@@ -1,0 +1,449 @@
+// The overlays, worked out in doubles (no library functions but sqrt, which is correctly rounded,
+// so every target gets the same bits) and clipped to the world window before they are mapped to
+// pixels: whatever M or the window, only what shows is drawn, and nothing leaves the doubles.
+#include "Overlays.h"
+
+#include "AxisTicks.h"
+#include "Canvas.h"
+#include "Extended.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TV2 {
+    double x, y;
+};
+TV2 operator+(TV2 a, TV2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+TV2 operator-(TV2 a, TV2 b) {
+    return {a.x - b.x, a.y - b.y};
+}
+TV2 operator*(double k, TV2 a) {
+    return {k * a.x, k * a.y};
+}
+double Cross(TV2 a, TV2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+bool Finite(TV2 a) {
+    return std::isfinite(a.x) && std::isfinite(a.y);
+}
+bool IsZero(TV2 a) {
+    return a.x == 0 && a.y == 0;
+}
+TV2 Flat(const TVector3& p) {
+    return {p.x, p.y};
+}
+
+constexpr TRGB kGridGrey{220, 220, 220};
+constexpr TRGB kAreaGrey{150, 150, 150};
+constexpr TRGB kBasisGrey{80, 80, 80};
+constexpr TRGB kImageColour{160, 0, 160};
+constexpr TRGB kTriangleColour{0, 160, 160};
+constexpr TRGB kWordsColour{110, 0, 110};
+constexpr TRGB kEigenColour{210, 105, 0};
+constexpr TRGB kStepNumberColour{170, 120, 170};
+
+TColor ColorOf(TRGB c) {
+    return RGBColor(c.red, c.green, c.blue);
+}
+
+// The picture's map p -> p A + b.
+struct TAffine {
+    TV2 origin; // b, the origin's image
+    TV2 row1;   // where (1, 0) goes, less b
+    TV2 row2;   // where (0, 1) goes, less b
+    explicit TAffine(const TMatrix3& M)
+        : origin{M[2][0], M[2][1]}, row1{M[0][0], M[0][1]}, row2{M[1][0], M[1][1]} {}
+    TV2 operator()(TV2 p) const { return origin + p.x * row1 + p.y * row2; }
+};
+
+// Puts the canvas back as the overlays found it.
+class TKeepCanvas {
+public:
+    explicit TKeepCanvas(TCanvas& canvas)
+        : canvas_(canvas), pen_(*canvas.Pen), brush_(*canvas.Brush), font_(*canvas.Font),
+          pos_(canvas.PenPos()) {}
+    ~TKeepCanvas() {
+        *canvas_.Pen = pen_;
+        *canvas_.Brush = brush_;
+        *canvas_.Font = font_;
+        canvas_.MoveTo(pos_.X, pos_.Y);
+    }
+    TKeepCanvas(const TKeepCanvas&) = delete;
+    TKeepCanvas& operator=(const TKeepCanvas&) = delete;
+
+private:
+    TCanvas& canvas_;
+    TPen pen_;
+    TBrush brush_;
+    TFont font_;
+    TPoint pos_;
+};
+
+// The world window, and what is drawn in it.
+class TWindowPainter {
+public:
+    explicit TWindowPainter(TDraw2D& d) : d_(d), canvas_(*d.Image1->Canvas()) {}
+
+    bool Inside(TV2 p) const {
+        return p.x >= d_.XMin && p.x <= d_.XMax && p.y >= d_.YMin && p.y <= d_.YMax;
+    }
+    TPoint Pixel(TV2 p) const {
+        // Only points of the window are mapped, so the pixels stay near the picture.
+        const double x = std::clamp(p.x, d_.XMin, d_.XMax);
+        const double y = std::clamp(p.y, d_.YMin, d_.YMax);
+        return {d_.ScreenX(x), d_.ScreenY(y)};
+    }
+
+    // The part of the line p + t u (t in [t0, t1]) inside the window, as its two ends.
+    std::optional<std::array<TV2, 2>> Clip(TV2 p, TV2 u, double t0, double t1) const {
+        if (!Finite(p) || !Finite(u) || IsZero(u)) return std::nullopt;
+        const double lo[2] = {d_.XMin, d_.YMin}, hi[2] = {d_.XMax, d_.YMax};
+        const double at[2] = {p.x, p.y}, along[2] = {u.x, u.y};
+        for (int c = 0; c < 2; ++c) {
+            if (along[c] == 0) {
+                if (at[c] < lo[c] || at[c] > hi[c]) return std::nullopt;
+                continue;
+            }
+            double ta = (lo[c] - at[c]) / along[c], tb = (hi[c] - at[c]) / along[c];
+            if (ta > tb) std::swap(ta, tb);
+            if (!(ta <= tb)) return std::nullopt; // a NaN from numbers beyond the doubles
+            t0 = std::max(t0, ta);
+            t1 = std::min(t1, tb);
+        }
+        if (!(t0 <= t1)) return std::nullopt;
+        const TV2 a = p + t0 * u, b = p + t1 * u;
+        if (!Finite(a) || !Finite(b)) return std::nullopt;
+        return std::array<TV2, 2>{a, b};
+    }
+
+    void Line(TV2 p, TV2 u, TRGB colour) { Draw(Clip(p, u, -INFINITY, INFINITY), colour); }
+    void Segment(TV2 p, TV2 q, TRGB colour) { Draw(Clip(p, q - p, 0, 1), colour); }
+
+    // The polygon's part inside the window, tinted.
+    void Tint(std::vector<TV2> polygon, TRGB colour) {
+        for (const TV2& p : polygon)
+            if (!Finite(p)) return;
+        // Cut by each side of the window in turn: keep what lies on the window's side.
+        auto cut = [&](auto inside, auto crossing) {
+            std::vector<TV2> kept;
+            for (std::size_t i = 0; i < polygon.size(); ++i) {
+                const TV2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+                if (inside(a)) kept.push_back(a);
+                if (inside(a) != inside(b)) kept.push_back(crossing(a, b));
+            }
+            polygon = kept;
+        };
+        auto atX = [](double x) {
+            return [x](TV2 a, TV2 b) {
+                return TV2{x, a.y + (b.y - a.y) * ((x - a.x) / (b.x - a.x))};
+            };
+        };
+        auto atY = [](double y) {
+            return [y](TV2 a, TV2 b) {
+                return TV2{a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y)), y};
+            };
+        };
+        cut([&](TV2 p) { return p.x >= d_.XMin; }, atX(d_.XMin));
+        cut([&](TV2 p) { return p.x <= d_.XMax; }, atX(d_.XMax));
+        cut([&](TV2 p) { return p.y >= d_.YMin; }, atY(d_.YMin));
+        cut([&](TV2 p) { return p.y <= d_.YMax; }, atY(d_.YMax));
+        std::vector<TPoint> pixels;
+        for (const TV2& p : polygon) {
+            if (!Finite(p)) return;
+            pixels.push_back(Pixel(p));
+        }
+        canvas_.Brush->Color = ColorOf(colour);
+        canvas_.TintPolygon(pixels);
+    }
+
+    TCanvas& Canvas() { return canvas_; }
+    TDraw2D& Draw() { return d_; }
+
+private:
+    void Draw(const std::optional<std::array<TV2, 2>>& ends, TRGB colour) {
+        if (!ends) return;
+        const TPoint a = Pixel((*ends)[0]), b = Pixel((*ends)[1]);
+        canvas_.Pen->Color = ColorOf(colour);
+        canvas_.MoveTo(a.X, a.Y);
+        canvas_.LineTo(b.X, b.Y);
+    }
+
+    TDraw2D& d_;
+    TCanvas& canvas_;
+};
+
+// Words in the picture, each in its own box: a box that would cover one already placed moves
+// beside it, so that names at one place stay readable side by side.
+class TWordPlacer {
+public:
+    explicit TWordPlacer(TDraw2D& d)
+        : d_(d), canvas_(*d.Image1->Canvas()), width_(d.Image1->Width()),
+          height_(d.Image1->Height()) {}
+
+    // The words beside the pixel `at`, `towards` (pixels, y down) the side they should sit on.
+    void Place(TPoint at, TV2 towards, const std::string& text, TRGB colour) {
+        const std::int64_t w = canvas_.TextWidth(text), h = canvas_.TextHeight();
+        double length = std::sqrt(towards.x * towards.x + towards.y * towards.y);
+        if (!(length > 0) || !std::isfinite(length)) {
+            towards = {1, -1};
+            length = std::sqrt(2.0);
+        }
+        const TV2 u = (1 / length) * towards;
+        const double reach = 4 + (std::abs(u.x) * double(w) + std::abs(u.y) * double(h)) / 2;
+        TBox box = Fit({std::int64_t(std::lround(at.X + reach * u.x - double(w) / 2)),
+                        std::int64_t(std::lround(at.Y + reach * u.y - double(h) / 2)), w, h});
+        // A few moves settle it; where the picture is crowded the last one stands.
+        for (int round = 0; round < 8; ++round) {
+            const TBox* hit = Covered(box);
+            if (!hit) break;
+            const TBox beside[4] = {{hit->left + hit->width + 2, hit->top, w, h},
+                                    {hit->left - w - 2, hit->top, w, h},
+                                    {hit->left, hit->top + hit->height + 1, w, h},
+                                    {hit->left, hit->top - h - 1, w, h}};
+            bool settled = false;
+            for (const TBox& b : beside)
+                if (const TBox fitted = Fit(b); !Covered(fitted)) {
+                    box = fitted;
+                    settled = true;
+                    break;
+                }
+            if (settled) break;
+            box = Fit(beside[0]);
+        }
+        placed_.push_back(box);
+        canvas_.Brush->Color = clWhite;
+        canvas_.Font->Color = ColorOf(colour);
+        canvas_.TextOut(std::int32_t(box.left), std::int32_t(box.top), text);
+        d_.Drawn.Add(TDrawnWords{text, box.left, box.top, box.width, box.height, colour});
+    }
+
+private:
+    struct TBox {
+        std::int64_t left, top, width, height;
+    };
+    // Kept on the picture where it can be.
+    TBox Fit(TBox b) const {
+        b.left = std::max<std::int64_t>(0, std::min(b.left, width_ - b.width));
+        b.top = std::max<std::int64_t>(0, std::min(b.top, height_ - b.height));
+        return b;
+    }
+    const TBox* Covered(const TBox& b) const {
+        for (const TBox& p : placed_)
+            if (b.left < p.left + p.width && p.left < b.left + b.width &&
+                b.top < p.top + p.height && p.top < b.top + b.height)
+                return &p;
+        return nullptr;
+    }
+
+    TDraw2D& d_;
+    TCanvas& canvas_;
+    std::int64_t width_, height_;
+    std::vector<TBox> placed_;
+};
+
+// Lines origin + (i step) across + t along for every index i whose line crosses the window,
+// thinned by tens to at most about 100. Where across and along are parallel (M flattens the
+// plane), they all lie on one line, drawn once.
+void LineFamily(TWindowPainter& painter, TV2 origin, TV2 across, TV2 along, double step,
+                TRGB colour) {
+    const TDraw2D& d = painter.Draw();
+    const double cross = Cross(across, along);
+    if (cross == 0 || !std::isfinite(cross)) {
+        painter.Line(origin, IsZero(along) ? across : along, colour);
+        return;
+    }
+    // How far across each corner of the window lies, in units of `across`.
+    double lo = INFINITY, hi = -INFINITY;
+    for (const TV2 corner :
+         {TV2{d.XMin, d.YMin}, TV2{d.XMin, d.YMax}, TV2{d.XMax, d.YMin}, TV2{d.XMax, d.YMax}}) {
+        const double a = Cross(corner - origin, along) / cross;
+        if (!std::isfinite(a)) return;
+        lo = std::min(lo, a);
+        hi = std::max(hi, a);
+    }
+    const double first = std::ceil(lo / step), last = std::floor(hi / step);
+    if (!std::isfinite(first) || !std::isfinite(last) || first > last) return;
+    double stride = 1;
+    while ((last - first) / stride > 100)
+        stride *= 10;
+    const double k0 = std::ceil(first / stride), k1 = std::floor(last / stride);
+    for (double n = 0; n <= k1 - k0; ++n) {
+        const double index = (k0 + n) * stride;
+        // As the axes place their ticks, so that the world's lines meet them.
+        if (!(std::abs(index) * step < 1e300)) continue;
+        const double offset = ext::Store(ext::Mul(Extended(index), step));
+        painter.Line(origin + offset * across, along, colour);
+    }
+}
+
+void Arrow(TWindowPainter& painter, TV2 from, TV2 to, TRGB colour) {
+    painter.Segment(from, to, colour);
+    if (!painter.Inside(to) || !painter.Inside(from)) return;
+    const TPoint tip = painter.Pixel(to), tail = painter.Pixel(from);
+    const double dx = tip.X - tail.X, dy = tip.Y - tail.Y;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    if (length < 4) return;
+    const TV2 u{dx / length, dy / length};
+    TCanvas& canvas = painter.Canvas();
+    canvas.Pen->Color = ColorOf(colour);
+    for (const double side : {-1.0, 1.0}) {
+        canvas.MoveTo(tip.X, tip.Y);
+        canvas.LineTo(std::int32_t(std::lround(tip.X - 8 * u.x + side * 4 * u.y)),
+                      std::int32_t(std::lround(tip.Y - 8 * u.y - side * 4 * u.x)));
+    }
+}
+
+// The way out of the picture from `from` through `to`, in pixels (y down).
+TV2 Outward(const TDraw2D& d, TV2 from, TV2 to) {
+    return {(to.x - from.x) * d.ScaleX, (from.y - to.y) * d.ScaleY};
+}
+
+// A kept direction of A for the eigenvalue: v with v A = lambda v, or none where every direction
+// is kept.
+TV2 EigenDirection(const TAffine& map, double lambda) {
+    const TV2 a = {map.row2.x, lambda - map.row1.x};
+    const TV2 b = {lambda - map.row2.y, map.row1.y};
+    return a.x * a.x + a.y * a.y >= b.x * b.x + b.y * b.y ? a : b;
+}
+
+void NameCorners(TWindowPainter& painter, TWordPlacer& placer, const std::array<TV2, 3>& corners,
+                 const char* const (&names)[3], TRGB colour) {
+    const TV2 centre = (1.0 / 3) * (corners[0] + corners[1] + corners[2]);
+    for (int i = 0; i < 3; ++i) {
+        bool named = false;
+        for (int j = 0; j < i; ++j)
+            named = named || (corners[j].x == corners[i].x && corners[j].y == corners[i].y);
+        if (named || !painter.Inside(corners[i])) continue;
+        std::string text = names[i];
+        for (int j = i + 1; j < 3; ++j)
+            if (corners[j].x == corners[i].x && corners[j].y == corners[i].y) {
+                text += " = ";
+                text += names[j];
+            }
+        placer.Place(painter.Pixel(corners[i]), Outward(painter.Draw(), centre, corners[i]), text,
+                     colour);
+    }
+}
+
+} // namespace
+
+TGridSteps GridSteps(const TDraw2D& d) {
+    return {SearchDecade(d.XMin, d.XMax).step, SearchDecade(d.YMin, d.YMax).step};
+}
+
+void DrawOverlaysUnder(TDraw2D& d, const TMatrix3& M, unsigned show) {
+    if (!(show & (kShowGrid | kShowArea))) return;
+    TKeepCanvas keep(*d.Image1->Canvas());
+    TWindowPainter painter(d);
+    const TAffine map(M);
+    const TGridSteps steps = GridSteps(d);
+    painter.Canvas().Pen->Width = 1;
+    if (show & kShowGrid) {
+        LineFamily(painter, {0, 0}, {1, 0}, {0, 1}, steps.x, kGridGrey);
+        LineFamily(painter, {0, 0}, {0, 1}, {1, 0}, steps.y, kGridGrey);
+        LineFamily(painter, map.origin, map.row1, map.row2, steps.x, kImageTint);
+        LineFamily(painter, map.origin, map.row2, map.row1, steps.y, kImageTint);
+    }
+    if (show & kShowArea) {
+        const double s = std::min(steps.x, steps.y);
+        const std::vector<TV2> square{{0, 0}, {s, 0}, {s, s}, {0, s}};
+        painter.Tint(square, kAreaGrey);
+        std::vector<TV2> image;
+        for (const TV2& p : square)
+            image.push_back(map(p));
+        painter.Tint(image, kImageColour);
+    }
+}
+
+void DrawStepImages(TDraw2D& d, const std::array<TVector3, 3>& corners,
+                    const std::vector<TMatrix3>& products) {
+    if (products.empty()) return;
+    TKeepCanvas keep(*d.Image1->Canvas());
+    TWindowPainter painter(d);
+    TWordPlacer placer(d);
+    painter.Canvas().Pen->Width = 1;
+    for (std::size_t k = 0; k < products.size(); ++k) {
+        std::array<TV2, 3> image;
+        for (int i = 0; i < 3; ++i) {
+            TVector3 q;
+            TDraw2D::PointTimesMatrix(corners[std::size_t(i)], products[k], q);
+            image[std::size_t(i)] = Flat(q);
+        }
+        for (int i = 0; i < 3; ++i)
+            painter.Segment(image[std::size_t(i)], image[std::size_t((i + 1) % 3)], kImageTint);
+        const TV2 centre = (1.0 / 3) * (image[0] + image[1] + image[2]);
+        if (Finite(centre) && painter.Inside(centre))
+            placer.Place(painter.Pixel(centre), {0, 0}, std::to_string(k + 1), kStepNumberColour);
+    }
+}
+
+void DrawOverlaysOver(TDraw2D& d, const TMatrix3& M, const TMatrixFacts& facts, unsigned show,
+                      const TOverlayWords& words) {
+    if (!(show & (kShowArea | kShowBasis | kShowEigen | kShowLabels))) return;
+    TKeepCanvas keep(*d.Image1->Canvas());
+    TWindowPainter painter(d);
+    TWordPlacer placer(d);
+    const TAffine map(M);
+    const TGridSteps steps = GridSteps(d);
+    const double s = std::min(steps.x, steps.y);
+    painter.Canvas().Pen->Width = 1;
+
+    if (show & kShowEigen && facts.realEigenvalues) {
+        const TV2 through = facts.fixedPoint ? Flat(*facts.fixedPoint) : map.origin;
+        const double values[2] = {facts.eigen1, facts.eigen2};
+        const bool given[2] = {facts.direction1.has_value(),
+                               facts.direction2.has_value() && facts.eigen2 != facts.eigen1};
+        const std::string* names[2] = {&words.eigen1, &words.eigen2};
+        for (int i = 0; i < 2; ++i) {
+            if (!given[i]) continue;
+            const TV2 v = EigenDirection(map, values[i]);
+            const auto ends = painter.Clip(through, v, -INFINITY, INFINITY);
+            if (!ends) continue;
+            painter.Line(through, v, kEigenColour);
+            // Near one end of its line, the first near the end it points to, the second near the
+            // other, so that two lines through one point keep their words apart.
+            const TV2 at = i == 0 ? (*ends)[0] + 0.85 * ((*ends)[1] - (*ends)[0])
+                                  : (*ends)[0] + 0.15 * ((*ends)[1] - (*ends)[0]);
+            placer.Place(painter.Pixel(at), {v.y * d.ScaleY, v.x * d.ScaleX}, *names[i],
+                         kEigenColour);
+        }
+    }
+    if (show & kShowBasis) {
+        const TV2 e1{s, 0}, e2{0, s};
+        Arrow(painter, {0, 0}, e1, kBasisGrey);
+        Arrow(painter, {0, 0}, e2, kBasisGrey);
+        Arrow(painter, map.origin, map(e1), kImageColour);
+        Arrow(painter, map.origin, map(e2), kImageColour);
+        const struct {
+            TV2 from, to;
+            const char* name;
+            TRGB colour;
+        } tips[4] = {{{0, 0}, e1, "e1", kBasisGrey},
+                     {{0, 0}, e2, "e2", kBasisGrey},
+                     {map.origin, map(e1), "e1\xB7M", kImageColour},
+                     {map.origin, map(e2), "e2\xB7M", kImageColour}};
+        for (const auto& tip : tips)
+            if (Finite(tip.to) && painter.Inside(tip.to))
+                placer.Place(painter.Pixel(tip.to), Outward(d, tip.from, tip.to), tip.name,
+                             tip.colour);
+    }
+    if (show & kShowArea) {
+        const TV2 centre = map({s / 2, s / 2});
+        if (Finite(centre) && painter.Inside(centre))
+            placer.Place(painter.Pixel(centre), {0, 0}, words.determinant, kWordsColour);
+    }
+    if (show & kShowLabels) {
+        NameCorners(painter, placer, {Flat(d.A), Flat(d.B), Flat(d.C)}, {"A", "B", "C"},
+                    kTriangleColour);
+        NameCorners(painter, placer, {Flat(d.A1), Flat(d.B1), Flat(d.C1)}, {"A1", "B1", "C1"},
+                    kImageColour);
+    }
+}

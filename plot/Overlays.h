@@ -1,0 +1,50 @@
+#pragma once
+// What a press may draw beyond the design's picture, each off unless chosen: the grid and its
+// image, the area of the basis square and its image, the basis arrows and their images, the
+// directions M keeps, and the corners' names. They are drawn with the canvas's own operations in
+// the world window the press set, so they are the same pixels on every target, and they leave the
+// canvas's pen, brush, font and position as they found them.
+#include "Graph2d_2005.h"
+#include "MatrixFacts.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+enum TOverlay : unsigned {
+    kShowLabels = 1u << 0,
+    kShowGrid = 1u << 1,
+    kShowBasis = 1u << 2,
+    kShowArea = 1u << 3,
+    kShowEigen = 1u << 4,
+    kShowSteps = 1u << 5,
+    kShowAll = (1u << 6) - 1,
+};
+
+// The words the overlays write in the picture, made by the caller, which knows how numbers are
+// read: Latin-1, as the picture's face is.
+struct TOverlayWords {
+    std::string determinant;    // beside the image of the area's square
+    std::string eigen1, eigen2; // beside each kept direction
+};
+
+// The image's colour, light: what the image's grid and the steps' triangles are drawn in.
+constexpr TRGB kImageTint{225, 190, 225};
+
+// Under the axes and triangles: the grid and its image, the area's fills.
+void DrawOverlaysUnder(TDraw2D& draw, const TMatrix3& M, unsigned show);
+// Also under them: the triangle under each of the products, in the image's light tint, numbered
+// from 1 (the triangle after each step but the last).
+void DrawStepImages(TDraw2D& draw, const std::array<TVector3, 3>& corners,
+                    const std::vector<TMatrix3>& products);
+// Over them: the area's words, the basis arrows, the kept directions, then the corners' names,
+// last so that they stay readable. The corners are the draw's A, B, C and A1, B1, C1.
+void DrawOverlaysOver(TDraw2D& draw, const TMatrix3& M, const TMatrixFacts& facts, unsigned show,
+                      const TOverlayWords& words);
+
+// The grid's (and the basis arrows') step along each axis: the axes' tick steps for the window the
+// draw shows.
+struct TGridSteps {
+    double x, y;
+};
+TGridSteps GridSteps(const TDraw2D& draw);
