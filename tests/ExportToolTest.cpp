@@ -241,6 +241,12 @@ TEST_F(ExportTool, OtherScenesBadOnesAndFaultsWriteNothing) {
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.err.substr(0, bad.err.find('\n')),
               "linear-transform-export: --window \"0 1 1 0\": ymin must be less than ymax");
+    const ToolRun sparkles = Export("--show sparkles " + out.string());
+    EXPECT_EQ(sparkles.status, 2);
+    EXPECT_EQ(sparkles.err.substr(0, sparkles.err.find('\n')),
+              "linear-transform-export: --show \"sparkles\": \"sparkles\" is not an overlay; the "
+              "overlays are labels, grid, basis, area, eigen, steps, or all");
+    EXPECT_NE(sparkles.err.find("usage: "), std::string::npos);
     const ToolRun fault = Export("--triangle '1e300 0; 4 1; 1 4' " + out.string());
     EXPECT_EQ(fault.status, 1);
     EXPECT_EQ(fault.err, "linear-transform-export: Invalid floating point operation\n");

@@ -25,6 +25,11 @@ TEST(PageAddress, SettingsAreDecodedAndReadAsOptions) {
         {"?matrix=1,2", "--matrix \"1,2\": needs 9 numbers, got 2", 0, false, false},
         {"?colour=red", "unknown setting --colour=red", 0, false, false},
         {"?explore=yes", "unknown setting --explore=yes", 0, false, false},
+        {"?show=labels,grid&fit", "", -2, true, false},
+        {"?show=sparkles",
+         "--show \"sparkles\": \"sparkles\" is not an overlay; the overlays are labels, grid, "
+         "basis, area, eigen, steps, or all",
+         0, false, false},
         {"?fit&window=0+1+0+1", "--window and --fit cannot be given together", 0, false, false},
     };
     for (const AddressCase& c : cases) {

@@ -205,7 +205,8 @@ TEST_F(PlayTest, ATurnSaysNothingOfGoingStraightAndTheWindowSaysWhyAFlipDoes) {
     EXPECT_EQ(TransformWindow->MotionLabel->Caption(),
               "Play: each point moves straight to its image, as a reflection cannot be reached "
               "by turning: the plane flips over through a line.");
-    EXPECT_NE(TransformWindow->FactsLabel->Caption().find("orientation is reversed"), std::string::npos);
+    EXPECT_NE(TransformWindow->FactsLabel->Caption().find("orientation is reversed"),
+              std::string::npos);
     Scene = DesignScene();
 }
 

@@ -1,0 +1,238 @@
+// The overlays, each on a scene where a fault would show: names that must not cover each other,
+// a sheared grid, a flattened area, a rotation that keeps no direction; and the list that
+// chooses them.
+#include "Overlays.h"
+
+#include "Bitmap.h"
+#include "ControlPanel.h"
+#include "FloatFault.h"
+#include "HeadlessProgram.h"
+#include "SceneOptions.h"
+#include "ShowList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+TScene SceneOf(const std::string& options) {
+    std::vector<std::string> args;
+    std::string word;
+    bool quoted = false;
+    for (const char c : options + ' ') {
+        if (c == '\'') {
+            quoted = !quoted;
+        } else if (c == ' ' && !quoted) {
+            if (!word.empty()) args.push_back(word);
+            word.clear();
+        } else {
+            word += c;
+        }
+    }
+    TScene scene;
+    const std::string why = ReadSceneArguments(args, scene);
+    EXPECT_EQ(why, "") << options;
+    return scene;
+}
+
+std::vector<TDrawnWords> WordsDrawn() {
+    std::vector<TDrawnWords> words;
+    for (const TDrawnItem& item : Draw2D->Drawn.items)
+        if (const auto* w = std::get_if<TDrawnWords>(&item)) words.push_back(*w);
+    return words;
+}
+
+const TDrawnWords* Find(const std::vector<TDrawnWords>& words, const std::string& text) {
+    for (const TDrawnWords& w : words)
+        if (w.text == text) return &w;
+    return nullptr;
+}
+
+TColor At(int x, int y) {
+    return Draw2D->Image1->Picture->Bitmap()->Pixel(x, y);
+}
+
+bool Near(int x, int y, TColor colour) {
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (At(x + dx, y + dy) == colour) return true;
+    return false;
+}
+
+constexpr TColor kGrid = RGBColor(220, 220, 220);
+constexpr TColor kTint = RGBColor(225, 190, 225);
+constexpr TColor kEigen = RGBColor(210, 105, 0);
+
+class Overlays : public ::testing::Test {
+protected:
+    HeadlessProgram program;
+    void Draw(const std::string& options) { DrawSceneAfresh(SceneOf(options)); }
+};
+
+TEST_F(Overlays, NamesOfCornersAtOnePlaceSitSideBySideInTheirColours) {
+    // The reflection in y = x maps ABC onto itself: A1 on A, B1 on C, C1 on B.
+    Draw("--matrix '0 1 0; 1 0 0; 0 0 1' --show labels");
+    const std::vector<TDrawnWords> words = WordsDrawn();
+    ASSERT_EQ(words.size(), 6u);
+    const struct {
+        const char* name;
+        TRGB colour;
+        double x, y;
+    } corners[] = {{"A", {0, 160, 160}, 0, 0},  {"B", {0, 160, 160}, 4, 1},
+                   {"C", {0, 160, 160}, 1, 4},  {"A1", {160, 0, 160}, 0, 0},
+                   {"B1", {160, 0, 160}, 1, 4}, {"C1", {160, 0, 160}, 4, 1}};
+    for (const auto& c : corners) {
+        const TDrawnWords* w = Find(words, c.name);
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_EQ(w->colour, c.colour) << c.name;
+        // Beside its corner, on the picture, and written in its colour.
+        const std::int64_t X = Draw2D->ScreenX(c.x), Y = Draw2D->ScreenY(c.y);
+        EXPECT_LT(std::abs(w->left + w->width / 2 - X), 40) << c.name;
+        EXPECT_LT(std::abs(w->top + w->height / 2 - Y), 30) << c.name;
+        bool inked = false;
+        for (std::int64_t y = w->top; y < w->top + w->height; ++y)
+            for (std::int64_t x = w->left; x < w->left + w->width; ++x)
+                inked = inked ||
+                        At(int(x), int(y)) == RGBColor(c.colour.red, c.colour.green, c.colour.blue);
+        EXPECT_TRUE(inked) << c.name;
+    }
+    for (std::size_t i = 0; i < words.size(); ++i)
+        for (std::size_t j = i + 1; j < words.size(); ++j) {
+            const TDrawnWords &a = words[i], &b = words[j];
+            EXPECT_FALSE(a.left < b.left + b.width && b.left < a.left + a.width &&
+                         a.top < b.top + b.height && b.top < a.top + a.height)
+                << a.text << " covers " << b.text;
+        }
+}
+
+TEST_F(Overlays, CornersOfOneTriangleAtOnePlaceShareOneName) {
+    Draw("--matrix '0 0 0; 0 0 0; 1 1 1' --show labels");
+    const std::vector<TDrawnWords> words = WordsDrawn();
+    EXPECT_NE(Find(words, "A1 = B1 = C1"), nullptr);
+    EXPECT_EQ(Find(words, "B1"), nullptr);
+    Draw("--triangle '0 0; 0 0; 2 2' --matrix '1 0 0; 0 1 0; 0 0 1' --show labels");
+    EXPECT_NE(Find(WordsDrawn(), "A = B"), nullptr);
+}
+
+TEST_F(Overlays, TheGridAndItsShearedImage) {
+    // x moves by y: the image of the line x = 2 runs through (2, 0) and (7.5, 5.5).
+    Draw("--matrix '1 0 0; 1 1 0; 0 0 1' --show grid");
+    const TDraw2D& d = *Draw2D;
+    EXPECT_TRUE(Near(d.ScreenX(7.5), d.ScreenY(5.5), kTint));
+    EXPECT_EQ(At(d.ScreenX(2), d.ScreenY(10.5)), kGrid);     // the world's line x = 2
+    EXPECT_EQ(At(d.ScreenX(8), d.ScreenY(12.5)), kGrid);     // the world's line x = 8
+    EXPECT_EQ(At(d.ScreenX(8.5), d.ScreenY(0.25)), clWhite); // between all of them
+    // Under the axes and the triangles.
+    EXPECT_EQ(At(d.ScreenX(0), d.ScreenY(5)), RGBColor(255, 0, 0));
+}
+
+TEST_F(Overlays, ADenseImageGridIsThinnedByTens) {
+    // Lines 1e-6 apart: far more than the picture's width, thinned to at most about 100.
+    Draw("--matrix '1e-6 0 0; 0 1e-6 0; 0 0 1' --show grid --window '-1e6 1e6 -1 1'");
+    int tinted = 0;
+    for (int x = 0; x < 500; ++x)
+        tinted += At(x, 105) == kTint; // between the horizontal lines
+    EXPECT_GE(tinted, 10);
+    EXPECT_LE(tinted, 110);
+}
+
+TEST_F(Overlays, TheAreaAndItsDeterminant) {
+    Draw("--show area");
+    const TDraw2D& d = *Draw2D;
+    // The design's image of the unit square: (5, 6), (3, 5), (4, 7), (6, 8); its centre (4.5, 6.5).
+    EXPECT_EQ(At(d.ScreenX(4.5), d.ScreenY(6.5)), RGBColor(231, 191, 231));
+    EXPECT_EQ(At(d.ScreenX(0.5), d.ScreenY(0.5)), RGBColor(229, 229, 229));
+    EXPECT_NE(Find(WordsDrawn(), "det = -3: areas \xD7 3, orientation reversed"), nullptr);
+
+    // A projection flattens the square: no area to fill.
+    Draw("--matrix '1 0 0; 0 0 0; 0 0 1' --show area");
+    EXPECT_NE(Find(WordsDrawn(), "det = 0: every area becomes 0"), nullptr);
+    const std::vector<std::uint8_t>& bytes = Draw2D->Image1->Picture->Bitmap()->Bytes();
+    for (std::size_t i = 0; i < bytes.size(); i += 3)
+        ASSERT_FALSE(bytes[i] == 231 && bytes[i + 1] == 191) << "tinted at byte " << i;
+}
+
+TEST_F(Overlays, KeptDirectionsOrNoneForATurn) {
+    Draw("--matrix '2 0 0; 0 3 0; 0 0 1' --show eigen");
+    const TDraw2D& d = *Draw2D;
+    EXPECT_NE(Find(WordsDrawn(), "eigenvalue 3"), nullptr);
+    EXPECT_NE(Find(WordsDrawn(), "eigenvalue 2"), nullptr);
+    EXPECT_EQ(At(d.ScreenX(6), d.ScreenY(0)), kEigen); // along the x axis, through (0, 0)
+    EXPECT_EQ(At(d.ScreenX(0), d.ScreenY(9)), kEigen);
+
+    Draw("--matrix '0 1 0; -1 0 0; 0 0 1' --show eigen");
+    EXPECT_TRUE(WordsDrawn().empty());
+    const std::vector<std::uint8_t>& bytes = Draw2D->Image1->Picture->Bitmap()->Bytes();
+    for (std::size_t i = 0; i < bytes.size(); i += 3)
+        ASSERT_FALSE(bytes[i] == 210 && bytes[i + 1] == 105) << "eigen colour at byte " << i;
+}
+
+TEST_F(Overlays, BasisArrowsAndStepsAreNamed) {
+    Draw("--show basis");
+    for (const char* name : {"e1", "e2", "e1\xB7M", "e2\xB7M"})
+        EXPECT_NE(Find(WordsDrawn(), name), nullptr) << name;
+    Draw("--steps 'translate -1 -1; rotate 90; translate 1 1' --show steps");
+    EXPECT_NE(Find(WordsDrawn(), "1"), nullptr);
+    EXPECT_NE(Find(WordsDrawn(), "2"), nullptr);
+    EXPECT_EQ(Find(WordsDrawn(), "3"), nullptr); // the last step's triangle is the image
+}
+
+TEST_F(Overlays, ExtremeScenesFaultAsTheyDoWithout) {
+    for (const char* options : {
+             "--window '-1e12 1e12 -1 1'",
+             "--window '-1e308 1e308 -1e308 1e308'",
+             "--matrix '1e300 0 0; 0 1e300 0; 0 0 1'",
+             "--matrix '1e-300 1e300 0; -1e300 1e-300 0; 1e300 -1e300 1'",
+             "--matrix '0 0 0; 0 0 0; 0 0 1'",
+             "--triangle '1e300 0; 4 1; 1 4'",
+             "--window '1 1.0000000000000002 1 1.0000000000000002'",
+         }) {
+        const TScene plain = SceneOf(options);
+        TScene all = plain;
+        all.show = kShowAll;
+        auto fault = [](const TScene& scene) {
+            try {
+                DrawSceneAfresh(scene);
+            } catch (const EFloatFault& f) {
+                return std::string(f.what());
+            }
+            return std::string();
+        };
+        EXPECT_EQ(fault(all), fault(plain)) << options;
+    }
+}
+
+TEST(ShowList, ReadsNamesAndAllAndRefusesOthers) {
+    const struct {
+        const char* text;
+        unsigned show;
+    } good[] = {{"", 0},
+                {"labels", kShowLabels},
+                {"grid,area", kShowGrid | kShowArea},
+                {" eigen , basis ", kShowEigen | kShowBasis},
+                {"steps,,labels", kShowSteps | kShowLabels},
+                {"all", kShowAll},
+                {"grid,all", kShowAll}};
+    for (const auto& c : good) {
+        unsigned show = 99;
+        EXPECT_EQ(ReadShowList(c.text, show), "") << c.text;
+        EXPECT_EQ(show, c.show) << c.text;
+    }
+    for (unsigned show = 0; show <= kShowAll; ++show) {
+        unsigned back = 99;
+        EXPECT_EQ(ReadShowList(ShowListText(show), back), "");
+        EXPECT_EQ(back, show);
+    }
+    unsigned show = 7;
+    EXPECT_EQ(ReadShowList("grid,sparkles", show),
+              "\"sparkles\" is not an overlay; the overlays are labels, grid, basis, area, "
+              "eigen, steps, or all");
+    EXPECT_EQ(show, 7u);
+    EXPECT_EQ(ReadShowList("Grid", show).substr(0, 24), "\"Grid\" is not an overlay");
+}
+
+} // namespace
