@@ -17,7 +17,9 @@ void StartLinearTransform(TApplication& app) {
     Draw2D->Image1->Describe = [] { return Draw2D ? DescribePicture(*Draw2D) : ""; };
     // The design's windows stay as they are; what lies beyond them is reached from the picture.
     if (!app.Backend().HasDialogControls()) return;
-    AttachTransformPlayer(AttachPictureMenu());
+    TPopupMenu& menu = AttachPictureMenu();
+    AttachTransformPlayer(menu);
+    AttachShowMenu(menu);
     StartupStep("picture menu and player attached");
     if (!OpenTransformAtStart) return;
     // A user who asked to explore sees the picture at once: one press of Draw.

@@ -3,6 +3,8 @@
 #include "ControlPanel.h"
 #include "Menus.h"
 #include "PngFile.h"
+#include "ShowList.h"
+#include "TransformPlayer.h"
 #include "TransformWindow.h"
 
 #include <stdexcept>
@@ -18,6 +20,24 @@ TPopupMenu& AttachPictureMenu() {
     Draw2D->ShortCuts = menu;
     Control_Panel->ShortCuts = menu;
     return *menu;
+}
+
+void AttachShowMenu(TPopupMenu& menu) {
+    TMenuItem* show = menu.Add("S&how", "", nullptr);
+    for (const TOverlayName& n : OverlayNames()) {
+        const unsigned overlay = n.overlay;
+        TMenuItem* item = show->Add(
+            n.caption, [overlay](TObject*) { ShowOverlay(overlay, !(Scene.show & overlay)); });
+        item->CheckItem = true;
+        item->Checked = [overlay] { return (Scene.show & overlay) != 0; };
+    }
+}
+
+void ShowOverlay(unsigned overlay, bool shown) {
+    StopTransformPlay();
+    Scene.show = shown ? Scene.show | overlay : Scene.show & ~overlay;
+    if (TransformWindow && TransformWindow->Visible()) TransformWindow->LoadScene();
+    DrawSceneAfresh();
 }
 
 void ShowTransformWindow() {

@@ -7,9 +7,14 @@ class TPopupMenu;
 // Gives the picture its menu, and returns it; the control panel answers the same shortcuts.
 TPopupMenu& AttachPictureMenu();
 
+// Adds the "Show" submenu: a check item for each overlay.
+void AttachShowMenu(TPopupMenu& menu);
+
 // The menu's actions.
 void ShowTransformWindow();
 void CopyPicture();
 // Asks where to save; Cancel does nothing. A file that cannot be written raises an error with the
 // reason, and leaves no file.
 void SavePictureAs();
+// Shows or hides an overlay, and draws the scene afresh with the choice.
+void ShowOverlay(unsigned overlay, bool shown);

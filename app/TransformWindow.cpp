@@ -2,6 +2,7 @@
 
 #include "ControlPanel.h"
 #include "MatrixFactsText.h"
+#include "ShowList.h"
 #include "TransformExamples.h"
 #include "TransformMotion.h"
 #include "TransformPlayer.h"
@@ -29,6 +30,8 @@ void TTransformWindow::ShowFields(const TSceneFields& fields) {
 }
 
 void TTransformWindow::ShowScene(const TScene& scene) {
+    for (std::size_t i = 0; i < ShowChecks.size(); ++i)
+        ShowChecks[i]->SetChecked((scene.show & OverlayNames()[i].overlay) != 0);
     CommandLineEdit->SetText(SceneCommandLine(scene));
     AddressEdit->SetText(AddressBase + SceneAddressQuery(scene));
     ExamplesCombo->SetItemIndex(ExampleOf(scene.matrix));
@@ -61,6 +64,9 @@ void TTransformWindow::ApplyFields() {
         return;
     }
     MessageLabel->SetCaption("");
+    scene.show = 0;
+    for (std::size_t i = 0; i < ShowChecks.size(); ++i)
+        if (ShowChecks[i]->Checked()) scene.show |= OverlayNames()[i].overlay;
     // A matrix typed over a product of steps is a matrix of its own.
     if (!(scene.matrix == Scene.matrix)) scene.steps.clear();
     Scene = scene;
@@ -82,6 +88,10 @@ void TTransformWindow::Transpose(TObject*) {
 void TTransformWindow::FitClicked(TObject*) {
     for (TEdit* e : WindowEdits)
         e->SetEnabled(!FitCheck->Checked());
+    ApplyFields();
+}
+
+void TTransformWindow::ShowClicked(TObject*) {
     ApplyFields();
 }
 

@@ -20,6 +20,8 @@ public:
     TLabel* WindowLabel;
     std::array<TEdit*, 4> WindowEdits;
     TCheckBox* FitCheck;
+    TLabel* ShowLabel;
+    std::array<TCheckBox*, 6> ShowChecks; // the overlays, in OverlayNames' order
     TLabel* ExamplesLabel;
     TComboBox* ExamplesCombo;
     TEdit* CommandLineEdit;
@@ -42,6 +44,7 @@ public:
     void FieldChanged(TObject* Sender);
     void Transpose(TObject* Sender);
     void FitClicked(TObject* Sender);
+    void ShowClicked(TObject* Sender);
     void ExampleChosen(TObject* Sender);
     void Play(TObject* Sender);
     void Reset(TObject* Sender);

@@ -1,4 +1,5 @@
 // The Transform window's layout: beside the drawing window, which ends at column 728.
+#include "ShowList.h"
 #include "TransformExamples.h"
 #include "TransformPlayer.h"
 #include "TransformWindow.h"
@@ -73,6 +74,17 @@ TTransformWindow::TTransformWindow() {
     AddLabel(this, "y", kColumn0 + kColumnStep, 150, kField);
     for (int v = 0; v < 3; ++v)
         AddLabel(this, vertices[v], 8, 173 + v * kRow, 28, TriangleEdits[std::size_t(v * 2)]);
+
+    // What the picture shows beyond the design's scene, beside the triangle.
+    ShowLabel = AddLabel(this, "Show", 230, 132, 154);
+    for (std::size_t i = 0; i < ShowChecks.size(); ++i) {
+        auto* check = new TCheckBox(this, this);
+        check->SetBounds(230, 150 + int(i) * 19, 154, 19);
+        check->SetCaption(OverlayNames()[i].caption);
+        check->TabOrder = tab++;
+        check->OnClick = [this](TObject* s) { ShowClicked(s); };
+        ShowChecks[i] = check;
+    }
 
     // The world window, greyed while it is fitted to the triangles.
     WindowLabel = AddLabel(this, "&World window", 8, 262, 200);

@@ -89,6 +89,9 @@ val ControlToJs(const TWebControlView& c) {
         m.set("caption", item.caption);
         m.set("shortCut", item.shortCut);
         m.set("enabled", item.enabled);
+        m.set("group", item.group);
+        m.set("checkItem", item.checkItem);
+        m.set("checked", item.checked);
         menu.call<void>("push", m);
     }
     o.set("menu", menu);

@@ -1,8 +1,10 @@
 #pragma once
 // Context menus: items with a caption ("&Copy picture": Alt+C's letter underlined), a shortcut
-// ("Ctrl+C", as Qt writes key sequences), an enabled state and a click event.
+// ("Ctrl+C", as Qt writes key sequences), an enabled state and a click event. An item may be a
+// check item (shown ticked while Checked), or a submenu of items of its own.
 #include "Controls.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,10 +14,24 @@ public:
     std::string Caption;
     std::string ShortCut;
     bool Enabled = true;
+    bool CheckItem = false;
+    std::function<bool()> Checked; // asked each time the menu shows the item
+    bool IsChecked() const { return Checked && Checked(); }
     TNotifyEvent OnClick;
     // Chooses the item: OnClick runs under the application's exception guard, unless disabled.
     void Click();
+
+    // A submenu's items; an item with items is a submenu and is not chosen itself.
+    TMenuItem* Add(const std::string& caption, TNotifyEvent onClick);
+    const std::vector<TMenuItem*>& Items() const { return items_; }
+
+private:
+    std::vector<TMenuItem*> items_;
 };
+
+// Every item that can be chosen, submenus' items in their place: the order the backends number
+// them in.
+std::vector<TMenuItem*> ChoosableItems(const std::vector<TMenuItem*>& items);
 
 class TPopupMenu : public TComponent {
 public:

@@ -4,6 +4,7 @@
 #include "HeapInUse.h"
 #include "LinearTransform.h"
 #include "Menus.h"
+#include "Overlays.h"
 #include "PngFile.h"
 #include "SceneOptions.h"
 #include "TransformExamples.h"
@@ -193,6 +194,7 @@ TEST(SceneText, CommandLineAndAddressGiveTheSceneBack) {
     scene.window = {-1.5, 2.25, 1e-7, 3};
     for (bool fit : {false, true}) {
         scene.fit = fit;
+        scene.show = fit ? kShowAll : kShowGrid | kShowEigen;
         const std::string line = SceneCommandLine(scene);
         const std::string query = SceneAddressQuery(scene);
         EXPECT_EQ(query.find(' '), std::string::npos) << query;
@@ -221,6 +223,7 @@ TEST(SceneText, CommandLineAndAddressGiveTheSceneBack) {
         EXPECT_EQ(std::memcmp(&options.scene.matrix, &scene.matrix, sizeof scene.matrix), 0);
         EXPECT_EQ(std::memcmp(&options.scene.A, &scene.A, sizeof scene.A), 0);
         EXPECT_EQ(options.scene.fit, fit);
+        EXPECT_EQ(options.scene.show, scene.show) << line;
         if (!fit) {
             EXPECT_EQ(options.scene.window, scene.window);
         }
@@ -275,7 +278,7 @@ TEST(ExploreAtStart, OpensTheTransformWindowOnThePictureOfOnePress) {
 TEST_F(TransformWindowTest, MenuItemsAndShortcutsReachTheirActions) {
     TPopupMenu* menu = Draw2D->Image1->PopupMenu;
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->Items().size(), 5u);
+    ASSERT_EQ(menu->Items().size(), 6u);
     EXPECT_EQ(menu->Items()[0]->Caption, "Change the &transform\u2026");
     EXPECT_EQ(menu->Items()[0]->ShortCut, "Ctrl+M");
     EXPECT_EQ(menu->Items()[1]->ShortCut, "Ctrl+C");
@@ -290,6 +293,35 @@ TEST_F(TransformWindowTest, MenuItemsAndShortcutsReachTheirActions) {
     EXPECT_TRUE(TransformWindow && TransformWindow->Visible());
     // The Transform window's fields keep Ctrl+C for their text.
     EXPECT_FALSE(TransformWindow->PressShortCut("Ctrl+C"));
+}
+
+TEST_F(TransformWindowTest, OverlaysFromCheckBoxesAndTheShowSubmenuAgree) {
+    TTransformWindow& w = Open();
+    program->PressDraw();
+    const std::vector<std::uint8_t> plain = Picture();
+    w.ShowChecks[0]->UserToggled(true); // corner names
+    EXPECT_EQ(Scene.show, unsigned(kShowLabels));
+    EXPECT_NE(Picture(), plain);
+    EXPECT_EQ(Picture(), ExportedPicture(Scene));
+    EXPECT_NE(w.CommandLineEdit->Text().find(" --show labels"), std::string::npos);
+    EXPECT_NE(w.AddressEdit->Text().find("&show=labels"), std::string::npos);
+
+    TMenuItem* show = Draw2D->Image1->PopupMenu->Items().back();
+    ASSERT_EQ(show->Items().size(), 6u);
+    EXPECT_TRUE(show->Items()[0]->IsChecked());
+    EXPECT_FALSE(show->Items()[1]->IsChecked());
+    show->Items()[1]->Click(); // the grid, from the menu: the window's box follows
+    EXPECT_EQ(Scene.show, unsigned(kShowLabels | kShowGrid));
+    EXPECT_TRUE(w.ShowChecks[1]->Checked());
+    EXPECT_TRUE(show->Items()[1]->IsChecked());
+    show->Items()[0]->Click();
+    show->Items()[1]->Click();
+    EXPECT_EQ(Scene.show, 0u);
+    EXPECT_EQ(Picture(), plain);
+    // Typed fields keep the choice.
+    w.ShowChecks[4]->UserToggled(true);
+    Type(w.MatrixEdits[0], "3");
+    EXPECT_EQ(Scene.show, unsigned(kShowEigen));
 }
 
 TEST_F(TransformWindowTest, SaveWritesTheExportsBytesAndCancelWritesNothing) {

@@ -68,8 +68,16 @@ TWebControlView TWebBackend::ControlView(const TControl& control, bool fillsClie
     v.fillsClient = fillsClient;
     v.enabled = control.Enabled();
     if (control.PopupMenu)
-        for (const TMenuItem* item : control.PopupMenu->Items())
-            v.menu.push_back({item->Caption, item->ShortCut, item->Enabled});
+        for (const TMenuItem* item : control.PopupMenu->Items()) {
+            if (item->Items().empty()) {
+                v.menu.push_back({item->Caption, item->ShortCut, item->Enabled, "", item->CheckItem,
+                                  item->IsChecked()});
+                continue;
+            }
+            for (const TMenuItem* sub : item->Items())
+                v.menu.push_back({sub->Caption, sub->ShortCut, sub->Enabled && item->Enabled,
+                                  item->Caption, sub->CheckItem, sub->IsChecked()});
+        }
     if (auto* b = dynamic_cast<const TButton*>(&control)) {
         v.kind = TWebControlView::TKind::Button;
         v.tabOrder = b->TabOrder;
@@ -228,7 +236,7 @@ void TWebBackend::Toggled(int controlId, bool checked) {
 void TWebBackend::ChooseMenuItem(int controlId, int index) {
     TControl* control = ended_ ? nullptr : Live<TControl>(Find(controlId));
     if (!control || !control->PopupMenu) return;
-    const auto& items = control->PopupMenu->Items();
+    const std::vector<TMenuItem*> items = ChoosableItems(control->PopupMenu->Items());
     if (index >= 0 && std::size_t(index) < items.size()) items[std::size_t(index)]->Click();
 }
 

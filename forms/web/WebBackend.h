@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+// A choosable item; a submenu's items carry its caption as their group.
 struct TWebMenuItemView {
     std::string caption, shortCut;
     bool enabled = true;
+    std::string group;
+    bool checkItem = false, checked = false;
 };
 
 struct TWebControlView {

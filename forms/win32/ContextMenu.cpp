@@ -6,15 +6,34 @@
 
 #include <string>
 
-void PopUpMenu(TPopupMenu& menu, HWND owner, POINT at) {
-    HMENU popup = CreatePopupMenu();
-    const auto& items = menu.Items();
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        std::string text = items[i]->Caption;
-        if (!items[i]->ShortCut.empty()) text += "\t" + items[i]->ShortCut;
-        AppendMenuW(popup, MF_STRING | (items[i]->Enabled ? 0u : MF_GRAYED), i + 1,
+namespace {
+
+// Items are numbered from 1 in the order ChoosableItems lists them; a submenu is destroyed with
+// the menu it hangs from.
+void AddItems(HMENU popup, const std::vector<TMenuItem*>& items, UINT& next) {
+    for (TMenuItem* item : items) {
+        const UINT state = item->Enabled ? 0u : MF_GRAYED;
+        if (!item->Items().empty()) {
+            HMENU sub = CreatePopupMenu();
+            AddItems(sub, item->Items(), next);
+            AppendMenuW(popup, MF_POPUP | state, reinterpret_cast<UINT_PTR>(sub),
+                        Widen(item->Caption).c_str());
+            continue;
+        }
+        std::string text = item->Caption;
+        if (!item->ShortCut.empty()) text += "\t" + item->ShortCut;
+        AppendMenuW(popup, MF_STRING | state | (item->IsChecked() ? MF_CHECKED : 0u), next++,
                     Widen(text).c_str());
     }
+}
+
+} // namespace
+
+void PopUpMenu(TPopupMenu& menu, HWND owner, POINT at) {
+    HMENU popup = CreatePopupMenu();
+    UINT next = 1;
+    AddItems(popup, menu.Items(), next);
+    const std::vector<TMenuItem*> items = ChoosableItems(menu.Items());
     // The choice comes back here rather than as WM_COMMAND, and runs once the menu is closed.
     const UINT chosen =
         UINT(TrackPopupMenu(popup, TPM_RETURNCMD | TPM_RIGHTBUTTON, at.x, at.y, 0, owner, nullptr));

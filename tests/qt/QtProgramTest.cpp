@@ -155,7 +155,13 @@ void ChooseFromPictureMenu(QWidget& picture, QContextMenuEvent::Reason reason, c
     QTimer::singleShot(0, [mnemonic] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 5);
+        ASSERT_EQ(menu->actions().size(), 6);
+        // The overlays as a submenu of check items, ticked as the scene shows them.
+        const QMenu* show = menu->actions()[5]->menu();
+        ASSERT_NE(show, nullptr);
+        ASSERT_EQ(show->actions().size(), 6);
+        for (const QAction* item : show->actions())
+            EXPECT_TRUE(item->isCheckable() && !item->isChecked());
         EXPECT_EQ(menu->actions()[0]->text().toStdString(), "Change the &transform\u2026");
         EXPECT_EQ(menu->actions()[0]->shortcut().toString().toStdString(), "Ctrl+M");
         QTest::keyClick(menu, mnemonic);

@@ -13,19 +13,30 @@ export function closeContextMenu() {
   if (returnFocus && returnFocus.isConnected) returnFocus.focus();
 }
 
-// items: [{caption, shortCut, enabled}]; onChoose(index) runs the chosen one.
+// items: [{caption, shortCut, enabled, group, checkItem, checked}]; onChoose(index) runs the
+// chosen one.
 export function openContextMenu(items, x, y, label, onChoose) {
   closeContextMenu();
   const menu = document.createElement('ul');
   menu.className = 'context-menu';
   menu.setAttribute('role', 'menu');
   menu.setAttribute('aria-label', label);
+  let group = '';
   const entries = items.map((item, index) => {
+    // A submenu's items follow a separator, as check items named with the submenu's caption.
+    if (item.group && item.group !== group) {
+      const separator = document.createElement('li');
+      separator.setAttribute('role', 'separator');
+      menu.append(separator);
+    }
+    group = item.group || '';
     const li = document.createElement('li');
-    li.setAttribute('role', 'menuitem');
+    li.setAttribute('role', item.checkItem ? 'menuitemcheckbox' : 'menuitem');
+    if (item.checkItem) li.setAttribute('aria-checked', item.checked ? 'true' : 'false');
     li.tabIndex = -1;
     const caption = document.createElement('span');
-    caption.textContent = captionText(item.caption);
+    caption.textContent = (group ? `${captionText(group)}: ` : '') + captionText(item.caption);
+    if (item.checkItem) caption.dataset.checked = item.checked ? 'true' : 'false';
     li.append(caption);
     if (item.shortCut) {
       const keys = document.createElement('span');
