@@ -5,6 +5,8 @@
 #include "Overlays.h"
 #include "Steps.h"
 
+#include <cstring>
+
 TScene Scene = DesignScene();
 
 void TControl_Panel::SetDrawCaption(TObject*) {
@@ -27,8 +29,17 @@ void PressDraw(const TScene& scene) {
     DrawBackdrop(scene);
     DrawImage(scene.matrix);
     if (scene.show & ~(kShowGrid | kShowSteps)) {
-        const TMatrixFacts facts = FactsOf(scene.matrix);
-        DrawOverlaysOver(*Draw2D, scene.matrix, facts, scene.show, OverlayWordsOf(facts));
+        // Presses of one matrix (a motion's last frame, edits of the triangle or the window)
+        // share its facts, worked out once.
+        static TMatrix3 known;
+        static TMatrixFacts facts = FactsOf(known);
+        static TOverlayWords words = OverlayWordsOf(facts);
+        if (std::memcmp(&scene.matrix, &known, sizeof known) != 0) {
+            facts = FactsOf(scene.matrix);
+            words = OverlayWordsOf(facts);
+            known = scene.matrix;
+        }
+        DrawOverlaysOver(*Draw2D, scene.matrix, facts, scene.show, words);
     }
 }
 

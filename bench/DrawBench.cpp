@@ -2,6 +2,7 @@
 // extremes of line clipping, the peer library drawing the same scene, and the PNG export.
 #include "DrawnProgram.h"
 #include "MotionFrames.h"
+#include "Overlays.h"
 #include "PngFile.h"
 #include "TransformWindow.h"
 
@@ -20,6 +21,24 @@ void BM_DrawPress(benchmark::State& state) {
     TimeDrawPresses(state);
 }
 BENCHMARK(BM_DrawPress);
+
+// A press with every overlay shown, in the design's window and in one 1e12 wide, against which
+// BM_DrawPress sets the bar (at most 3 times as long).
+void TimeShowAllPresses(benchmark::State& state, TWorldWindow window) {
+    const TScene kept = Scene;
+    Scene.show = kShowAll;
+    Scene.window = window;
+    TimeDrawPresses(state);
+    Scene = kept;
+}
+void BM_DrawPressShowAll(benchmark::State& state) {
+    TimeShowAllPresses(state, DesignScene().window);
+}
+BENCHMARK(BM_DrawPressShowAll);
+void BM_DrawPressShowAllWideWindow(benchmark::State& state) {
+    TimeShowAllPresses(state, {-1e12, 1e12, -1, 13});
+}
+BENCHMARK(BM_DrawPressShowAllWideWindow);
 
 // One live redraw from the Transform window: a field typed, the fields read, the picture cleared
 // and drawn afresh. Alternates two valid values, so that every edit draws.

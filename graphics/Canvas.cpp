@@ -33,7 +33,26 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     // A pixel of the thin line still shows while some of its block is on the picture.
     const TClipBox box{0, 0, width - 1 + (w - 1), height - 1 + (w - 1)};
     const std::uint8_t rgb[3] = {RedOf(pen_.Color), GreenOf(pen_.Color), BlueOf(pen_.Color)};
-    if (w == 1) {
+    if (w == 1 && (from.Y == y || from.X == x) && !(from.X == x && from.Y == y)) {
+        // Along a row or a column the walk is a run from the start up to the end, which is left
+        // out: the same pixels, without stepping.
+        const bool row = from.Y == y;
+        const std::int64_t start = row ? from.X : from.Y, end = row ? x : y;
+        const std::int64_t across = row ? y : x;
+        const std::int64_t lo =
+            std::max<std::int64_t>(std::min(start, end < start ? end + 1 : start), 0);
+        const std::int64_t hi = std::min<std::int64_t>(
+            std::max(start, end > start ? end - 1 : start), (row ? width : height) - 1);
+        if (across < 0 || across >= (row ? height : width)) return;
+        if (row) {
+            std::uint8_t* line = bitmap_.Row(int(across));
+            for (std::int64_t px = lo; px <= hi; ++px)
+                std::memcpy(line + px * 3, rgb, 3);
+        } else {
+            for (std::int64_t py = lo; py <= hi; ++py)
+                std::memcpy(bitmap_.Row(int(py)) + across * 3, rgb, 3);
+        }
+    } else if (w == 1) {
         WalkClippedLine(from.X, from.Y, x, y, box, [&](std::int64_t px, std::int64_t py) {
             std::memcpy(bitmap_.Row(int(py)) + px * 3, rgb, 3);
         });

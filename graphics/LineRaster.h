@@ -71,16 +71,26 @@ void WalkMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 m
     i64 rem = wide::Low(wide::Minus(wide::Product(n, den), num));
     const i64 delta = 2 * dMinor;
     i64 major = major0 + (sMajor > 0 ? sa : -sa);
-    for (i64 s = sa; s <= sb; ++s) {
-        plot(major, minor0 + n);
-        major += sMajor;
-        rem -= delta;
-        if (rem < 0) {
-            rem += den;
-            ++n;
-        } else if (rem >= den) {
-            rem -= den;
-            --n;
+    // |delta| <= den, so each step wraps the error term at most once, one way for the line's
+    // whole length: the wrap is worked out without a branch (a sign mask), as a line's steps
+    // follow no pattern a branch predictor learns.
+    if (delta >= 0) {
+        for (i64 s = sa; s <= sb; ++s) {
+            plot(major, minor0 + n);
+            major += sMajor;
+            rem -= delta;
+            const i64 wrapped = rem >> 63; // -1 where rem fell below 0
+            rem += den & wrapped;
+            n -= wrapped;
+        }
+    } else {
+        for (i64 s = sa; s <= sb; ++s) {
+            plot(major, minor0 + n);
+            major += sMajor;
+            const i64 over = rem - delta - den;
+            const i64 kept = over >> 63; // -1 where rem - delta stayed below den
+            rem = over + (den & kept);
+            n -= 1 + kept;
         }
     }
 }

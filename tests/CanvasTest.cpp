@@ -1,6 +1,7 @@
 #include "Canvas.h"
 
 #include "GlyphFont.h"
+#include "LineRaster.h"
 #include "PictureAsserts.h"
 
 #include <gtest/gtest.h>
@@ -166,3 +167,29 @@ TEST(Bitmap, BadSizesRaiseAClearErrorAndKeepThePicture) {
 }
 
 } // namespace
+
+TEST(LineTo, RowsAndColumnsPaintWhatTheWalkPaints) {
+    // Runs along a row or a column take a quicker way; they must paint the same pixels, clipped
+    // the same, whichever way they go and wherever they start.
+    const std::int32_t ends[] = {-2147483647 - 1, -40, -1, 0, 1, 7, 18, 19, 20, 45, 2147483647};
+    for (const bool row : {true, false})
+        for (const std::int32_t across : {-1, 0, 9, 19, 20})
+            for (const std::int32_t a : ends)
+                for (const std::int32_t b : ends) {
+                    TBitmap quick;
+                    quick.SetSize(20, 20);
+                    quick.FillRect(0, 0, 20, 20, clWhite);
+                    TCanvas& canvas = *quick.Canvas();
+                    row ? canvas.MoveTo(a, across) : canvas.MoveTo(across, a);
+                    row ? canvas.LineTo(b, across) : canvas.LineTo(across, b);
+                    std::vector<std::uint8_t> walked(quick.Bytes().size(), 255);
+                    const TClipBox box{0, 0, 19, 19};
+                    const std::int32_t x0 = row ? a : across, y0 = row ? across : a;
+                    const std::int32_t x1 = row ? b : across, y1 = row ? across : b;
+                    WalkClippedLine(x0, y0, x1, y1, box, [&](std::int64_t x, std::int64_t y) {
+                        std::fill_n(walked.begin() + (y * 20 + x) * 3, 3, 0);
+                    });
+                    ASSERT_EQ(quick.Bytes(), walked)
+                        << row << ' ' << across << ' ' << a << ' ' << b;
+                }
+}
