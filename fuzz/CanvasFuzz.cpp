@@ -1,4 +1,4 @@
-// Drives the canvas with any int32 coordinates, any text, and pens of width 1 and 2.
+// Drives the canvas with any int32 coordinates, any text, polygons, and pens of width 1 and 2.
 #include "Canvas.h"
 #include "FuzzInput.h"
 
@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TFuzzInput in(data, size);
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TCanvas& canvas = *bitmap.Canvas();
     int steps = 0;
     while (in.More() && ++steps < 64) {
-        switch (in.Byte() % 6) {
+        switch (in.Byte() % 7) {
         case 0: {
             const std::int32_t x = in.Int32(), y = in.Int32();
             canvas.MoveTo(x, y);
@@ -41,6 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             canvas.Brush->Color = RGBColor(in.Byte(), in.Byte(), in.Byte());
             canvas.Font->Color = RGBColor(in.Byte(), in.Byte(), in.Byte());
             break;
+        case 5: {
+            std::vector<TPoint> polygon(in.Byte() % 9);
+            for (TPoint& p : polygon)
+                p = {in.Int32(), in.Int32()};
+            canvas.TintPolygon(polygon);
+            break;
+        }
         default:
             bitmap.SetSize(in.Byte() % 65, in.Byte() % 65);
             break;

@@ -371,12 +371,11 @@ void DrawStepImages(TDraw2D& d, const std::array<TVector3, 3>& corners,
     TWordPlacer placer(d);
     painter.Canvas().Pen->Width = 1;
     for (std::size_t k = 0; k < products.size(); ++k) {
+        // In doubles, as the other overlays: a corner beyond them is left out, not a fault.
+        const TAffine map(products[k]);
         std::array<TV2, 3> image;
-        for (int i = 0; i < 3; ++i) {
-            TVector3 q;
-            TDraw2D::PointTimesMatrix(corners[std::size_t(i)], products[k], q);
-            image[std::size_t(i)] = Flat(q);
-        }
+        for (int i = 0; i < 3; ++i)
+            image[std::size_t(i)] = map(Flat(corners[std::size_t(i)]));
         for (int i = 0; i < 3; ++i)
             painter.Segment(image[std::size_t(i)], image[std::size_t((i + 1) % 3)], kImageTint);
         const TV2 centre = (1.0 / 3) * (image[0] + image[1] + image[2]);

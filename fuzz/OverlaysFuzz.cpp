@@ -1,0 +1,51 @@
+// Every overlay on any scene the command line can give: a press with overlays faults exactly when
+// the same press without them does, with the same fault, and the words it writes are on the
+// picture.
+#include "ControlPanel.h"
+#include "FloatFault.h"
+#include "HeadlessBackend.h"
+#include "LinearTransform.h"
+#include "Overlays.h"
+#include "SceneOptions.h"
+#include "SceneOracle.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The first fault a fresh press of the scene reports, or "".
+std::string PressFault(const TScene& scene) {
+    Scene = scene;
+    THeadlessBackend backend;
+    TApplication app(backend);
+    StartLinearTransform(app);
+    app.HandleEvent([&] { DrawSceneAfresh(scene); });
+    if (!backend.reports.empty()) return backend.reports.front();
+    const TBitmap& picture = *Draw2D->Image1->Picture->Bitmap();
+    for (const TDrawnItem& item : Draw2D->Drawn.items)
+        if (const auto* w = std::get_if<TDrawnWords>(&item))
+            if (w->text.empty() || w->left < 0 || w->top < 0 || w->width <= 0 ||
+                w->left + w->width > std::max(picture.Width(), int(w->width)) ||
+                w->top + w->height > std::max(picture.Height(), int(w->height)))
+                std::abort();
+    return {};
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    const unsigned show = 1 + data[0] % kShowAll;
+    std::vector<std::string> parts = SplitAtZeros(data + 1, size - 1);
+    TScene scene = DesignScene();
+    if (!ReadSceneArguments(parts, scene).empty()) return 0;
+    scene.show = 0;
+    const std::string plain = PressFault(scene);
+    scene.show = show;
+    if (PressFault(scene) != plain) std::abort();
+    return 0;
+}
