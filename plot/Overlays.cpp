@@ -250,8 +250,8 @@ private:
 };
 
 // Lines origin + (i step) across + t along for every index i whose line crosses the window,
-// thinned by tens to at most about 100. Where across and along are parallel (M flattens the
-// plane), they all lie on one line, drawn once.
+// thinned by tens. Where across and along are parallel (M flattens the plane), they all lie on
+// one line, drawn once.
 void LineFamily(TWindowPainter& painter, TV2 origin, TV2 across, TV2 along, double step,
                 TRGB colour) {
     const TDraw2D& d = painter.Draw();
@@ -271,8 +271,14 @@ void LineFamily(TWindowPainter& painter, TV2 origin, TV2 across, TV2 along, doub
     }
     const double first = std::ceil(lo / step), last = std::floor(hi / step);
     if (!std::isfinite(first) || !std::isfinite(last) || first > last) return;
+    // Thinned by tens to at most about 100 lines, and to lines at least 8 pixels apart: closer
+    // ones would paint the picture over rather than show a grid.
+    const TV2 gap{step * across.x * d.ScaleX, step * across.y * d.ScaleY};
+    const TV2 way{along.x * d.ScaleX, along.y * d.ScaleY};
+    const double apart = Cross(gap, way), wayLength = way.x * way.x + way.y * way.y;
     double stride = 1;
-    while ((last - first) / stride > 100)
+    while ((last - first) / stride > 100 ||
+           (std::isfinite(apart * apart) && apart * apart * stride * stride < 64 * wayLength))
         stride *= 10;
     const double k0 = std::ceil(first / stride), k1 = std::floor(last / stride);
     for (double n = 0; n <= k1 - k0; ++n) {
