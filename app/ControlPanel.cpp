@@ -27,6 +27,8 @@ void TControl_Panel::Transformation(TObject*) {
 
 void PressDraw(const TScene& scene) {
     DrawBackdrop(scene);
+    if (std::vector<TStep> steps; !scene.steps.empty() && ReadSteps(scene.steps, steps).empty())
+        Draw2D->Drawn.Add(TDrawnSteps{DescribeSteps(steps)});
     DrawImage(scene.matrix);
     if (scene.show & ~(kShowGrid | kShowSteps)) {
         // Presses of one matrix (a motion's last frame, edits of the triangle or the window)

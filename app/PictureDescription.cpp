@@ -87,6 +87,9 @@ public:
         transformed_ = true;
         facts_ = DescribeFacts(FactsOf(M));
     }
+    void operator()(const TDrawnSteps& s) {
+        out_ << "The matrix is the product of steps, the first acting first: " << s.words << ".\n";
+    }
     void operator()(const TDrawnWords& w) {
         if (!words_.empty()) words_ += ", ";
         words_ += '"';

@@ -51,8 +51,14 @@ struct TDrawnWords {
     bool operator==(const TDrawnWords&) const = default;
 };
 
-using TDrawnItem =
-    std::variant<TDrawnWindow, TDrawnAxis, TDrawnTriangle, TDrawnTransform, TDrawnWords>;
+// The steps the matrix drawn next was built from, in words, the first acting first.
+struct TDrawnSteps {
+    std::string words;
+    bool operator==(const TDrawnSteps&) const = default;
+};
+
+using TDrawnItem = std::variant<TDrawnWindow, TDrawnAxis, TDrawnTriangle, TDrawnTransform,
+                                TDrawnWords, TDrawnSteps>;
 
 struct TPictureRecord {
     bool cleared = false;

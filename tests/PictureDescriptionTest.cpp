@@ -3,6 +3,8 @@
 #include "ControlPanel.h"
 #include "FaultAsserts.h"
 #include "HeadlessProgram.h"
+#include "Overlays.h"
+#include "SceneOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,10 @@ TEST(PictureDescription, NumbersForPeopleCornersTogetherAndTheFactsLast) {
     turn.fit = true;
     collapse.matrix = {{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}}};
     flipped.matrix = {{{0, 1, 0}, {1, 0, 0}, {0, 0, 1}}};
+    TScene stepped = DesignScene(), labelled = flipped;
+    ASSERT_EQ(ReadSceneArguments({"--steps", "translate -1 -1; rotate 90; translate 1 1"}, stepped),
+              "");
+    labelled.show = kShowLabels | kShowArea;
     const Case cases[] = {
         {turn,
          {"x from -2.16 to 4.56", "C (1, 4) to C1 (-1.6, 3.8)",
@@ -85,6 +91,15 @@ TEST(PictureDescription, NumbersForPeopleCornersTogetherAndTheFactsLast) {
         {flipped,
          {"Triangle A1B1C1 in purple, corners A1 (0, 0), B1 (1, 4) and C1 (4, 1).",
           "It is a reflection in the line through (0, 0) at 45\u00b0."}},
+        {stepped,
+         {"The matrix is the product of steps, the first acting first: translate by (-1, -1), "
+          "then rotate by 90\u00b0 anticlockwise about the origin, then translate by (1, 1).\n"
+          "The matrix with rows (0, 1, 0), (-1, 0, 0), (2, 0, 1)"}},
+        // What the overlays write is read out too, in UTF-8.
+        {labelled,
+         {"Written in the picture: \"det = -1: areas \u00d7 1, orientation reversed\" in the "
+          "colour red 110, green 0, blue 110, \"A\" in teal, \"B\" in teal, \"C\" in teal, "
+          "\"A1\" in purple"}},
     };
     for (const Case& c : cases) {
         HeadlessProgram program;
