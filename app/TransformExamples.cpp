@@ -1,6 +1,7 @@
 #include "TransformExamples.h"
 
 #include "Scene.h"
+#include "Steps.h"
 
 #include <cstring>
 
@@ -12,6 +13,12 @@ TMatrix3 Rows(const double (&rows)[3][3]) {
         for (int k = 0; k < 3; ++k)
             M[j][k] = rows[j][k];
     return M;
+}
+
+TTransformExample FromSteps(const std::string& name, const std::string& text) {
+    std::vector<TStep> steps;
+    ReadSteps(text, steps);
+    return {name, StepsMatrix(steps), StepsText(steps)};
 }
 
 // Points are rows, so a rotation anticlockwise by a has rows (cos a, sin a) and (-sin a, cos a).
@@ -29,6 +36,10 @@ const std::vector<TTransformExample>& TransformExamples() {
         {"Shear: x moves by y", Rows({{1, 0, 0}, {1, 1, 0}, {0, 0, 1}})},
         {"Scaling by 2", Rows({{2, 0, 0}, {0, 2, 0}, {0, 0, 1}})},
         {"Translation by (3, 2)", Rows({{1, 0, 0}, {0, 1, 0}, {3, 2, 1}})},
+        FromSteps("Rotation by 90\u00b0 about (1, 1), in three steps",
+                  "translate -1 -1; rotate 90; translate 1 1"),
+        FromSteps("Reflection in the line at 30\u00b0, as steps",
+                  "rotate -30; reflect x; rotate 30"),
         {"Projection onto y = x", Rows({{0.5, 0.5, 0}, {0.5, 0.5, 0}, {0, 0, 1}})},
         {"w \u2260 1: a third column of 0.5, 0, 1 (w is not divided out)",
          Rows({{1, 0, 0.5}, {0, 1, 0}, {3, 2, 1}})},

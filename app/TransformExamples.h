@@ -1,5 +1,6 @@
 #pragma once
-// The matrices the Transform window offers to try, the design's scene first.
+// The matrices the Transform window offers to try, the design's scene first; some are built
+// from steps.
 #include "Graph2d_2005.h"
 
 #include <string>
@@ -8,6 +9,7 @@
 struct TTransformExample {
     std::string name;
     TMatrix3 matrix;
+    std::string steps = {}; // where the example is built from steps (Steps.h): their text
 };
 
 const std::vector<TTransformExample>& TransformExamples();

@@ -68,7 +68,10 @@ void TTransformWindow::ApplyFields() {
     for (std::size_t i = 0; i < ShowChecks.size(); ++i)
         if (ShowChecks[i]->Checked()) scene.show |= OverlayNames()[i].overlay;
     // A matrix typed over a product of steps is a matrix of its own.
-    if (!(scene.matrix == Scene.matrix)) scene.steps.clear();
+    if (!chosenSteps_.empty())
+        scene.steps = chosenSteps_;
+    else if (!(scene.matrix == Scene.matrix))
+        scene.steps.clear();
     Scene = scene;
     ShowScene(scene);
     DrawSceneAfresh();
@@ -112,7 +115,9 @@ void TTransformWindow::ExampleChosen(TObject*) {
         fields.text[std::size_t(i)] = example.text[std::size_t(i)];
     fields.fit = true;
     ShowFields(fields);
+    chosenSteps_ = TransformExamples()[std::size_t(index)].steps;
     ApplyFields();
+    chosenSteps_.clear();
 }
 
 void TTransformWindow::Play(TObject*) {

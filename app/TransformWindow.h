@@ -55,6 +55,7 @@ private:
     TSceneFields ReadFields() const;
     void ShowFields(const TSceneFields& fields);
     void ShowScene(const TScene& scene);
+    std::string chosenSteps_; // the steps of the example being chosen, for ApplyFields
 };
 
 extern TTransformWindow* TransformWindow;

@@ -101,12 +101,21 @@ TEST_F(TransformWindowTest, EachExampleDrawsItsMatrixFitted) {
     for (std::size_t i = 0; i < examples.size(); ++i) {
         TScene scene = DesignScene();
         scene.matrix = examples[i].matrix;
+        scene.steps = examples[i].steps;
         scene.fit = i != 0;
+        scene.show = kShowSteps;
         expected.push_back(ExportedPicture(scene));
     }
     TTransformWindow& w = Open();
+    w.ShowChecks[5]->UserToggled(true); // the steps' triangles, where there are steps
     for (std::size_t i = examples.size(); i-- > 0;) {
         w.ExamplesCombo->UserSelected(int(i));
+        EXPECT_EQ(Scene.steps, examples[i].steps) << examples[i].name;
+        if (!examples[i].steps.empty()) {
+            EXPECT_NE(w.CommandLineEdit->Text().find("--steps \"" + examples[i].steps + "\""),
+                      std::string::npos)
+                << w.CommandLineEdit->Text();
+        }
         EXPECT_EQ(Picture(), expected[i]) << examples[i].name;
         EXPECT_EQ(w.FitCheck->Checked(), i != 0) << examples[i].name;
         EXPECT_EQ(w.WindowEdits[0]->Enabled(), i == 0) << examples[i].name;
