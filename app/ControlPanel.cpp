@@ -27,7 +27,9 @@ void TControl_Panel::Transformation(TObject*) {
 
 void PressDraw(const TScene& scene) {
     DrawBackdrop(scene);
-    if (std::vector<TStep> steps; !scene.steps.empty() && ReadSteps(scene.steps, steps).empty())
+    // Named only where the matrix is their product: not a motion's frame on the way.
+    if (std::vector<TStep> steps; !scene.steps.empty() && ReadSteps(scene.steps, steps).empty() &&
+                                  StepsMatrix(steps) == scene.matrix)
         Draw2D->Drawn.Add(TDrawnSteps{DescribeSteps(steps)});
     DrawImage(scene.matrix);
     if (scene.show & ~(kShowGrid | kShowSteps)) {

@@ -5,14 +5,14 @@
 #include <algorithm>
 
 TMotionFrames::TMotionFrames(const TScene& scene)
-    : path_(scene.matrix), scene_(SceneAtTime(scene, path_, MotionWindow(scene, path_), {0, 1})) {}
+    : motion_(scene), scene_(SceneAtTime(scene, motion_, MotionWindow(scene, motion_), {0, 1})) {}
 
 void TMotionFrames::Draw(TMotionTime t) {
     if (scene_.show) {
         // The overlays move with the image and lie under the backdrop: each frame is drawn whole.
         kept_ = false;
         TScene frame = scene_;
-        frame.matrix = path_.At(t);
+        frame.matrix = motion_.At(t);
         DrawSceneAfresh(frame);
         return;
     }
@@ -44,7 +44,7 @@ void TMotionFrames::Draw(TMotionTime t) {
         canvas.MoveTo(penPos_.X, penPos_.Y);
         Draw2D->Drawn = record_;
     }
-    DrawImage(path_.At(t));
+    DrawImage(motion_.At(t));
     // A pen w pixels wide covers blocks reaching w - 1 pixels up and left of the line's pixels.
     const TDraw2D& d = *Draw2D;
     const std::int64_t margin = std::max(canvas.Pen->Width, 1) + 1;

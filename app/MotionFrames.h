@@ -17,11 +17,13 @@ public:
     explicit TMotionFrames(const TScene& scene);
     // Raises the faults a press of that frame's scene would raise.
     void Draw(TMotionTime t);
-    // StraightMotionSentence of the motion's matrix.
-    std::string Straight() const { return StraightMotionSentence(path_.WhyStraight()); }
+    // StraightMotionSentence of the motion.
+    std::string Straight() const { return StraightMotionSentence(motion_.WhyStraight()); }
+    // The steps after the first frame.
+    int Frames() const { return motion_.Frames(); }
 
 private:
-    TMotionPath path_;
+    TSceneMotion motion_;
     TScene scene_; // with the motion's window, fit worked out
     bool kept_ = false;
     std::vector<std::uint8_t> backdrop_;

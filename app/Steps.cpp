@@ -137,34 +137,6 @@ std::vector<TMatrix3> Elementary(const TStep& s) {
     return {Translation(-x, -y), work, Translation(x, y)};
 }
 
-// The exact product of matrices of doubles, rounded once per entry.
-TMatrix3 ExactProduct(const std::vector<TMatrix3>& factors) {
-    std::vector<BigFloat> P;
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i)
-            P.emplace_back(i == j ? 1.0 : 0.0, 53);
-    for (const TMatrix3& F : factors) {
-        std::vector<BigFloat> R;
-        for (int j = 0; j < 3; ++j)
-            for (int i = 0; i < 3; ++i) {
-                BigFloat sum(53);
-                for (int k = 0; k < 3; ++k)
-                    if (F[k][i] != 0)
-                        sum = big::ExactAdd(
-                            sum, big::ExactMul(P[std::size_t(j * 3 + k)], BigFloat(F[k][i], 53)));
-                R.push_back(sum);
-            }
-        P = std::move(R);
-    }
-    TMatrix3 M;
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
-            const double v = P[std::size_t(j * 3 + i)].ToDouble();
-            M[j][i] = v == 0 ? 0.0 : v;
-        }
-    return M;
-}
-
 std::string Number(double v) {
     return ShortestText(v);
 }
@@ -232,6 +204,33 @@ TMatrix3 StepsMatrix(const std::vector<TStep>& steps) {
         for (const TMatrix3& F : Elementary(s))
             factors.push_back(F);
     return ExactProduct(factors);
+}
+
+TMatrix3 ExactProduct(const std::vector<TMatrix3>& factors) {
+    std::vector<BigFloat> P;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            P.emplace_back(i == j ? 1.0 : 0.0, 53);
+    for (const TMatrix3& F : factors) {
+        std::vector<BigFloat> R;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                BigFloat sum(53);
+                for (int k = 0; k < 3; ++k)
+                    if (F[k][i] != 0)
+                        sum = big::ExactAdd(
+                            sum, big::ExactMul(P[std::size_t(j * 3 + k)], BigFloat(F[k][i], 53)));
+                R.push_back(sum);
+            }
+        P = std::move(R);
+    }
+    TMatrix3 M;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const double v = P[std::size_t(j * 3 + i)].ToDouble();
+            M[j][i] = v == 0 ? 0.0 : v;
+        }
+    return M;
 }
 
 std::string DescribeSteps(const std::vector<TStep>& steps) {

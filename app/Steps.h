@@ -35,6 +35,9 @@ std::string StepsText(const std::vector<TStep>& steps);
 TMatrix3 StepMatrix(const TStep& step);
 TMatrix3 StepsMatrix(const std::vector<TStep>& steps);
 
+// The product of the matrices in order, each entry correctly rounded from the exact product.
+TMatrix3 ExactProduct(const std::vector<TMatrix3>& factors);
+
 // The steps in words: "translate by (-1, -1), then rotate by 90 degrees anticlockwise about the
 // origin, then translate by (1, 1)".
 std::string DescribeSteps(const std::vector<TStep>& steps);

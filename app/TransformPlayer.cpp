@@ -39,19 +39,19 @@ void Finish(TPlayState& play, const std::string& ending) {
 
 void Tick(TPlayState& play) {
     const double elapsed = TApplication::Current().Backend().MillisecondsNow() - play.startMs;
+    const int last = play.frames->Frames();
     const int step =
-        elapsed >= 0 ? int(std::min<double>(kMotionSteps, elapsed * kMotionFramesPerSecond / 1000))
-                     : 0;
+        elapsed >= 0 ? int(std::min<double>(last, elapsed * kMotionFramesPerSecond / 1000)) : 0;
     if (step == play.shownStep) return;
     play.shownStep = step;
     try {
-        play.frames->Draw({double(step), double(kMotionSteps)});
+        play.frames->Draw({double(step), double(last)});
     } catch (...) {
         // Reported as Draw's faults are; the picture stays as the fault left it.
         Finish(play, "");
         throw;
     }
-    if (step == kMotionSteps) {
+    if (step == last) {
         // Screen readers hear a description when it changes: a play after a play says "again".
         const bool again = play.heardBefore.rfind("played the transform; ", 0) == 0;
         std::string ending = again ? "played the transform again" : "played the transform";

@@ -35,8 +35,10 @@ void TTransformWindow::ShowScene(const TScene& scene) {
     CommandLineEdit->SetText(SceneCommandLine(scene));
     AddressEdit->SetText(AddressBase + SceneAddressQuery(scene));
     ExamplesCombo->SetItemIndex(ExampleOf(scene.matrix));
-    std::string motion = StraightMotionSentence(TMotionPath::WhyStraight(scene.matrix));
+    std::string motion = SceneMotionSentence(scene);
     if (!motion.empty()) motion = "Play: " + motion + ".";
+    if (!scene.steps.empty() && motion.empty())
+        motion = "Play: the steps one after another, each moving as its own transform.";
     MotionLabel->SetCaption(motion);
     FactsLabel->SetCaption(DescribeFacts(FactsOf(scene.matrix)));
 }

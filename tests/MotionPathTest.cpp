@@ -3,6 +3,8 @@
 #include "MotionPath.h"
 #include "TransformMotion.h"
 
+#include "SceneOptions.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -196,14 +198,24 @@ TEST(MotionPath, MapsCloseToTheIdentityOrToADoubleEigenvalueKeepTheirPowers) {
 TEST(MotionWindow, WithFitEveryFrameOfATurnIsInsideIt) {
     TScene scene = DesignScene();
     scene.fit = true;
+    std::vector<TScene> scenes;
     for (const TMatrix3& M :
          {Affine(0, 1, -1, 0, 2, 0), Affine(-1, 0, 0, -1, 20, 0), Affine(0, 0.5, -0.5, 0, 0, 0)}) {
         scene.matrix = M;
-        const TMotionPath path(M);
-        const TWorldWindow w = MotionWindow(scene, path);
+        scenes.push_back(scene);
+    }
+    // Steps: the triangle passes through each step's image, and turns within a step.
+    for (const char* steps : {"translate -1 -1; rotate 90; translate 1 1",
+                              "rotate 180 about 10 0; scale 0.5; translate 0 30"}) {
+        ASSERT_EQ(ReadSceneArguments({"--steps", steps, "--fit"}, scene), "");
+        scenes.push_back(scene);
+    }
+    for (const TScene& s : scenes) {
+        const TSceneMotion motion(s);
+        const TWorldWindow w = MotionWindow(s, motion);
         for (int k = 0; k <= 1000; ++k) {
-            const TMatrix3 Mt = path.At({double(k), 1000});
-            for (const TVector3& p : {scene.A, scene.B, scene.C}) {
+            const TMatrix3 Mt = motion.At({double(k), 1000});
+            for (const TVector3& p : {s.A, s.B, s.C}) {
                 TVector3 q;
                 TDraw2D::PointTimesMatrix(p, Mt, q);
                 ASSERT_TRUE(q.x >= w.xmin && q.x <= w.xmax && q.y >= w.ymin && q.y <= w.ymax)
@@ -211,13 +223,37 @@ TEST(MotionWindow, WithFitEveryFrameOfATurnIsInsideIt) {
             }
         }
     }
+    scene = DesignScene();
+    scene.fit = true;
     // A turn by 180 degrees about (10, 0), anticlockwise, swings the triangle far below both of
     // its ends.
     scene.matrix = Affine(-1, 0, 0, -1, 20, 0);
-    EXPECT_LT(MotionWindow(scene, TMotionPath(scene.matrix)).ymin, SceneWindow(scene).ymin - 5);
+    EXPECT_LT(MotionWindow(scene, TSceneMotion(scene)).ymin, SceneWindow(scene).ymin - 5);
     // Frames that go straight keep the fit of the two triangles, as a still picture has it.
     scene.matrix = DemoMatrix();
-    EXPECT_EQ(MotionWindow(scene, TMotionPath(scene.matrix)), SceneWindow(scene));
+    EXPECT_EQ(MotionWindow(scene, TSceneMotion(scene)), SceneWindow(scene));
 }
 
 } // namespace
+
+TEST(StepsMotion, EachStepMovesInTurnAndEndsOnTheProductSoFar) {
+    TScene scene = DesignScene();
+    ASSERT_EQ(ReadSceneArguments({"--steps", "translate -1 -1; rotate 90; translate 1 1"}, scene),
+              "");
+    const TSceneMotion motion(scene);
+    EXPECT_EQ(motion.Frames(), 3 * kMotionStepsPerStep);
+    EXPECT_EQ(motion.WhyStraight(), "");
+    const TMatrix3 I = Affine(1, 0, 0, 1, 0, 0);
+    EXPECT_EQ(motion.At({0, 3}), I);
+    EXPECT_EQ(motion.At({1, 3}), Affine(1, 0, 0, 1, -1, -1));
+    EXPECT_EQ(motion.At({1, 6}), Affine(1, 0, 0, 1, -0.5, -0.5)); // half the first step
+    EXPECT_EQ(motion.At({2, 3}), Affine(0, 1, -1, 0, 1, -1));
+    EXPECT_EQ(motion.At({3, 3}), scene.matrix);
+    // Half way through the turn, A (0, 0), moved to (-1, -1), has turned by 45 degrees.
+    const TMatrix3 half = motion.At({1, 2});
+    EXPECT_NEAR(half[2][0], 0, 1e-15);
+    EXPECT_NEAR(half[2][1], -std::sqrt(2.0), 1e-15);
+    // Fields typed over the steps make a matrix of its own, which moves as one.
+    scene.matrix[2][0] = 3;
+    EXPECT_EQ(TSceneMotion(scene).Frames(), kMotionSteps);
+}

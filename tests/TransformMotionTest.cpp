@@ -56,7 +56,7 @@ const TDrawnTransform& LastTransform() {
 // The scene of the motion's last frame: the scene itself, drawn in the motion's window (with fit,
 // one that holds every frame).
 TScene LastFrameScene(TScene scene) {
-    scene.window = MotionWindow(scene, TMotionPath(scene.matrix));
+    scene.window = MotionWindow(scene, TSceneMotion(scene));
     scene.fit = false;
     return scene;
 }

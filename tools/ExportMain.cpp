@@ -41,8 +41,9 @@ constexpr const char* kHelp =
     "  --frame T     instead, the motion's frame at time T, from 0 (the identity) to 1 (the\n"
     "                picture of one press): a number (0.5) or frame k of N (15/45)\n"
     "  --animate OUT.gif\n"
-    "                the motion as an animated GIF: 30 frames a second for 1.5 s, the last\n"
-    "                frame held for 2 s, looping\n"
+    "                the motion as an animated GIF: 30 frames a second for 1.5 s (with\n"
+    "                --steps, 1 s a step, one after another), the last frame held for 2 s,\n"
+    "                looping\n"
     "  --describe    print what the picture shows, in words, as a screen reader hears it\n"
     "  -h, --help    show this help and exit\n"
     "  --version     show the version and exit\n"
@@ -62,14 +63,15 @@ bool IsDirectory(const char* path) {
 std::string WriteMotion(const std::string& path) {
     TGifAnimation gif;
     TMotionFrames frames(Scene);
-    for (int k = 0; k <= kMotionSteps; ++k) {
+    const int last = frames.Frames();
+    for (int k = 0; k <= last; ++k) {
         bool drawn = false;
-        TApplication::Current().HandleEvent([k, &drawn, &frames] {
-            frames.Draw({double(k), double(kMotionSteps)});
+        TApplication::Current().HandleEvent([k, last, &drawn, &frames] {
+            frames.Draw({double(k), double(last)});
             drawn = true;
         });
         if (!drawn) return "frame " + std::to_string(k) + " of the motion could not be drawn";
-        const int delay = k == kMotionSteps ? 200 : k % 3 == 2 ? 4 : 3;
+        const int delay = k == last ? 200 : k % 3 == 2 ? 4 : 3;
         if (std::string why = gif.AddFrame(*Draw2D->Image1->Picture->Bitmap(), delay); !why.empty())
             return "cannot write " + path + ": " + why;
     }
@@ -180,8 +182,7 @@ int main(int argc, char** argv) {
         if (!error.empty() || !backend.reports.empty()) return 1;
         if (describe) {
             std::printf("%s\n", Draw2D->Image1->Describe().c_str());
-            const std::string straight =
-                StraightMotionSentence(TMotionPath::WhyStraight(Scene.matrix));
+            const std::string straight = SceneMotionSentence(Scene);
             if (!straight.empty()) std::printf("In the motion, %s.\n", straight.c_str());
         }
         return 0;
@@ -196,7 +197,7 @@ int main(int argc, char** argv) {
 
     if (describe) {
         std::printf("%s\n", Draw2D->Image1->Describe().c_str());
-        const std::string straight = StraightMotionSentence(TMotionPath::WhyStraight(Scene.matrix));
+        const std::string straight = SceneMotionSentence(Scene);
         if (frame && !straight.empty()) std::printf("In the motion, %s.\n", straight.c_str());
     }
     if (!out) return 0;
