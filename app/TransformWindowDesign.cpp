@@ -92,6 +92,7 @@ TTransformWindow::TTransformWindow() {
     for (int i = 0; i < 4; ++i) {
         const int left = i % 2 ? 200 : 8, top = 282 + (i / 2) * kRow;
         TEdit* e = AddEdit(this, left + 50, top, kField, tab++);
+        e->AccessibleName = SceneFieldName(kWindowField + i);
         WindowEdits[std::size_t(i)] = e;
         AddLabel(this, bounds[i], left, top + 3, 46, e);
     }
@@ -112,9 +113,11 @@ TTransformWindow::TTransformWindow() {
 
     CommandLineEdit = AddEdit(this, 8, 424, 376, tab++);
     CommandLineEdit->SetReadOnly(true);
+    CommandLineEdit->AccessibleName = "As a command line";
     AddLabel(this, "As a &command line", 8, 406, 376, CommandLineEdit);
     AddressEdit = AddEdit(this, 8, 472, 376, tab++);
     AddressEdit->SetReadOnly(true);
+    AddressEdit->AccessibleName = "As a page address";
     AddLabel(this, "As a page &address", 8, 454, 376, AddressEdit);
 
     // Why the fields make no scene, where screen readers hear it.

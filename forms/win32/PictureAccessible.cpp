@@ -1,5 +1,6 @@
 // An IAccessible of our own over the standard one for the window (CreateStdAccessibleObject),
-// which keeps doing places, states and navigation; ours answers role, name and description.
+// which keeps doing places, states, values and navigation; ours answers the name and the
+// description, and the role where one is given.
 // Dynamic Annotation would be shorter, but Wine does not implement it, and the tests run there.
 #include "PictureAccessible.h"
 
@@ -23,6 +24,7 @@ const IID kIUnknown = {
 struct TPictureTexts {
     std::wstring name;
     std::function<std::wstring()> describe;
+    long role = 0; // 0: the standard object's
     bool connected = true;
 };
 
@@ -94,9 +96,9 @@ public:
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         if (!texts_->connected) return CO_E_OBJNOTCONNECTED;
         if (!role) return E_INVALIDARG;
-        if (!IsSelf(child)) return standard_->get_accRole(child, role);
+        if (!IsSelf(child) || texts_->role == 0) return standard_->get_accRole(child, role);
         role->vt = VT_I4;
-        role->lVal = ROLE_SYSTEM_GRAPHIC;
+        role->lVal = texts_->role;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
@@ -192,25 +194,35 @@ private:
 
 } // namespace
 
-LRESULT AnswerPictureObject(HWND picture, WPARAM wParam, LPARAM lParam, const std::wstring& name,
-                            std::function<std::wstring()> describe) {
-    if (static_cast<long>(lParam) != static_cast<long>(OBJID_CLIENT))
-        return DefWindowProcW(picture, WM_GETOBJECT, wParam, lParam);
-    auto& texts = Texts()[picture];
+LRESULT AnswerNamedObject(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& name,
+                          std::function<std::wstring()> describe, long role, WNDPROC otherwise) {
+    const auto standardAnswer = [&] {
+        return otherwise ? CallWindowProcW(otherwise, window, WM_GETOBJECT, wParam, lParam)
+                         : DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
+    };
+    if (static_cast<long>(lParam) != static_cast<long>(OBJID_CLIENT)) return standardAnswer();
+    auto& texts = Texts()[window];
     if (!texts) texts = std::make_shared<TPictureTexts>();
     texts->name = name;
     texts->describe = std::move(describe);
+    texts->role = role;
     const auto createStandard = LT_SYSTEM_FUNCTION(L"oleacc.dll", CreateStdAccessibleObject);
     const auto lresultFromObject = LT_SYSTEM_FUNCTION(L"oleacc.dll", LresultFromObject);
     IAccessible* standard = nullptr;
     if (!ComReady() || !createStandard || !lresultFromObject ||
-        FAILED(createStandard(picture, OBJID_CLIENT, kIAccessible,
+        FAILED(createStandard(window, OBJID_CLIENT, kIAccessible,
                               reinterpret_cast<void**>(&standard))))
-        return DefWindowProcW(picture, WM_GETOBJECT, wParam, lParam);
+        return standardAnswer();
     auto* object = new TPictureAccessible(standard, texts);
     const LRESULT result = lresultFromObject(kIAccessible, wParam, object);
     object->Release(); // LresultFromObject holds its own reference
     return result;
+}
+
+LRESULT AnswerPictureObject(HWND picture, WPARAM wParam, LPARAM lParam, const std::wstring& name,
+                            std::function<std::wstring()> describe) {
+    return AnswerNamedObject(picture, wParam, lParam, name, std::move(describe),
+                             ROLE_SYSTEM_GRAPHIC, nullptr);
 }
 
 void DisconnectPictureObjects(HWND picture) {

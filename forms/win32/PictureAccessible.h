@@ -1,6 +1,7 @@
 #pragma once
 // The picture window on Windows' accessibility interfaces (MSAA): a graphic named after its
-// control, whose description is what the picture shows, for Narrator and NVDA.
+// control, whose description is what the picture shows, for Narrator and NVDA; and fields named
+// as their controls are, where no label stands before them.
 #ifndef UNICODE
 #define UNICODE
 #endif
@@ -13,6 +14,11 @@
 // name and describe give the current texts; describe is asked at each request.
 LRESULT AnswerPictureObject(HWND picture, WPARAM wParam, LPARAM lParam, const std::wstring& name,
                             std::function<std::wstring()> describe);
+// The same for any window: name and description of our own, the role where it is not 0, the rest
+// as the standard object answers; otherwise is the window's own procedure (null: DefWindowProc),
+// which answers what is not asked of the client.
+LRESULT AnswerNamedObject(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& name,
+                          std::function<std::wstring()> describe, long role, WNDPROC otherwise);
 // The window is going: objects handed out answer with the standard failure from now on.
 void DisconnectPictureObjects(HWND picture);
 // Tells screen readers that the description has changed.

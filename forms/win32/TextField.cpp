@@ -1,6 +1,7 @@
 // TEdit as an EDIT control. A bad value shows in red; the problem line beside it says why.
 #include "Win32Controls.h"
 
+#include "PictureAccessible.h"
 #include "StdCtrls.h"
 
 namespace {
@@ -14,11 +15,28 @@ std::wstring TextOf(HWND window) {
     return text;
 }
 
+// The EDIT class's own procedure, which the fields' procedure hands everything else to.
+WNDPROC editProc = nullptr;
+
+// Screen readers name an EDIT after the label just before it, which most matrix cells lack: each
+// field answers with its control's own name.
+LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETOBJECT) return AnswerFieldObject(window, wParam, lParam, editProc);
+    if (message == WM_DESTROY) DisconnectPictureObjects(window);
+    return CallWindowProcW(editProc, window, message, wParam, lParam);
+}
+
 } // namespace
 
 HWND CreateTextField(HWND parent, HMENU id) {
-    return CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL,
-                           0, 0, 0, 0, parent, id, GetModuleHandleW(nullptr), nullptr);
+    HWND field =
+        CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL, 0,
+                        0, 0, 0, parent, id, GetModuleHandleW(nullptr), nullptr);
+    if (!field) return field;
+    const auto previous = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc)));
+    if (!editProc) editProc = previous;
+    return field;
 }
 
 void SyncTextField(TEdit& edit, HWND window) {

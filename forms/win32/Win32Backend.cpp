@@ -323,6 +323,30 @@ LRESULT TWin32Backend::State::AnswerObject(HWND window, WPARAM wParam, LPARAM lP
     });
 }
 
+LRESULT AnswerFieldObject(HWND field, WPARAM wParam, LPARAM lParam, WNDPROC editProc) {
+    return Guarded(
+        [&]() -> LRESULT {
+            TWin32Backend::State* state = StateOf(field);
+            TEdit* edit = nullptr;
+            if (state)
+                if (const auto it = state->controls.find(field); it != state->controls.end())
+                    edit = dynamic_cast<TEdit*>(it->second);
+            if (!edit || edit->AccessibleName.empty())
+                return CallWindowProcW(editProc, field, WM_GETOBJECT, wParam, lParam);
+            // The problem is asked again at each request, while the field and its control last.
+            return AnswerNamedObject(
+                field, wParam, lParam, Widen(edit->AccessibleName),
+                [state, field] {
+                    const auto now = state->controls.find(field);
+                    auto* current =
+                        now == state->controls.end() ? nullptr : dynamic_cast<TEdit*>(now->second);
+                    return current ? Widen(current->Problem()) : std::wstring();
+                },
+                0, editProc);
+        },
+        0);
+}
+
 void TWin32Backend::State::Command(HWND from, WORD code) {
     TControl* control = controls.at(from);
     if (auto* edit = dynamic_cast<TEdit*>(control))

@@ -22,6 +22,8 @@ std::wstring Widen(const std::string& text);
 std::string Narrow(const std::wstring& text);
 
 HWND CreateTextField(HWND parent, HMENU id);
+// WM_GETOBJECT for a field: its control's AccessibleName and problem, where it has a name.
+LRESULT AnswerFieldObject(HWND field, WPARAM wParam, LPARAM lParam, WNDPROC editProc);
 void SyncTextField(TEdit& edit, HWND window);
 void TextFieldCommand(TEdit& edit, HWND window, WORD code);
 

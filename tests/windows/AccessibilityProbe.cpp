@@ -1,6 +1,7 @@
 // Reads the picture window's accessible object from another process, as a screen reader does:
 //   accessibility-probe describe TITLE          role, name and description, one per line
 //   accessibility-probe watch TITLE SECONDS     waits for the description-changed event
+//   accessibility-probe fields TITLE            each text field's name, one per line
 #include <oleacc.h>
 #include <windows.h>
 
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cwchar>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,13 @@ HWND FindPicture(const wchar_t* title) {
     return found;
 }
 
+BOOL CALLBACK AddField(HWND child, LPARAM out) {
+    wchar_t name[64];
+    GetClassNameW(child, name, 64);
+    if (_wcsicmp(name, L"Edit") == 0) reinterpret_cast<std::vector<HWND>*>(out)->push_back(child);
+    return TRUE;
+}
+
 void PrintUtf8(const char* label, const wchar_t* text) {
     const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
     std::string utf8(std::size_t(length > 0 ? length : 1), '\0');
@@ -49,9 +58,43 @@ void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG
 
 } // namespace
 
+// Each text field of the window, in its order, as a screen reader names it.
+int PrintFieldNames(const wchar_t* title) {
+    HWND top = nullptr;
+    for (int i = 0; i < 100 && !top; ++i) {
+        top = FindWindowW(nullptr, title);
+        if (!top) Sleep(100);
+    }
+    std::vector<HWND> fields;
+    if (top) EnumChildWindows(top, AddField, reinterpret_cast<LPARAM>(&fields));
+    if (fields.empty()) {
+        std::puts("no fields");
+        return 1;
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    for (HWND field : fields) {
+        IAccessible* object = nullptr;
+        BSTR name = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(field, DWORD(OBJID_CLIENT), kIAccessible,
+                                              reinterpret_cast<void**>(&object))) ||
+            FAILED(object->get_accName(self, &name))) {
+            std::puts("a field did not answer");
+            return 1;
+        }
+        PrintUtf8("name", name ? name : L"");
+        SysFreeString(name);
+        object->Release();
+    }
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) return 2;
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (std::wcscmp(argv[1], L"fields") == 0) return PrintFieldNames(argv[2]);
     for (int i = 0; i < 100 && !picture; ++i) {
         picture = FindPicture(argv[2]);
         if (!picture) Sleep(100);

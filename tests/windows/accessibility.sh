@@ -44,4 +44,23 @@ expected=$("$reference" --presses 1 --describe)
 [ "$(description "$work/after")" = "$expected" ] ||
   fail "after Draw the description is not the export's: $(cat "$work/after")"
 echo "after Draw: the description equals linear-transform-export --describe"
-echo "1 passed, 0 failed"
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+
+# Every field of the Transform window has its own name, the matrix cells beyond each row's first
+# (which no label stands before) included.
+"${run[@]}" "$program" --explore >"$work/out" 2>&1 &
+pid=$!
+for _ in $(seq 240); do [ -n "$(window "Transform")" ] && break; sleep 0.25; done
+[ -n "$(window "Transform")" ] || fail "the Transform window did not appear"
+"${run[@]}" "$probe" fields Transform 2>/dev/null | tr -d '\r' >"$work/fields"
+expected="name=M row x, column x'"
+for name in "M row x, column y'" "M row x, column w'" "M row y, column x'" "M row y, column y'" \
+  "M row y, column w'" "M row 1, column x'" "M row 1, column y'" "M row 1, column w'" \
+  "A x" "A y" "B x" "B y" "C x" "C y" "x min" "x max" "y min" "y max" \
+  "As a command line" "As a page address"; do
+  expected+=$'\n'"name=$name"
+done
+[ "$(cat "$work/fields")" = "$expected" ] || fail "the fields are named: $(cat "$work/fields")"
+echo "the Transform window: each of its 21 fields is named"
+echo "2 passed, 0 failed"
