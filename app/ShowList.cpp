@@ -7,8 +7,8 @@
 const std::vector<TOverlayName>& OverlayNames() {
     static const std::vector<TOverlayName> names{
         {kShowLabels, "labels", "Corner &names"},  {kShowGrid, "grid", "&Grid"},
-        {kShowBasis, "basis", "&Basis arrows"},    {kShowArea, "area", "&Area"},
-        {kShowEigen, "eigen", "&Kept directions"}, {kShowSteps, "steps", "&Steps' images"}};
+        {kShowBasis, "basis", "&Basis arrows"},    {kShowArea, "area", "&Unit square area"},
+        {kShowEigen, "eigen", "&Kept directions"}, {kShowSteps, "steps", "Eac&h step's image"}};
     return names;
 }
 

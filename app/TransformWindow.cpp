@@ -2,10 +2,14 @@
 
 #include "ControlPanel.h"
 #include "MatrixFactsText.h"
+#include "SceneOptions.h"
 #include "ShowList.h"
+#include "Steps.h"
 #include "TransformExamples.h"
 #include "TransformMotion.h"
 #include "TransformPlayer.h"
+
+#include <cmath>
 
 TEdit* TTransformWindow::Field(int index) const {
     if (index < kTriangleField) return MatrixEdits[std::size_t(index - kMatrixField)];
@@ -29,7 +33,30 @@ void TTransformWindow::ShowFields(const TSceneFields& fields) {
         e->SetEnabled(!fields.fit);
 }
 
+namespace {
+
+// The steps as the area shows them: one a line.
+std::string StepLines(const std::string& steps) {
+    std::string lines;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (steps[i] == ';' && i + 1 < steps.size() && steps[i + 1] == ' ') {
+            lines += '\n';
+            ++i;
+        } else {
+            lines += steps[i];
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
 void TTransformWindow::ShowScene(const TScene& scene) {
+    // While the steps make the matrix, its fields show their product and are not typed in.
+    for (TEdit* e : MatrixEdits)
+        e->SetReadOnly(!scene.steps.empty());
+    TransposeButton->SetEnabled(scene.steps.empty());
+    ClearStepsButton->SetEnabled(!scene.steps.empty());
     for (std::size_t i = 0; i < ShowChecks.size(); ++i)
         ShowChecks[i]->SetChecked((scene.show & OverlayNames()[i].overlay) != 0);
     CommandLineEdit->SetText(SceneCommandLine(scene));
@@ -49,6 +76,8 @@ void TTransformWindow::LoadScene() {
     ShowFields(FieldsOf(Scene));
     for (int i = 0; i < kSceneFieldCount; ++i)
         Field(i)->SetProblem("");
+    StepsEdit->SetText(StepLines(Scene.steps));
+    StepsEdit->SetProblem("");
     MessageLabel->SetCaption("");
     ShowScene(Scene);
 }
@@ -96,6 +125,61 @@ void TTransformWindow::FitClicked(TObject*) {
     ApplyFields();
 }
 
+void TTransformWindow::StepsChanged(TObject*) {
+    StopTransformPlay();
+    const std::string text = StepsEdit->Text();
+    bool blank = true;
+    for (const char c : text)
+        blank = blank && (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == ';');
+    if (blank) {
+        // No steps: the matrix stays as they left it, and can be typed in again.
+        StepsEdit->SetProblem("");
+        MessageLabel->SetCaption("");
+        Scene.steps.clear();
+        ShowScene(Scene);
+        return;
+    }
+    std::vector<TStep> steps;
+    std::string why = ReadSteps(text, steps);
+    const TMatrix3 product = why.empty() ? StepsMatrix(steps) : TMatrix3{};
+    for (const auto& row : product.M)
+        for (const double entry : row)
+            if (why.empty() && !std::isfinite(entry)) why = "their product is beyond the doubles";
+    if (!why.empty()) {
+        // Marked as a bad field is; the picture stays as it was.
+        StepsEdit->SetProblem("Steps: " + why);
+        MessageLabel->SetCaption("Steps: " + why);
+        return;
+    }
+    StepsEdit->SetProblem("");
+    TScene shown = Scene;
+    shown.matrix = product;
+    TSceneFields fields = ReadFields();
+    const TSceneFields products = FieldsOf(shown);
+    for (int i = kMatrixField; i < kTriangleField; ++i)
+        fields.text[std::size_t(i)] = products.text[std::size_t(i)];
+    ShowFields(fields);
+    chosenSteps_ = StepsText(steps);
+    ApplyFields();
+    chosenSteps_.clear();
+}
+
+void TTransformWindow::AddStepChosen(TObject*) {
+    const int index = AddStepCombo->ItemIndex();
+    if (index < 0) return;
+    std::string text = StepsEdit->Text();
+    if (!text.empty() && text.back() != '\n') text += '\n';
+    text += AddStepCombo->Items()[std::size_t(index)];
+    AddStepCombo->SetItemIndex(-1);
+    StepsEdit->SetText(text);
+    StepsChanged(this);
+}
+
+void TTransformWindow::ClearSteps(TObject*) {
+    StepsEdit->SetText("");
+    StepsChanged(this);
+}
+
 void TTransformWindow::ShowClicked(TObject*) {
     ApplyFields();
 }
@@ -118,6 +202,8 @@ void TTransformWindow::ExampleChosen(TObject*) {
     fields.fit = true;
     ShowFields(fields);
     chosenSteps_ = TransformExamples()[std::size_t(index)].steps;
+    StepsEdit->SetText(StepLines(chosenSteps_));
+    StepsEdit->SetProblem("");
     ApplyFields();
     chosenSteps_.clear();
 }
@@ -127,6 +213,9 @@ void TTransformWindow::Play(TObject*) {
 }
 
 void TTransformWindow::Reset(TObject*) {
+    Scene.steps.clear();
+    StepsEdit->SetText("");
+    StepsEdit->SetProblem("");
     ShowFields(FieldsOf(DesignScene()));
     ApplyFields();
 }

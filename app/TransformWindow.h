@@ -1,6 +1,7 @@
 #pragma once
-// The Transform window: the scene as fields (the matrix, the triangle, the world window), examples
-// to start from, and the same scene as a command line and a page address. Every change that makes
+// The Transform window: the scene as fields (the matrix or the steps that make it, the triangle,
+// the world window), examples to start from, and the same scene as a command line and a page
+// address. Every change that makes
 // a valid scene redraws the picture at once; a bad field is marked and named, and the picture
 // stays as it was.
 #include "Application.h"
@@ -15,6 +16,11 @@ public:
     TLabel* MatrixLabel;
     std::array<TEdit*, 9> MatrixEdits;
     TButton* TransposeButton;
+    TLabel* StepsLabel;
+    TEdit* StepsEdit; // one step a line; while it holds steps the matrix fields show their product
+    TLabel* AddStepLabel;
+    TComboBox* AddStepCombo;
+    TButton* ClearStepsButton;
     TLabel* TriangleLabel;
     std::array<TEdit*, 6> TriangleEdits;
     TLabel* WindowLabel;
@@ -44,6 +50,9 @@ public:
     void FieldChanged(TObject* Sender);
     void Transpose(TObject* Sender);
     void FitClicked(TObject* Sender);
+    void StepsChanged(TObject* Sender);
+    void AddStepChosen(TObject* Sender);
+    void ClearSteps(TObject* Sender);
     void ShowClicked(TObject* Sender);
     void ExampleChosen(TObject* Sender);
     void Play(TObject* Sender);

@@ -13,6 +13,14 @@ constexpr int kRow = 28;     // from one row of fields to the next
 constexpr int kField = 84;   // a number field's width
 constexpr int kColumn0 = 40; // the first column of number fields
 constexpr int kColumnStep = 90;
+constexpr int kBelowSteps = 144; // how far the steps push what follows them down
+
+// What "Add a step" appends, one of each kind.
+std::vector<std::string> StepTemplates() {
+    return {"translate 1 0",       "rotate 90",  "rotate 90 about 1 1", "scale 2",
+            "scale 2 1 about 0 0", "shear x 1",  "shear y 1",           "reflect x",
+            "reflect y",           "reflect 30", "matrix 1 0 0 1"};
+}
 
 TLabel* AddLabel(TForm* form, const std::string& caption, int left, int top, int width,
                  TControl* focus = nullptr) {
@@ -33,9 +41,9 @@ TEdit* AddEdit(TForm* form, int left, int top, int width, int tabOrder) {
 } // namespace
 
 TTransformWindow::TTransformWindow() {
-    SetBounds(730, 40, 392 + kFrameWidth, 716 + kFrameHeight);
+    SetBounds(730, 40, 392 + kFrameWidth, 860 + kFrameHeight);
     SetClientWidth(392);
-    SetClientHeight(716);
+    SetClientHeight(860);
     SetCaption("Transform");
     AddressBase = PageAddressBase;
     SetVisible(false);
@@ -61,25 +69,44 @@ TTransformWindow::TTransformWindow() {
     TransposeButton->SetCaption("&Transpose");
     TransposeButton->TabOrder = tab++;
 
+    // The matrix as steps, under it: one a line, what they multiply out to in the matrix's fields.
+    StepsEdit = AddEdit(this, 8, 150, 376, tab++);
+    StepsEdit->MultiLine = true;
+    StepsEdit->SetHeight(90);
+    StepsEdit->AccessibleName = "Steps";
+    StepsLabel = AddLabel(this, "Or build M from &steps, one a line, the first acting first", 8,
+                          132, 376, StepsEdit);
+    AddStepCombo = new TComboBox(this, this);
+    AddStepCombo->SetBounds(80, 246, 170, 25);
+    AddStepCombo->TabOrder = tab++;
+    AddStepCombo->SetItems(StepTemplates());
+    AddStepLabel = AddLabel(this, "A&dd a step", 8, 250, 70, AddStepCombo);
+    ClearStepsButton = new TButton(this, this);
+    ClearStepsButton->SetBounds(266, 245, 118, 25);
+    ClearStepsButton->SetCaption("C&lear the steps");
+    ClearStepsButton->TabOrder = tab++;
+
     // The triangle ABC.
     const char* vertices[3] = {"A", "B", "C"};
     for (int v = 0; v < 3; ++v)
         for (int c = 0; c < 2; ++c) {
-            TEdit* e = AddEdit(this, kColumn0 + c * kColumnStep, 170 + v * kRow, kField, tab++);
+            TEdit* e = AddEdit(this, kColumn0 + c * kColumnStep, kBelowSteps + 170 + v * kRow,
+                               kField, tab++);
             e->AccessibleName = SceneFieldName(kTriangleField + v * 2 + c);
             TriangleEdits[std::size_t(v * 2 + c)] = e;
         }
-    TriangleLabel = AddLabel(this, "Tr&iangle ABC", 8, 132, 200, TriangleEdits[0]);
-    AddLabel(this, "x", kColumn0, 150, kField);
-    AddLabel(this, "y", kColumn0 + kColumnStep, 150, kField);
+    TriangleLabel = AddLabel(this, "Tr&iangle ABC", 8, kBelowSteps + 132, 200, TriangleEdits[0]);
+    AddLabel(this, "x", kColumn0, kBelowSteps + 150, kField);
+    AddLabel(this, "y", kColumn0 + kColumnStep, kBelowSteps + 150, kField);
     for (int v = 0; v < 3; ++v)
-        AddLabel(this, vertices[v], 8, 173 + v * kRow, 28, TriangleEdits[std::size_t(v * 2)]);
+        AddLabel(this, vertices[v], 8, kBelowSteps + 173 + v * kRow, 28,
+                 TriangleEdits[std::size_t(v * 2)]);
 
     // What the picture shows beyond the design's scene, beside the triangle.
-    ShowLabel = AddLabel(this, "Show", 230, 132, 154);
+    ShowLabel = AddLabel(this, "Show", 230, kBelowSteps + 132, 154);
     for (std::size_t i = 0; i < ShowChecks.size(); ++i) {
         auto* check = new TCheckBox(this, this);
-        check->SetBounds(230, 150 + int(i) * 19, 154, 19);
+        check->SetBounds(230, kBelowSteps + 150 + int(i) * 19, 154, 19);
         check->SetCaption(OverlayNames()[i].caption);
         check->TabOrder = tab++;
         check->OnClick = [this](TObject* s) { ShowClicked(s); };
@@ -87,10 +114,10 @@ TTransformWindow::TTransformWindow() {
     }
 
     // The world window, greyed while it is fitted to the triangles.
-    WindowLabel = AddLabel(this, "&World window", 8, 262, 200);
+    WindowLabel = AddLabel(this, "&World window", 8, kBelowSteps + 262, 200);
     const char* bounds[4] = {"x min", "x max", "y min", "y max"};
     for (int i = 0; i < 4; ++i) {
-        const int left = i % 2 ? 200 : 8, top = 282 + (i / 2) * kRow;
+        const int left = i % 2 ? 200 : 8, top = kBelowSteps + 282 + (i / 2) * kRow;
         TEdit* e = AddEdit(this, left + 50, top, kField, tab++);
         e->AccessibleName = SceneFieldName(kWindowField + i);
         WindowEdits[std::size_t(i)] = e;
@@ -98,53 +125,53 @@ TTransformWindow::TTransformWindow() {
     }
     WindowLabel->FocusControl = WindowEdits[0];
     FitCheck = new TCheckBox(this, this);
-    FitCheck->SetBounds(8, 340, 250, 21);
+    FitCheck->SetBounds(8, kBelowSteps + 340, 250, 21);
     FitCheck->SetCaption("&Fit to the triangles");
     FitCheck->TabOrder = tab++;
 
     ExamplesCombo = new TComboBox(this, this);
-    ExamplesCombo->SetBounds(80, 372, 304, 25);
+    ExamplesCombo->SetBounds(80, kBelowSteps + 372, 304, 25);
     ExamplesCombo->TabOrder = tab++;
     std::vector<std::string> names;
     for (const TTransformExample& example : TransformExamples())
         names.push_back(example.name);
     ExamplesCombo->SetItems(names);
-    ExamplesLabel = AddLabel(this, "&Examples", 8, 376, 70, ExamplesCombo);
+    ExamplesLabel = AddLabel(this, "&Examples", 8, kBelowSteps + 376, 70, ExamplesCombo);
 
-    CommandLineEdit = AddEdit(this, 8, 424, 376, tab++);
+    CommandLineEdit = AddEdit(this, 8, kBelowSteps + 424, 376, tab++);
     CommandLineEdit->SetReadOnly(true);
     CommandLineEdit->AccessibleName = "As a command line";
-    AddLabel(this, "As a &command line", 8, 406, 376, CommandLineEdit);
-    AddressEdit = AddEdit(this, 8, 472, 376, tab++);
+    AddLabel(this, "As a &command line", 8, kBelowSteps + 406, 376, CommandLineEdit);
+    AddressEdit = AddEdit(this, 8, kBelowSteps + 472, 376, tab++);
     AddressEdit->SetReadOnly(true);
     AddressEdit->AccessibleName = "As a page address";
-    AddLabel(this, "As a page &address", 8, 454, 376, AddressEdit);
+    AddLabel(this, "As a page &address", 8, kBelowSteps + 454, 376, AddressEdit);
 
     // Why the fields make no scene, where screen readers hear it.
-    MessageLabel = AddLabel(this, "", 8, 502, 376, nullptr);
+    MessageLabel = AddLabel(this, "", 8, kBelowSteps + 502, 376, nullptr);
     MessageLabel->SetHeight(28);
     MessageLabel->AccessibleName = "Problem";
 
     PlayButton = new TButton(this, this);
-    PlayButton->SetBounds(138, 536, 78, 25);
+    PlayButton->SetBounds(138, kBelowSteps + 536, 78, 25);
     PlayButton->SetCaption("&Play");
     PlayButton->TabOrder = tab++;
     ResetButton = new TButton(this, this);
-    ResetButton->SetBounds(222, 536, 78, 25);
+    ResetButton->SetBounds(222, kBelowSteps + 536, 78, 25);
     ResetButton->SetCaption("&Reset");
     ResetButton->TabOrder = tab++;
     CloseButton = new TButton(this, this);
-    CloseButton->SetBounds(306, 536, 78, 25);
+    CloseButton->SetBounds(306, kBelowSteps + 536, 78, 25);
     CloseButton->SetCaption("Close");
     CloseButton->TabOrder = tab++;
     CloseButton->Cancel = true;
 
-    MotionLabel = AddLabel(this, "", 8, 568, 376, nullptr);
+    MotionLabel = AddLabel(this, "", 8, kBelowSteps + 568, 376, nullptr);
     MotionLabel->SetHeight(44);
     MotionLabel->AccessibleName = "Motion";
 
     // M's facts, read-only, following the scene.
-    FactsLabel = AddLabel(this, "", 8, 614, 376, nullptr);
+    FactsLabel = AddLabel(this, "", 8, kBelowSteps + 614, 376, nullptr);
     FactsLabel->SetHeight(96);
     FactsLabel->AccessibleName = "Facts of M";
 
@@ -155,6 +182,9 @@ TTransformWindow::TTransformWindow() {
     for (TEdit* e : WindowEdits)
         e->OnChange = [this](TObject* s) { FieldChanged(s); };
     TransposeButton->OnClick = [this](TObject* s) { Transpose(s); };
+    StepsEdit->OnChange = [this](TObject* s) { StepsChanged(s); };
+    AddStepCombo->OnChange = [this](TObject* s) { AddStepChosen(s); };
+    ClearStepsButton->OnClick = [this](TObject* s) { ClearSteps(s); };
     FitCheck->OnClick = [this](TObject* s) { FitClicked(s); };
     ExamplesCombo->OnChange = [this](TObject* s) { ExampleChosen(s); };
     PlayButton->OnClick = [this](TObject* s) { Play(s); };

@@ -77,6 +77,7 @@ val ControlToJs(const TWebControlView& c) {
     o.set("text", c.text);
     o.set("problem", c.problem);
     o.set("readOnly", c.readOnly);
+    o.set("multiLine", c.multiLine);
     o.set("items", Strings(c.items));
     o.set("itemIndex", c.itemIndex);
     o.set("checked", c.checked);

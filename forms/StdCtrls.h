@@ -44,6 +44,8 @@ public:
     const std::string& Text() const { return text_; }
     void SetText(const std::string& text);
     void UserEdited(const std::string& text);
+    // Lines of text ("\n" between them) rather than one, set before the control is shown.
+    bool MultiLine = false;
     // Read-only text can still be selected and copied.
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool readOnly);

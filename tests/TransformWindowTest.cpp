@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -331,6 +332,54 @@ TEST_F(TransformWindowTest, OverlaysFromCheckBoxesAndTheShowSubmenuAgree) {
     w.ShowChecks[4]->UserToggled(true);
     Type(w.MatrixEdits[0], "3");
     EXPECT_EQ(Scene.show, unsigned(kShowEigen));
+}
+
+TEST_F(TransformWindowTest, StepsBuildTheMatrixAddAStepAndClearThem) {
+    TTransformWindow& w = Open();
+    const std::string steps = "translate -1 -1\nrotate 90\ntranslate 1 1";
+    w.StepsEdit->UserEdited(steps);
+    TScene expected;
+    ASSERT_EQ(ReadSceneArguments({"--steps", steps}, expected), "");
+    EXPECT_EQ(Picture(), ExportedPicture(expected));
+    EXPECT_EQ(Scene.steps, "translate -1 -1; rotate 90; translate 1 1");
+    // The product in the matrix's fields, which the steps now make.
+    EXPECT_EQ(w.MatrixEdits[6]->Text(), "2");
+    EXPECT_TRUE(w.MatrixEdits[6]->ReadOnly());
+    EXPECT_FALSE(w.TransposeButton->Enabled());
+    EXPECT_NE(w.CommandLineEdit->Text().find("--steps \"translate -1 -1; rotate 90; translate "
+                                             "1 1\""),
+              std::string::npos);
+
+    // A line that does not read is marked, and the picture stays.
+    const std::vector<std::uint8_t> before = Picture();
+    w.StepsEdit->UserEdited(steps + "\nrotate ninety");
+    EXPECT_EQ(w.StepsEdit->Problem().rfind("Steps: step 4, \"rotate ninety\"", 0), 0u)
+        << w.StepsEdit->Problem();
+    EXPECT_EQ(w.MessageLabel->Caption(), w.StepsEdit->Problem());
+    EXPECT_EQ(Picture(), before);
+
+    // "Add a step" appends its template on a line of its own.
+    w.StepsEdit->UserEdited(steps);
+    const auto& templates = w.AddStepCombo->Items();
+    const int reflect =
+        int(std::find(templates.begin(), templates.end(), "reflect x") - templates.begin());
+    ASSERT_LT(reflect, int(templates.size()));
+    w.AddStepCombo->UserSelected(reflect);
+    EXPECT_EQ(w.StepsEdit->Text(), steps + "\nreflect x");
+    EXPECT_EQ(w.AddStepCombo->ItemIndex(), -1);
+    EXPECT_EQ(Scene.steps, "translate -1 -1; rotate 90; translate 1 1; reflect x");
+
+    // Clearing leaves the product, to be typed over.
+    const TMatrix3 product = Scene.matrix;
+    w.ClearStepsButton->Click();
+    EXPECT_EQ(w.StepsEdit->Text(), "");
+    EXPECT_EQ(Scene.steps, "");
+    EXPECT_EQ(Scene.matrix, product);
+    EXPECT_FALSE(w.MatrixEdits[6]->ReadOnly());
+    EXPECT_NE(w.CommandLineEdit->Text().find("--matrix"), std::string::npos);
+    Type(w.MatrixEdits[6], "5");
+    EXPECT_EQ(Scene.matrix[2][0], 5);
+    EXPECT_TRUE(program->backend.reports.empty());
 }
 
 TEST_F(TransformWindowTest, SaveWritesTheExportsBytesAndCancelWritesNothing) {

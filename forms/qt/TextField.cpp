@@ -1,13 +1,43 @@
-// TEdit as a QLineEdit. A bad value is marked by a red frame, and its reason becomes the field's
-// accessible description, which screen readers read with the field.
+// TEdit as a QLineEdit, or with MultiLine a QPlainTextEdit. A bad value is marked by a red frame,
+// and its reason becomes the field's accessible description, which screen readers read with the
+// field.
 #include "QtControls.h"
 
 #include "StdCtrls.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+// Set while the program itself changes a text area's text, whose textChanged is not the user's.
+bool syncing = false;
+
+void MarkProblem(TEdit& edit, QWidget& field, const char* type) {
+    const QString problem = QString::fromStdString(edit.Problem());
+    if (field.accessibleDescription() == problem) return;
+    field.setAccessibleDescription(problem);
+    field.setStyleSheet(problem.isEmpty()
+                            ? QString()
+                            : QString::fromLatin1(type) + QStringLiteral(" { border: 2px solid "
+                                                                         "#c00000; }"));
+    QAccessibleEvent event(&field, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+} // namespace
 
 QWidget* BuildTextField(TEdit& edit, QWidget* parent) {
+    if (edit.MultiLine) {
+        auto* area = new QPlainTextEdit(parent);
+        // Tab moves on, as in every other field; Enter starts a new line.
+        area->setTabChangesFocus(true);
+        QObject::connect(area, &QPlainTextEdit::textChanged, [&edit, area] {
+            if (!syncing) edit.UserEdited(area->toPlainText().toStdString());
+        });
+        return area;
+    }
     auto* line = new QLineEdit(parent);
     // textEdited, not textChanged: only typing, pasting and cutting are the user's.
     QObject::connect(line, &QLineEdit::textEdited,
@@ -16,20 +46,22 @@ QWidget* BuildTextField(TEdit& edit, QWidget* parent) {
 }
 
 void SyncTextField(TEdit& edit, QWidget& widget) {
-    auto& line = static_cast<QLineEdit&>(widget);
     const QString text = QString::fromStdString(edit.Text());
+    if (auto* area = qobject_cast<QPlainTextEdit*>(&widget)) {
+        if (area->toPlainText() != text) {
+            syncing = true;
+            area->setPlainText(text);
+            syncing = false;
+        }
+        area->setReadOnly(edit.ReadOnly());
+        MarkProblem(edit, *area, "QPlainTextEdit");
+        return;
+    }
+    auto& line = static_cast<QLineEdit&>(widget);
     if (line.text() != text) {
         line.setText(text);
         line.setCursorPosition(0);
     }
     line.setReadOnly(edit.ReadOnly());
-    const QString problem = QString::fromStdString(edit.Problem());
-    if (line.accessibleDescription() != problem) {
-        line.setAccessibleDescription(problem);
-        line.setStyleSheet(problem.isEmpty() ? QString()
-                                             : QStringLiteral("QLineEdit { border: 2px solid "
-                                                              "#c00000; }"));
-        QAccessibleEvent event(&line, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
+    MarkProblem(edit, line, "QLineEdit");
 }

@@ -88,6 +88,7 @@ TWebControlView TWebBackend::ControlView(const TControl& control, bool fillsClie
         v.tabOrder = e->TabOrder;
         v.text = e->Text();
         v.readOnly = e->ReadOnly();
+        v.multiLine = e->MultiLine;
         v.problem = e->Problem();
     } else if (auto* l = dynamic_cast<const TLabel*>(&control)) {
         v.kind = TWebControlView::TKind::Label;

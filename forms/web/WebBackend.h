@@ -30,6 +30,7 @@ struct TWebControlView {
     // Fields: their text, read-only, and what is wrong with it ("" when nothing).
     std::string text, problem;
     bool readOnly = false;
+    bool multiLine = false;
     // Drop-downs and check boxes.
     std::vector<std::string> items;
     int itemIndex = -1;

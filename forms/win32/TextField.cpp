@@ -28,10 +28,11 @@ LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 } // namespace
 
-HWND CreateTextField(HWND parent, HMENU id) {
-    HWND field =
-        CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_TABSTOP | ES_AUTOHSCROLL, 0,
-                        0, 0, 0, parent, id, GetModuleHandleW(nullptr), nullptr);
+HWND CreateTextField(HWND parent, HMENU id, bool multiLine) {
+    const DWORD style =
+        multiLine ? WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN : ES_AUTOHSCROLL;
+    HWND field = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_TABSTOP | style, 0,
+                                 0, 0, 0, parent, id, GetModuleHandleW(nullptr), nullptr);
     if (!field) return field;
     const auto previous = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc)));
@@ -40,7 +41,12 @@ HWND CreateTextField(HWND parent, HMENU id) {
 }
 
 void SyncTextField(TEdit& edit, HWND window) {
-    const std::wstring text = Widen(edit.Text());
+    // An EDIT of several lines breaks them with CR LF.
+    std::wstring text;
+    for (const wchar_t c : Widen(edit.Text())) {
+        if (c == L'\n' && edit.MultiLine) text += L'\r';
+        text += c;
+    }
     if (TextOf(window) != text) {
         syncing = true;
         SetWindowTextW(window, text.c_str());
@@ -52,5 +58,7 @@ void SyncTextField(TEdit& edit, HWND window) {
 
 void TextFieldCommand(TEdit& edit, HWND window, WORD code) {
     if (code != EN_CHANGE || syncing) return;
-    edit.UserEdited(Narrow(TextOf(window)));
+    std::wstring text = TextOf(window);
+    if (edit.MultiLine) std::erase(text, L'\r');
+    edit.UserEdited(Narrow(text));
 }

@@ -397,8 +397,8 @@ void TWin32Backend::State::Build(TControl& control, HWND parent) {
         window = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
                                  parent, id, instance, nullptr);
         SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(*text)), FALSE);
-    } else if (dynamic_cast<TEdit*>(&control)) {
-        window = CreateTextField(parent, id);
+    } else if (auto* edit = dynamic_cast<TEdit*>(&control)) {
+        window = CreateTextField(parent, id, edit->MultiLine);
     } else if (dynamic_cast<TLabel*>(&control)) {
         window = CreateFieldLabel(parent, id);
     } else if (dynamic_cast<TComboBox*>(&control)) {

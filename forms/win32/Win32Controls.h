@@ -21,7 +21,7 @@ class TTimer;
 std::wstring Widen(const std::string& text);
 std::string Narrow(const std::wstring& text);
 
-HWND CreateTextField(HWND parent, HMENU id);
+HWND CreateTextField(HWND parent, HMENU id, bool multiLine);
 // WM_GETOBJECT for a field: its control's AccessibleName and problem, where it has a name.
 LRESULT AnswerFieldObject(HWND field, WPARAM wParam, LPARAM lParam, WNDPROC editProc);
 void SyncTextField(TEdit& edit, HWND window);

@@ -1,8 +1,9 @@
-// A one-line text field: a plain input. What is wrong with its value is marked (aria-invalid)
-// and tied to it (aria-describedby), so that screen readers read it with the field.
+// A one-line text field: a plain input; a field of several lines: a textarea. What is wrong with
+// its value is marked (aria-invalid) and tied to it (aria-describedby), so that screen readers
+// read it with the field.
 export function makeTextField(control, onEdited) {
-  const input = document.createElement('input');
-  input.type = 'text';
+  const input = document.createElement(control.multiLine ? 'textarea' : 'input');
+  if (!control.multiLine) input.type = 'text';
   input.className = 'field';
   input.id = `control-${control.id}`;
   input.spellcheck = false;
