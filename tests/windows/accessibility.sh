@@ -56,11 +56,11 @@ for _ in $(seq 240); do [ -n "$(window "Transform")" ] && break; sleep 0.25; don
 "${run[@]}" "$probe" fields Transform 2>/dev/null | tr -d '\r' >"$work/fields"
 expected="name=M row x, column x'"
 for name in "M row x, column y'" "M row x, column w'" "M row y, column x'" "M row y, column y'" \
-  "M row y, column w'" "M row 1, column x'" "M row 1, column y'" "M row 1, column w'" \
+  "M row y, column w'" "M row 1, column x'" "M row 1, column y'" "M row 1, column w'" Steps \
   "A x" "A y" "B x" "B y" "C x" "C y" "x min" "x max" "y min" "y max" \
   "As a command line" "As a page address"; do
   expected+=$'\n'"name=$name"
 done
 [ "$(cat "$work/fields")" = "$expected" ] || fail "the fields are named: $(cat "$work/fields")"
-echo "the Transform window: each of its 21 fields is named"
+echo "the Transform window: each of its 22 fields is named"
 echo "2 passed, 0 failed"
