@@ -208,6 +208,10 @@ try {
   check(JSON.stringify(menu) === JSON.stringify(['Change the transform\u2026|Control+M', 'Copy picture|Control+C', 'Save picture as\u2026|Control+S',
     'Show the transform moving|F8', 'Stop the motion|Escape']),
     `a right click opens the picture's menu: ${JSON.stringify(menu)}`);
+  const shows = await page.evaluate(() => [...document.querySelectorAll('[role="menu"] [role="menuitemcheckbox"]')]
+    .map((li) => `${li.textContent}|${li.getAttribute('aria-checked')}`));
+  check(shows.length === 6 && shows[0] === 'Show: Corner names|false' && shows[5] === 'Show: Each step\'s image|false',
+    `the menu's Show items are check items, none ticked: ${JSON.stringify(shows)}`);
   await page.keyboard.press('Escape');
   check(await page.evaluate(() => !document.querySelector('[role="menu"]')), 'Escape closes the menu');
   await page.focus('canvas');
