@@ -33,6 +33,17 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     // A pixel of the thin line still shows while some of its block is on the picture.
     const TClipBox box{0, 0, width - 1 + (w - 1), height - 1 + (w - 1)};
     const std::uint8_t rgb[3] = {RedOf(pen_.Color), GreenOf(pen_.Color), BlueOf(pen_.Color)};
+    // Held here: stores through a byte pointer would otherwise make the compiler read the
+    // bitmap's fields again for every pixel.
+    std::uint8_t* const pixels = bitmap_.Data();
+    const std::size_t stride = bitmap_.RowBytes();
+    const auto put = [pixels, stride, r = rgb[0], g = rgb[1], b = rgb[2]](std::int64_t px,
+                                                                          std::int64_t py) {
+        std::uint8_t* at = pixels + std::size_t(py) * stride + std::size_t(px) * 3;
+        at[0] = r;
+        at[1] = g;
+        at[2] = b;
+    };
     if (w == 1 && (from.Y == y || from.X == x) && !(from.X == x && from.Y == y)) {
         // Along a row or a column the walk is a run from the start up to the end, which is left
         // out: the same pixels, without stepping.
@@ -44,25 +55,16 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
         const std::int64_t hi = std::min<std::int64_t>(
             std::max(start, end > start ? end - 1 : start), (row ? width : height) - 1);
         if (across < 0 || across >= (row ? height : width)) return;
-        if (row) {
-            std::uint8_t* line = bitmap_.Row(int(across));
-            for (std::int64_t px = lo; px <= hi; ++px)
-                std::memcpy(line + px * 3, rgb, 3);
-        } else {
-            for (std::int64_t py = lo; py <= hi; ++py)
-                std::memcpy(bitmap_.Row(int(py)) + across * 3, rgb, 3);
-        }
+        for (std::int64_t i = lo; i <= hi; ++i)
+            row ? put(i, across) : put(across, i);
     } else if (w == 1) {
-        WalkClippedLine(from.X, from.Y, x, y, box, [&](std::int64_t px, std::int64_t py) {
-            std::memcpy(bitmap_.Row(int(py)) + px * 3, rgb, 3);
-        });
+        WalkClippedLine(from.X, from.Y, x, y, box, put);
     } else if (w == 2) {
         WalkClippedLine(from.X, from.Y, x, y, box, [&](std::int64_t px, std::int64_t py) {
             for (std::int64_t by = py - 1; by <= py; ++by) {
                 if (by < 0 || by >= height) continue;
-                std::uint8_t* row = bitmap_.Row(int(by));
-                if (px - 1 >= 0) std::memcpy(row + (px - 1) * 3, rgb, 3);
-                if (px < width) std::memcpy(row + px * 3, rgb, 3);
+                if (px - 1 >= 0) put(px - 1, by);
+                if (px < width) put(px, by);
             }
         });
     } else {
@@ -110,7 +112,7 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
     top = std::max<std::int64_t>(top, 0);
     bottom = std::min<std::int64_t>(bottom, std::int64_t(bitmap_.Height()) - 1);
     const std::int64_t width = bitmap_.Width();
-    const int target[3] = {RedOf(brush_.Color), GreenOf(brush_.Color), BlueOf(brush_.Color)};
+    const unsigned target[3] = {RedOf(brush_.Color), GreenOf(brush_.Color), BlueOf(brush_.Color)};
     std::vector<std::int64_t> crossings;
     for (std::int64_t y = top; y <= bottom; ++y) {
         crossings.clear();
@@ -121,8 +123,8 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
             if (y < p.Y || y >= q.Y) continue;
             // The first pixel column at or right of where the edge crosses this row, exactly.
             const std::int64_t dy = std::int64_t(q.Y) - p.Y;
-            crossings.push_back(p.X +
-                                wide::CeilDiv(wide::Product(std::int64_t(q.X) - p.X, y - p.Y), dy));
+            crossings.push_back(p.X + line_raster_detail::CeilQuotient(
+                                          wide::Product(std::int64_t(q.X) - p.X, y - p.Y), dy));
         }
         std::sort(crossings.begin(), crossings.end());
         std::uint8_t* row = bitmap_.Row(int(y));
@@ -132,7 +134,7 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
             for (std::int64_t x = from; x < to; ++x)
                 for (int c = 0; c < 3; ++c) {
                     std::uint8_t& v = row[x * 3 + c];
-                    v = std::uint8_t((3 * v + target[c] + 2) / 4);
+                    v = std::uint8_t((3 * unsigned(v) + target[c] + 2) >> 2);
                 }
         }
     }
