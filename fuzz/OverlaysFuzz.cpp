@@ -9,10 +9,12 @@
 #include "SceneOptions.h"
 #include "SceneOracle.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {

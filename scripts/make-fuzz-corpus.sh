@@ -20,6 +20,8 @@ case "$target" in
     # Lines between the int32 limits with both pens, a label, a rectangle off the picture.
     seed lines '\x10\x0c\x00\x00\x00\x01\x01\x01\x04\x01\xff\x00\x00\x00\x00\x00\xff\xff\xff\x01\x00\x00\x03\x02\x05\x02\x05\x03-12\x02\x00\x02\xfb\x01\x01'
     seed empty '\x00\x00\x01\x02\x05\x02\x05\x03\x02\x00\x00\x03\x02\x00'
+    # A polygon tinted: four corners, one beyond the int32 limits.
+    seed polygon '\x10\x10\x05\x04\x02\x01\x02\x01\x02\x0e\x02\x03\x01\x01\x02\x02\x0f'
     ;;
   scene_options_fuzz)
     # Arguments separated by 0 bytes.
@@ -55,11 +57,21 @@ case "$target" in
     seed spiral '7/45\x00--matrix\x000.5 0.9 0; -0.9 0.5 0; 1e300 -3 1'
     seed near-identity '0.5\x00--matrix\x001.0000000000000002 1e-300 0; 0 1 0; 1e-9 7 1'
     seed stretch '0.25\x00--matrix\x004 1 0; 0 9 0; 3 3 1'
+    seed steps-shown '45/90\x00--steps\x00translate -1 -1; rotate 90; translate 1 1\x00--show\x00all'
     ;;
   steps_fuzz)
     seed about 'translate -1 -1; rotate 90; translate 1 1'
     seed every 'rotate 30 about 1 2\nscale 2 3 about -1 0.5\nshear x 0.25; shear y -2\nreflect x; reflect y; reflect 30\nmatrix 1 2 3 4'
     seed extreme 'scale 1e300; scale 1e300; translate 1e-300 5e-324'
+    ;;
+  overlays_fuzz)
+    # A byte choosing the overlays (1 + byte % 63; \x3e is every one), then scene arguments.
+    seed design '\x3e'
+    seed reflection '\x00--matrix\x000 1 0; 1 0 0; 0 0 1'
+    seed wide '\x3e--matrix\x002 1 0; 1 2 0; 0 0 1\x00--window\x00-1e12 1e12 -5 5'
+    seed flat '\x3e--matrix\x001 0 0; 0 0 0; 0 0 1\x00--fit'
+    seed steps '\x3e--steps\x00translate -1 -1; rotate 90; translate 1 1\x00--fit'
+    seed extreme '\x3e--matrix\x001e-300 1e300 0; -1e300 1e-300 0; 1e300 -1e300 1'
     ;;
   number_write_fuzz)
     seed one '\x00\x00\x00\x00\x00\x00\xf0\x3f'
