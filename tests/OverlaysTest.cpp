@@ -8,6 +8,7 @@
 #include "FloatFault.h"
 #include "HeadlessProgram.h"
 #include "SceneOptions.h"
+#include "ShellWords.h"
 #include "ShowList.h"
 
 #include <gtest/gtest.h>
@@ -20,21 +21,8 @@
 namespace {
 
 TScene SceneOf(const std::string& options) {
-    std::vector<std::string> args;
-    std::string word;
-    bool quoted = false;
-    for (const char c : options + ' ') {
-        if (c == '\'') {
-            quoted = !quoted;
-        } else if (c == ' ' && !quoted) {
-            if (!word.empty()) args.push_back(word);
-            word.clear();
-        } else {
-            word += c;
-        }
-    }
     TScene scene;
-    const std::string why = ReadSceneArguments(args, scene);
+    const std::string why = ReadSceneArguments(ShellWords(options, '\''), scene);
     EXPECT_EQ(why, "") << options;
     return scene;
 }

@@ -7,6 +7,7 @@
 #include "Overlays.h"
 #include "PngFile.h"
 #include "SceneOptions.h"
+#include "ShellWords.h"
 #include "TransformExamples.h"
 
 #include <gtest/gtest.h>
@@ -210,19 +211,7 @@ TEST(SceneText, CommandLineAndAddressGiveTheSceneBack) {
         EXPECT_EQ(query.find(' '), std::string::npos) << query;
         EXPECT_NE(query.find("%2B20"), std::string::npos) << query;
         // The command line's values between its quotes, as a shell hands them over.
-        std::vector<std::string> args{"linear-transform"};
-        std::string word;
-        bool quoted = false;
-        for (char ch : line.substr(line.find(' ') + 1) + " ") {
-            if (ch == '"') {
-                quoted = !quoted;
-            } else if (ch == ' ' && !quoted) {
-                if (!word.empty()) args.push_back(word);
-                word.clear();
-            } else {
-                word += ch;
-            }
-        }
+        std::vector<std::string> args = ShellWords(line, '"');
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
