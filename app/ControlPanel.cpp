@@ -6,8 +6,19 @@
 #include "Steps.h"
 
 #include <cstring>
+#include <utility>
 
 TScene Scene = DesignScene();
+
+namespace {
+bool pictureClear = true;
+bool pictureShowsScene = false;
+TScene pictureScene;
+} // namespace
+
+const TScene* PictureScene() {
+    return pictureShowsScene ? &pictureScene : nullptr;
+}
 
 void TControl_Panel::SetDrawCaption(TObject*) {
     TApplication::Current().CreateForm(Draw2D);
@@ -15,6 +26,8 @@ void TControl_Panel::SetDrawCaption(TObject*) {
     Draw2D->SetClientHeight(500);
     Draw2D->SetPictureSize(500, 500);
     Draw2D->ClearPicture(255, 255, 255);
+    pictureClear = true;
+    pictureShowsScene = false;
     Draw2D->SetTop(40);
     Draw2D->SetLeft(220);
     Draw2D->SetCaption("Linear Transform");
@@ -26,6 +39,9 @@ void TControl_Panel::Transformation(TObject*) {
 }
 
 void PressDraw(const TScene& scene) {
+    // Known only once the press has drawn all of it.
+    const bool onClear = std::exchange(pictureClear, false);
+    pictureShowsScene = false;
     DrawBackdrop(scene);
     // Named only where the matrix is their product: not a motion's frame on the way.
     if (std::vector<TStep> steps; !scene.steps.empty() && ReadSteps(scene.steps, steps).empty() &&
@@ -44,6 +60,10 @@ void PressDraw(const TScene& scene) {
             known = scene.matrix;
         }
         DrawOverlaysOver(*Draw2D, scene.matrix, facts, scene.show, words);
+    }
+    if (onClear) {
+        pictureScene = scene;
+        pictureShowsScene = true;
     }
 }
 
@@ -112,6 +132,8 @@ void ClearPictureAsAtStart() {
     *canvas.Font = TFont{};
     canvas.MoveTo(0, 0);
     Draw2D->ClearPicture(255, 255, 255);
+    pictureClear = true;
+    pictureShowsScene = false;
 }
 
 void DrawSceneAfresh(const TScene& scene) {

@@ -35,3 +35,7 @@ void ClearPictureAsAtStart();
 // The scene (the current one unless given) drawn on a cleared picture: the very picture one press
 // of "Draw" makes right after start-up, whatever was drawn before.
 void DrawSceneAfresh(const TScene& scene = Scene);
+
+// The scene the picture shows exactly, as one press on a clear picture draws it; null when it
+// shows none (nothing drawn yet, presses over one another, a press that faulted).
+const TScene* PictureScene();

@@ -115,3 +115,11 @@ std::from_chars_result ParseDouble(const char* first, const char* last, double& 
     return PortableParseDouble(first, last, out);
 }
 #endif
+
+double Tidy(double v) {
+    if (!std::isfinite(v)) return v;
+    const std::string text = fmt::format("{:.15g}", v);
+    double tidy = v;
+    ParseDouble(text.data(), text.data() + text.size(), tidy);
+    return tidy;
+}

@@ -9,6 +9,9 @@ std::string ShortestText(double v);
 // A number meant for reading, not for reading back: at most 6 significant digits, never "-0"
 // (-2.1599999999999997 reads "-2.16", 1e-20 "1e-20").
 std::string ReadableText(double v);
+// The double nearest v written with 15 significant digits: what a sum of steps means, without the
+// last bits of the steps' rounding (6.250000000000002 is 6.25).
+double Tidy(double v);
 std::from_chars_result ParseDouble(const char* first, const char* last, double& out);
 
 // The forms used where the standard library has none, on kept libraries: fast_float reads,

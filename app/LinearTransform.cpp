@@ -2,6 +2,7 @@
 
 #include "ControlPanel.h"
 #include "PictureDescription.h"
+#include "PictureGrab.h"
 #include "PictureMenu.h"
 #include "StartupTrace.h"
 #include "TransformPlayer.h"
@@ -19,7 +20,9 @@ void StartLinearTransform(TApplication& app) {
     if (!app.Backend().HasDialogControls()) return;
     TPopupMenu& menu = AttachPictureMenu();
     AttachTransformPlayer(menu);
+    AttachUndoMenu(menu);
     AttachShowMenu(menu);
+    AttachPictureGrab();
     StartupStep("picture menu and player attached");
     if (!OpenTransformAtStart) return;
     // A user who asked to explore sees the picture at once: one press of Draw.

@@ -3,6 +3,7 @@
 #include "ControlPanel.h"
 #include "Menus.h"
 #include "PngFile.h"
+#include "SceneHistory.h"
 #include "ShowList.h"
 #include "TransformPlayer.h"
 #include "TransformWindow.h"
@@ -22,6 +23,18 @@ TPopupMenu& AttachPictureMenu() {
     return *menu;
 }
 
+void AttachUndoMenu(TPopupMenu& menu) {
+    // A new program starts with nothing to undo.
+    SceneHistory.Clear();
+    menu.Add("&Undo", "Ctrl+Z", [](TObject*) { UndoScene(); })->EnabledWhen = [] {
+        return SceneHistory.CanUndo();
+    };
+    TMenuItem* redo = menu.Add("&Redo", "Ctrl+Shift+Z", [](TObject*) { RedoScene(); });
+    redo->EnabledWhen = [] { return SceneHistory.CanRedo(); };
+    // Windows' own redo key too.
+    redo->AlsoShortCut = "Ctrl+Y";
+}
+
 void AttachShowMenu(TPopupMenu& menu) {
     TMenuItem* show = menu.Add("S&how", "", nullptr);
     for (const TOverlayName& n : OverlayNames()) {
@@ -35,7 +48,10 @@ void AttachShowMenu(TPopupMenu& menu) {
 
 void ShowOverlay(unsigned overlay, bool shown) {
     StopTransformPlay();
-    Scene.show = shown ? Scene.show | overlay : Scene.show & ~overlay;
+    TScene scene = Scene;
+    scene.show = shown ? Scene.show | overlay : Scene.show & ~overlay;
+    RecordSceneChange(Scene, scene);
+    Scene = scene;
     if (TransformWindow && TransformWindow->Visible()) TransformWindow->LoadScene();
     DrawSceneAfresh();
 }

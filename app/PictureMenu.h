@@ -7,6 +7,9 @@ class TPopupMenu;
 // Gives the picture its menu, and returns it; the control panel answers the same shortcuts.
 TPopupMenu& AttachPictureMenu();
 
+// Adds Undo and Redo, greyed while there is nothing to undo or redo.
+void AttachUndoMenu(TPopupMenu& menu);
+
 // Adds the "Show" submenu: a check item for each overlay.
 void AttachShowMenu(TPopupMenu& menu);
 

@@ -2,6 +2,7 @@
 
 #include "ControlPanel.h"
 #include "MatrixFactsText.h"
+#include "SceneHistory.h"
 #include "SceneOptions.h"
 #include "ShowList.h"
 #include "Steps.h"
@@ -68,6 +69,7 @@ void TTransformWindow::ShowScene(const TScene& scene) {
         motion = "Play: the steps one after another, each moving as its own transform.";
     MotionLabel->SetCaption(motion);
     FactsLabel->SetCaption(DescribeFacts(FactsOf(scene.matrix)));
+    ShowUndoState();
 }
 
 void TTransformWindow::LoadScene() {
@@ -101,15 +103,19 @@ void TTransformWindow::ApplyFields() {
     // A matrix typed over a product of steps is a matrix of its own.
     if (!chosenSteps_.empty())
         scene.steps = chosenSteps_;
-    else if (!(scene.matrix == Scene.matrix))
+    else if (dropSteps_ || !(scene.matrix == Scene.matrix))
         scene.steps.clear();
+    RecordSceneChange(Scene, scene, changeGroup_);
     Scene = scene;
     ShowScene(scene);
     DrawSceneAfresh();
 }
 
-void TTransformWindow::FieldChanged(TObject*) {
+void TTransformWindow::FieldChanged(TObject* Sender) {
+    // What is typed into one field in a row is undone as one step.
+    changeGroup_ = Sender;
     ApplyFields();
+    changeGroup_ = nullptr;
 }
 
 void TTransformWindow::Transpose(TObject*) {
@@ -135,7 +141,10 @@ void TTransformWindow::StepsChanged(TObject*) {
         // No steps: the matrix stays as they left it, and can be typed in again.
         StepsEdit->SetProblem("");
         MessageLabel->SetCaption("");
-        Scene.steps.clear();
+        TScene scene = Scene;
+        scene.steps.clear();
+        RecordSceneChange(Scene, scene, StepsEdit);
+        Scene = scene;
         ShowScene(Scene);
         return;
     }
@@ -160,7 +169,9 @@ void TTransformWindow::StepsChanged(TObject*) {
         fields.text[std::size_t(i)] = products.text[std::size_t(i)];
     ShowFields(fields);
     chosenSteps_ = StepsText(steps);
+    changeGroup_ = StepsEdit;
     ApplyFields();
+    changeGroup_ = nullptr;
     chosenSteps_.clear();
 }
 
@@ -213,11 +224,25 @@ void TTransformWindow::Play(TObject*) {
 }
 
 void TTransformWindow::Reset(TObject*) {
-    Scene.steps.clear();
     StepsEdit->SetText("");
     StepsEdit->SetProblem("");
     ShowFields(FieldsOf(DesignScene()));
+    dropSteps_ = true;
     ApplyFields();
+    dropSteps_ = false;
+}
+
+void TTransformWindow::ShowUndoState() {
+    UndoButton->SetEnabled(SceneHistory.CanUndo());
+    RedoButton->SetEnabled(SceneHistory.CanRedo());
+}
+
+void TTransformWindow::UndoClicked(TObject*) {
+    UndoScene();
+}
+
+void TTransformWindow::RedoClicked(TObject*) {
+    RedoScene();
 }
 
 void TTransformWindow::CloseClicked(TObject*) {

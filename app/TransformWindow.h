@@ -35,6 +35,8 @@ public:
     TLabel* MessageLabel;
     TLabel* MotionLabel; // how Play moves the points, where they cannot turn
     TLabel* FactsLabel;  // M's facts: determinant, inverse, eigenvalues, fixed point, kind
+    TButton* UndoButton;
+    TButton* RedoButton;
     TButton* PlayButton;
     TButton* ResetButton;
     TButton* CloseButton;
@@ -46,6 +48,8 @@ public:
     // The fields read: a valid scene becomes the current one and is drawn afresh; otherwise the
     // first bad field is marked and the message says why.
     void ApplyFields();
+    // Undo and Redo greyed while there is nothing to undo or redo.
+    void ShowUndoState();
 
     void FieldChanged(TObject* Sender);
     void Transpose(TObject* Sender);
@@ -57,6 +61,8 @@ public:
     void ExampleChosen(TObject* Sender);
     void Play(TObject* Sender);
     void Reset(TObject* Sender);
+    void UndoClicked(TObject* Sender);
+    void RedoClicked(TObject* Sender);
     void CloseClicked(TObject* Sender);
 
 private:
@@ -64,7 +70,9 @@ private:
     TSceneFields ReadFields() const;
     void ShowFields(const TSceneFields& fields);
     void ShowScene(const TScene& scene);
-    std::string chosenSteps_; // the steps of the example being chosen, for ApplyFields
+    std::string chosenSteps_;           // the steps of the example being chosen, for ApplyFields
+    bool dropSteps_ = false;            // Reset: the steps go, whatever the matrix
+    const void* changeGroup_ = nullptr; // the field being typed in, undone as one step
 };
 
 extern TTransformWindow* TransformWindow;

@@ -152,6 +152,14 @@ TTransformWindow::TTransformWindow() {
     MessageLabel->SetHeight(28);
     MessageLabel->AccessibleName = "Problem";
 
+    UndoButton = new TButton(this, this);
+    UndoButton->SetBounds(8, kBelowSteps + 536, 60, 25);
+    UndoButton->SetCaption("&Undo");
+    UndoButton->TabOrder = tab++;
+    RedoButton = new TButton(this, this);
+    RedoButton->SetBounds(72, kBelowSteps + 536, 60, 25);
+    RedoButton->SetCaption("Red&o");
+    RedoButton->TabOrder = tab++;
     PlayButton = new TButton(this, this);
     PlayButton->SetBounds(138, kBelowSteps + 536, 78, 25);
     PlayButton->SetCaption("&Play");
@@ -189,6 +197,8 @@ TTransformWindow::TTransformWindow() {
     ExamplesCombo->OnChange = [this](TObject* s) { ExampleChosen(s); };
     PlayButton->OnClick = [this](TObject* s) { Play(s); };
     ResetButton->OnClick = [this](TObject* s) { Reset(s); };
+    UndoButton->OnClick = [this](TObject* s) { UndoClicked(s); };
+    RedoButton->OnClick = [this](TObject* s) { RedoClicked(s); };
     // Closing the window stops a play, as any change of the scene does.
     OnClose = [](TObject*) { StopTransformPlay(); };
     CloseButton->OnClick = [this](TObject* s) { CloseClicked(s); };

@@ -25,7 +25,7 @@ void TForm::Show() {
 
 bool TForm::PressShortCut(const std::string& shortCut) {
     TMenuItem* item = ShortCuts ? ShortCuts->FindShortCut(shortCut) : nullptr;
-    if (!item || !item->Enabled) return false;
+    if (!item || !item->IsEnabled()) return false;
     item->Click();
     return true;
 }

@@ -3,7 +3,7 @@
 #include "Application.h"
 
 void TMenuItem::Click() {
-    if (!Enabled) return;
+    if (!IsEnabled()) return;
     TApplication::Current().HandleEvent([this] {
         if (OnClick) OnClick(this);
     });
@@ -42,6 +42,7 @@ TMenuItem* TPopupMenu::Add(const std::string& caption, const std::string& shortC
 
 TMenuItem* TPopupMenu::FindShortCut(const std::string& shortCut) const {
     for (TMenuItem* item : items_)
-        if (!item->ShortCut.empty() && item->ShortCut == shortCut) return item;
+        if (!shortCut.empty() && (item->ShortCut == shortCut || item->AlsoShortCut == shortCut))
+            return item;
     return nullptr;
 }

@@ -13,7 +13,11 @@ public:
     using TComponent::TComponent;
     std::string Caption;
     std::string ShortCut;
+    // A second shortcut for the same item, not shown in the menu ("Ctrl+Y" beside "Ctrl+Shift+Z").
+    std::string AlsoShortCut;
     bool Enabled = true;
+    std::function<bool()> EnabledWhen; // where set, asked too each time the menu shows the item
+    bool IsEnabled() const { return Enabled && (!EnabledWhen || EnabledWhen()); }
     bool CheckItem = false;
     std::function<bool()> Checked; // asked each time the menu shows the item
     bool IsChecked() const { return Checked && Checked(); }

@@ -74,3 +74,55 @@ TBitmap* TPicture::Bitmap() {
     if (!bitmap_) bitmap_ = std::make_unique<TBitmap>();
     return bitmap_.get();
 }
+
+void TImage::UserMouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (!Enabled()) return;
+    held_ = true;
+    TApplication::Current().HandleEvent([&] {
+        if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+    });
+}
+
+void TImage::UserMouseMove(TShiftState shift, int x, int y) {
+    if (!Enabled()) return;
+    TApplication::Current().HandleEvent([&] {
+        if (OnMouseMove) OnMouseMove(this, shift, x, y);
+    });
+}
+
+void TImage::UserMouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    // An up without its down (the press began elsewhere) is not the picture's.
+    if (!held_) return;
+    held_ = false;
+    TApplication::Current().HandleEvent([&] {
+        if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+    });
+}
+
+void TImage::UserMouseWheel(TShiftState shift, int wheelDelta, int x, int y) {
+    if (!Enabled()) return;
+    TApplication::Current().HandleEvent([&] {
+        if (OnMouseWheel) OnMouseWheel(this, shift, wheelDelta, x, y);
+    });
+}
+
+bool TImage::UserKeyDown(const std::string& key) {
+    if (!Enabled() || !OnKeyDown) return false;
+    bool taken = false;
+    TApplication::Current().HandleEvent([&] { taken = OnKeyDown(this, key); });
+    return taken;
+}
+
+void TImage::SetCursor(TCursor cursor) {
+    if (cursor == cursor_) return;
+    cursor_ = cursor;
+    Changed();
+}
+
+void TImage::SetNote(const std::string& note, int x, int y) {
+    if (note == note_ && (note.empty() || (x == noteX_ && y == noteY_))) return;
+    note_ = note;
+    noteX_ = x;
+    noteY_ = y;
+    Changed();
+}

@@ -3,6 +3,7 @@
 #include "Bitmap.h"
 #include "Canvas.h"
 #include "Controls.h"
+#include "PointerInput.h"
 
 #include <functional>
 #include <memory>
@@ -129,6 +130,36 @@ public:
     // The picture in words, for screen readers; asked again after every event.
     std::function<std::string()> Describe;
 
+    // The pointer over the picture, in picture pixels, and keys pressed while it has the focus.
+    TMouseEvent OnMouseDown;
+    TMouseMoveEvent OnMouseMove;
+    TMouseEvent OnMouseUp;
+    TMouseWheelEvent OnMouseWheel;
+    TKeyNameEvent OnKeyDown;
+    // What the backends call: each runs its handler under the application's exception guard.
+    void UserMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void UserMouseMove(TShiftState shift, int x, int y);
+    void UserMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void UserMouseWheel(TShiftState shift, int wheelDelta, int x, int y);
+    // False when no handler took the key: it goes on to the form (shortcuts, Tab).
+    bool UserKeyDown(const std::string& key);
+    // True while a button went down on the picture and has not come up: the picture then has the
+    // pointer to itself (Qt's grab, SetCapture, setPointerCapture).
+    bool PointerHeld() const { return held_; }
+
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+    // A line shown over the picture at (NoteX, NoteY), on the screen only, never in the bitmap;
+    // empty: none.
+    const std::string& Note() const { return note_; }
+    int NoteX() const { return noteX_; }
+    int NoteY() const { return noteY_; }
+    void SetNote(const std::string& note, int x, int y);
+
 private:
     TPicture picture_;
+    bool held_ = false;
+    TCursor cursor_ = TCursor::crDefault;
+    std::string note_;
+    int noteX_ = 0, noteY_ = 0;
 };

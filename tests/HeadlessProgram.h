@@ -2,6 +2,7 @@
 // The whole program started headlessly, as the export tool starts it.
 #include "HeadlessBackend.h"
 #include "LinearTransform.h"
+#include "SceneHistory.h"
 #include "TransformWindow.h"
 
 #include <cstdint>
@@ -26,6 +27,7 @@ inline std::vector<std::uint8_t> ExportedPicture(const TScene& scene) {
     TControl_Panel* const panel = Control_Panel;
     TDraw2D* const draw = Draw2D;
     TTransformWindow* const transform = TransformWindow;
+    const TSceneHistory history = SceneHistory;
     Scene = scene;
     std::vector<std::uint8_t> bytes;
     {
@@ -37,5 +39,6 @@ inline std::vector<std::uint8_t> ExportedPicture(const TScene& scene) {
     Control_Panel = panel;
     Draw2D = draw;
     TransformWindow = transform;
+    SceneHistory = history;
     return bytes;
 }

@@ -277,11 +277,16 @@ TEST(ExploreAtStart, OpensTheTransformWindowOnThePictureOfOnePress) {
 TEST_F(TransformWindowTest, MenuItemsAndShortcutsReachTheirActions) {
     TPopupMenu* menu = Draw2D->Image1->PopupMenu;
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->Items().size(), 6u);
+    ASSERT_EQ(menu->Items().size(), 8u);
     EXPECT_EQ(menu->Items()[0]->Caption, "Change the &transform\u2026");
     EXPECT_EQ(menu->Items()[0]->ShortCut, "Ctrl+M");
     EXPECT_EQ(menu->Items()[1]->ShortCut, "Ctrl+C");
     EXPECT_EQ(menu->Items()[2]->ShortCut, "Ctrl+S");
+    EXPECT_EQ(menu->Items()[5]->ShortCut, "Ctrl+Z");
+    EXPECT_EQ(menu->Items()[6]->ShortCut, "Ctrl+Shift+Z");
+    // Nothing to undo yet: greyed, and the key does nothing.
+    EXPECT_FALSE(menu->Items()[5]->IsEnabled());
+    EXPECT_FALSE(Draw2D->PressShortCut("Ctrl+Z"));
     program->PressDraw();
     // Ctrl+C in either of the design's windows copies the picture.
     EXPECT_TRUE(Draw2D->PressShortCut("Ctrl+C"));
@@ -418,3 +423,33 @@ TEST_F(TransformWindowTest, TenThousandEditsLeaveNoHeapGrowthAndTheLastPicture) 
 }
 
 } // namespace
+
+TEST_F(TransformWindowTest, UndoTakesBackWholeEditsAndTheFieldsFollow) {
+    TTransformWindow& w = Open();
+    program->PressDraw();
+    const std::vector<std::uint8_t> first = Picture();
+    EXPECT_FALSE(w.UndoButton->Enabled());
+    // What is typed into one field in a row is one step; another field or a box is the next.
+    Type(w.MatrixEdits[0], "3");
+    Type(w.MatrixEdits[0], "35");
+    Type(w.TriangleEdits[0], "1");
+    w.ShowChecks[1]->UserToggled(true);
+    EXPECT_TRUE(w.UndoButton->Enabled());
+    w.UndoButton->Click();
+    EXPECT_EQ(Scene.show, 0u);
+    EXPECT_FALSE(w.ShowChecks[1]->Checked());
+    w.UndoButton->Click();
+    EXPECT_EQ(w.TriangleEdits[0]->Text(), "0");
+    EXPECT_EQ(Scene.matrix[0][0], 35);
+    w.UndoButton->Click();
+    EXPECT_EQ(w.MatrixEdits[0]->Text(), "-2");
+    EXPECT_EQ(Picture(), first);
+    EXPECT_FALSE(w.UndoButton->Enabled());
+    w.RedoButton->Click();
+    EXPECT_EQ(w.MatrixEdits[0]->Text(), "35");
+    // Reset is a step too, and a new change ends what there was to redo.
+    w.ResetButton->Click();
+    EXPECT_FALSE(w.RedoButton->Enabled());
+    w.UndoButton->Click();
+    EXPECT_EQ(Scene.matrix[0][0], 35);
+}

@@ -15,7 +15,7 @@ void AddItems(QMenu& popup, const std::vector<TMenuItem*>& items,
     for (TMenuItem* item : items) {
         if (!item->Items().empty()) {
             QMenu* sub = popup.addMenu(QString::fromStdString(item->Caption));
-            sub->setEnabled(item->Enabled);
+            sub->setEnabled(item->IsEnabled());
             AddItems(*sub, item->Items(), chosen);
             continue;
         }
@@ -23,7 +23,7 @@ void AddItems(QMenu& popup, const std::vector<TMenuItem*>& items,
         // Shown beside the caption; the form answers the keys itself (TFormWindow).
         action->setShortcut(QKeySequence(QString::fromStdString(item->ShortCut)));
         action->setShortcutContext(Qt::WidgetShortcut);
-        action->setEnabled(item->Enabled);
+        action->setEnabled(item->IsEnabled());
         action->setCheckable(item->CheckItem);
         action->setChecked(item->IsChecked());
         chosen[action] = item;

@@ -11,6 +11,9 @@
 
 TPictureWidget::TPictureWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Hovering shows the grab hand over what can be grabbed; Tab reaches the handles.
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     UpdateDescription();
 }
 

@@ -189,6 +189,8 @@ void TQtBackend::State::Sync(TControl& control) {
         SyncCheckBox(*check, *widget);
     else if (auto* label = qobject_cast<QLabel*>(widget))
         label->setText(QString::fromStdString(control.Caption()));
+    else if (auto* picture = dynamic_cast<TPictureWidget*>(widget))
+        picture->SyncPointer();
     widget->setEnabled(control.Enabled());
     widget->setVisible(control.Visible());
     widget->update();

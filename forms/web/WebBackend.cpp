@@ -70,12 +70,12 @@ TWebControlView TWebBackend::ControlView(const TControl& control, bool fillsClie
     if (control.PopupMenu)
         for (const TMenuItem* item : control.PopupMenu->Items()) {
             if (item->Items().empty()) {
-                v.menu.push_back({item->Caption, item->ShortCut, item->Enabled, "", item->CheckItem,
+                v.menu.push_back({item->Caption, item->ShortCut, item->IsEnabled(), "", item->CheckItem,
                                   item->IsChecked()});
                 continue;
             }
             for (const TMenuItem* sub : item->Items())
-                v.menu.push_back({sub->Caption, sub->ShortCut, sub->Enabled && item->Enabled,
+                v.menu.push_back({sub->Caption, sub->ShortCut, sub->IsEnabled() && item->IsEnabled(),
                                   item->Caption, sub->CheckItem, sub->IsChecked()});
         }
     if (auto* b = dynamic_cast<const TButton*>(&control)) {

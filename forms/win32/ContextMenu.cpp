@@ -12,7 +12,7 @@ namespace {
 // the menu it hangs from.
 void AddItems(HMENU popup, const std::vector<TMenuItem*>& items, UINT& next) {
     for (TMenuItem* item : items) {
-        const UINT state = item->Enabled ? 0u : MF_GRAYED;
+        const UINT state = item->IsEnabled() ? 0u : MF_GRAYED;
         if (!item->Items().empty()) {
             HMENU sub = CreatePopupMenu();
             AddItems(sub, item->Items(), next);

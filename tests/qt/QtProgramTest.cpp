@@ -155,9 +155,11 @@ void ChooseFromPictureMenu(QWidget& picture, QContextMenuEvent::Reason reason, c
     QTimer::singleShot(0, [mnemonic] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 6);
+        ASSERT_EQ(menu->actions().size(), 8);
+        EXPECT_EQ(menu->actions()[5]->shortcut().toString().toStdString(), "Ctrl+Z");
+        EXPECT_EQ(menu->actions()[6]->shortcut().toString().toStdString(), "Ctrl+Shift+Z");
         // The overlays as a submenu of check items, ticked as the scene shows them.
-        const QMenu* show = menu->actions()[5]->menu();
+        const QMenu* show = menu->actions()[7]->menu();
         ASSERT_NE(show, nullptr);
         ASSERT_EQ(show->actions().size(), 6);
         for (const QAction* item : show->actions())

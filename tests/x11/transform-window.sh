@@ -59,10 +59,16 @@ echo "Ctrl+C: the clipboard holds the picture"
 
 xdotool key ctrl+s
 wait_for "Save picture as"
-sleep 1.5 # the dialog reads its folder first; slow under a sanitizer
-xdotool key ctrl+a
-xdotool type -- "$work/saved.png"
-xdotool key Return
+# The dialog reads its folder before it takes keys, slowly under a sanitizer on a busy machine:
+# what was typed before then is lost, so it is typed again while the dialog stays.
+for _ in 1 2 3 4; do
+  sleep 1.5
+  xdotool key ctrl+a
+  xdotool type -- "$work/saved.png"
+  xdotool key Return
+  for _ in $(seq 30); do [ -s "$work/saved.png" ] && break; sleep 0.1; done
+  [ -s "$work/saved.png" ] || [ -z "$(window "Save picture as")" ] && break
+done
 saved_as "$work/saved.png" "$work/rotation2.png"
 echo "Ctrl+S: the saved file is the export's, byte for byte"
 

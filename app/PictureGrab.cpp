@@ -1,0 +1,269 @@
+#include "PictureGrab.h"
+
+#include "ControlPanel.h"
+#include "DoubleText.h"
+#include "PictureHandles.h"
+#include "SceneHistory.h"
+#include "TransformPlayer.h"
+#include "TransformWindow.h"
+
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+struct TDrag {
+    bool panning = false;
+    THandle handle = THandle::A;
+    TScene start, lastGood;
+    std::optional<TScene> shown; // the last position tried, good or not
+    std::string fault;           // what the last position tried raised
+    TPictureMapping map;         // as the picture was when the drag began
+    TWorldWindow window{};       // likewise
+    int x0 = 0, y0 = 0;
+    std::string heardBefore;
+};
+
+struct TGrabState {
+    std::optional<TDrag> drag;
+    std::optional<THandle> focused; // the handle the keyboard holds
+    std::string heardAfter;         // a keyboard move, told before the picture
+    int wheelRest = 0;              // a wheel's travel short of a notch
+    std::function<std::string()> describe;
+};
+
+TGrabState grab;
+
+TImage& Picture() {
+    return *Draw2D->Image1;
+}
+
+std::string Place(double x, double y) {
+    std::string place = "(";
+    place += ReadableText(x);
+    place += ", ";
+    place += ReadableText(y);
+    return place += ")";
+}
+
+// Only the current scene's picture can be grabbed: not a play's frame, nor presses over one
+// another.
+bool ShowsCurrentScene() {
+    const TScene* shown = PictureScene();
+    return shown && shown->matrix == Scene.matrix && shown->A == Scene.A && shown->B == Scene.B &&
+           shown->C == Scene.C && shown->window == Scene.window && shown->fit == Scene.fit &&
+           shown->show == Scene.show;
+}
+
+std::vector<THandleSpot> OfferedSpots() {
+    if (!ShowsCurrentScene()) return {};
+    return HandleSpots(Scene, TPictureMapping::Of(*Draw2D));
+}
+
+void ShowNote(const std::string& name, double x, double y, const TPictureMapping& map) {
+    Picture().SetNote(name + " " + Place(x, y), int(map.PixelX(x)) + 10, int(map.PixelY(y)) - 22);
+}
+
+// Draws the position; a position that faults leaves the last good one on the picture.
+void Try(TDrag& drag, const TScene& next) {
+    if (drag.shown && drag.shown->A == next.A && drag.shown->B == next.B &&
+        drag.shown->C == next.C && drag.shown->matrix == next.matrix &&
+        drag.shown->window == next.window)
+        return;
+    drag.shown = next;
+    try {
+        DrawSceneAfresh(next);
+        drag.lastGood = next;
+        drag.fault.clear();
+    } catch (const std::exception& e) {
+        drag.fault = e.what();
+        DrawSceneAfresh(drag.lastGood);
+    }
+}
+
+void Follow(TDrag& drag, TShiftState shift, int x, int y) {
+    if (drag.panning) {
+        Try(drag, PanScene(drag.start, drag.window, drag.map, x - drag.x0, y - drag.y0));
+        return;
+    }
+    const TWorldPoint to = DropPoint(drag.map, x, y, (shift & ssShift) != 0);
+    TScene from = drag.start;
+    // The view holds still under the pointer while the triangles move.
+    from.fit = false;
+    from.window = drag.window;
+    if (std::optional<TScene> next = MoveHandle(from, drag.handle, to, drag.map)) Try(drag, *next);
+    ShowNote(HandleName(drag.handle), to.x, to.y, drag.map);
+}
+
+// The scene becomes the current one, one step to undo, with the Transform window following.
+void Commit(const TScene& before, const TScene& next, const void* group = nullptr) {
+    RecordSceneChange(before, next, group);
+    Scene = next;
+    if (TransformWindow && TransformWindow->Visible()) TransformWindow->LoadScene();
+}
+
+void MouseDown(TMouseButton button, TShiftState, int x, int y) {
+    if (button != TMouseButton::mbLeft || grab.drag) return;
+    // A press during a play ends it on the still picture, as any change does.
+    if (StopTransformPlay()) return;
+    if (!ShowsCurrentScene()) return;
+    const std::vector<THandleSpot> spots = OfferedSpots();
+    TDrag drag;
+    drag.start = drag.lastGood = Scene;
+    drag.map = TPictureMapping::Of(*Draw2D);
+    drag.window = {Draw2D->XMin, Draw2D->XMax, Draw2D->YMin, Draw2D->YMax};
+    drag.x0 = x;
+    drag.y0 = y;
+    drag.heardBefore = grab.describe ? grab.describe() : "";
+    if (const std::optional<THandleSpot> spot = HandleAt(spots, x, y)) {
+        drag.handle = spot->handle;
+        ShowNote(HandleName(spot->handle), spot->x, spot->y, drag.map);
+    } else {
+        drag.panning = true;
+    }
+    grab.focused.reset();
+    grab.heardAfter.clear();
+    grab.drag = drag;
+    Picture().SetCursor(TCursor::crDrag);
+}
+
+void MouseMove(TShiftState shift, int x, int y) {
+    if (grab.drag) return Follow(*grab.drag, shift, x, y);
+    const std::vector<THandleSpot> spots = OfferedSpots();
+    Picture().SetCursor(HandleAt(spots, x, y) ? TCursor::crHandPoint : TCursor::crDefault);
+}
+
+void MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button != TMouseButton::mbLeft || !grab.drag) return;
+    TDrag drag = *grab.drag;
+    Follow(drag, shift, x, y);
+    grab.drag.reset();
+    Picture().SetNote("", 0, 0);
+    Picture().SetCursor(HandleAt(OfferedSpots(), x, y) ? TCursor::crHandPoint : TCursor::crDefault);
+    Commit(drag.start, drag.lastGood);
+    // Reported once, as Draw's faults are; the last good position stays.
+    if (!drag.fault.empty()) throw std::runtime_error(drag.fault);
+}
+
+void MouseWheel(TShiftState, int delta, int x, int y) {
+    if (grab.drag || !ShowsCurrentScene()) return;
+    grab.wheelRest += delta;
+    const int notches = grab.wheelRest / 120;
+    grab.wheelRest -= notches * 120;
+    if (notches == 0) return;
+    StopTransformPlay();
+    const TScene before = Scene;
+    const TScene next = ZoomScene(Scene, {Draw2D->XMin, Draw2D->XMax, Draw2D->YMin, Draw2D->YMax},
+                                  TPictureMapping::Of(*Draw2D), x, y, notches);
+    try {
+        DrawSceneAfresh(next);
+    } catch (...) {
+        DrawSceneAfresh(before);
+        throw;
+    }
+    Commit(before, next);
+}
+
+// Tab goes through the handles, the arrows move the one held by a snap step, Escape lets it go.
+bool KeyDown(const std::string& key) {
+    if (grab.drag) return key == "Esc";
+    const std::vector<THandleSpot> spots = OfferedSpots();
+    const auto at = [&](std::optional<THandle> h) {
+        for (std::size_t i = 0; i < spots.size(); ++i)
+            if (h && spots[i].handle == *h) return int(i);
+        return -1;
+    };
+    const TPictureMapping map = spots.empty() ? TPictureMapping{} : TPictureMapping::Of(*Draw2D);
+    const auto hold = [&](int index) {
+        if (index < 0 || index >= int(spots.size())) {
+            grab.focused.reset();
+            Picture().SetNote("", 0, 0);
+            return false;
+        }
+        const THandleSpot& spot = spots[std::size_t(index)];
+        grab.focused = spot.handle;
+        grab.heardAfter = HandleName(spot.handle) + " at " + Place(spot.x, spot.y);
+        ShowNote("\u25ce " + HandleName(spot.handle), spot.x, spot.y, map);
+        return true;
+    };
+    const int current = at(grab.focused);
+    if (key == "Tab") return hold(current < 0 ? 0 : current + 1);
+    if (key == "Shift+Tab") return hold(current < 0 ? int(spots.size()) - 1 : current - 1);
+    if (current < 0) return false;
+    if (key == "Esc") {
+        grab.focused.reset();
+        grab.heardAfter.clear();
+        Picture().SetNote("", 0, 0);
+        return true;
+    }
+    int dx = 0, dy = 0;
+    if (key == "Left")
+        dx = -1;
+    else if (key == "Right")
+        dx = 1;
+    else if (key == "Up")
+        dy = 1;
+    else if (key == "Down")
+        dy = -1;
+    else
+        return false;
+    const THandleSpot& spot = spots[std::size_t(current)];
+    const TWorldPoint snapped =
+        DropPoint(map, int(std::lround(spot.px)), int(std::lround(spot.py)), false);
+    const TWorldPoint to{Tidy(snapped.x + dx * map.stepX / 4),
+                         Tidy(snapped.y + dy * map.stepY / 4)};
+    TScene from = Scene;
+    from.fit = false;
+    from.window = {Draw2D->XMin, Draw2D->XMax, Draw2D->YMin, Draw2D->YMax};
+    const std::optional<TScene> next = MoveHandle(from, spot.handle, to, map);
+    if (!next) return true;
+    StopTransformPlay();
+    const TScene before = Scene;
+    try {
+        DrawSceneAfresh(*next);
+    } catch (...) {
+        DrawSceneAfresh(before);
+        throw;
+    }
+    Commit(before, *next, &grab);
+    // Held still, where it now is.
+    for (const THandleSpot& moved : OfferedSpots())
+        if (moved.handle == spot.handle) {
+            grab.heardAfter = HandleName(moved.handle) + " at " + Place(moved.x, moved.y);
+            ShowNote("\u25ce " + HandleName(moved.handle), moved.x, moved.y, map);
+        }
+    return true;
+}
+
+} // namespace
+
+void AttachPictureGrab() {
+    grab = TGrabState{};
+    grab.describe = Picture().Describe;
+    TImage& image = Picture();
+    image.OnMouseDown = [](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+        MouseDown(b, s, x, y);
+    };
+    image.OnMouseMove = [](TObject*, TShiftState s, int x, int y) { MouseMove(s, x, y); };
+    image.OnMouseUp = [](TObject*, TMouseButton b, TShiftState s, int x, int y) {
+        MouseUp(b, s, x, y);
+    };
+    image.OnMouseWheel = [](TObject*, TShiftState s, int delta, int x, int y) {
+        MouseWheel(s, delta, x, y);
+    };
+    image.OnKeyDown = [](TObject*, const std::string& key) { return KeyDown(key); };
+    image.Describe = [] { return Draw2D ? DescribeGrabbedPicture() : ""; };
+}
+
+bool GrabUnderWay() {
+    return grab.drag.has_value();
+}
+
+std::string DescribeGrabbedPicture() {
+    if (grab.drag) return grab.drag->heardBefore;
+    const std::string picture = grab.describe ? grab.describe() : "";
+    if (grab.heardAfter.empty()) return picture;
+    return grab.heardAfter + ". " + picture;
+}
