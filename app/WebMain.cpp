@@ -96,6 +96,10 @@ val ControlToJs(const TWebControlView& c) {
         menu.call<void>("push", m);
     }
     o.set("menu", menu);
+    o.set("cursor", c.cursor);
+    o.set("note", c.note);
+    o.set("noteX", c.noteX);
+    o.set("noteY", c.noteY);
     return o;
 }
 
@@ -212,6 +216,23 @@ EMSCRIPTEN_BINDINGS(linear_transform) {
         "toggled", +[](int id, bool checked) { Backend().Toggled(id, checked); });
     emscripten::function(
         "chooseMenuItem", +[](int id, int index) { Backend().ChooseMenuItem(id, index); });
+    emscripten::function(
+        "pointerDown", +[](int id, int button, unsigned shift, int x, int y) {
+            Backend().PointerDown(id, button, shift, x, y);
+        });
+    emscripten::function(
+        "pointerMove",
+        +[](int id, unsigned shift, int x, int y) { Backend().PointerMove(id, shift, x, y); });
+    emscripten::function(
+        "pointerUp", +[](int id, int button, unsigned shift, int x, int y) {
+            Backend().PointerUp(id, button, shift, x, y);
+        });
+    emscripten::function(
+        "wheel", +[](int id, unsigned shift, int delta, int x, int y) {
+            Backend().Wheel(id, shift, delta, x, y);
+        });
+    emscripten::function(
+        "pictureKey", +[](int id, std::string key) { return Backend().PictureKey(id, key); });
     emscripten::function(
         "shortcut",
         +[](int formId, std::string keys) { return Backend().PressShortCut(formId, keys); });

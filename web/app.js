@@ -6,6 +6,7 @@ import { makeFieldLabel, syncFieldLabel, captionText } from './controls/field-la
 import { makeDropDown, syncDropDown } from './controls/drop-down.js';
 import { makeCheckBox, syncCheckBox } from './controls/check-box.js';
 import { openContextMenu, closeContextMenu } from './controls/context-menu.js';
+import { attachPicturePointer, syncPicturePointer } from './controls/picture-pointer.js';
 
 const desktop = document.getElementById('desktop');
 const status = document.getElementById('status');
@@ -76,6 +77,8 @@ function makeControl(w, control) {
     element.setAttribute('aria-describedby', description.id);
     w.client.append(description);
     if (control.menu.length) attachContextMenu(element, control);
+    element.tabIndex = 0;
+    attachPicturePointer(element, () => latestControl.get(control.id), handle, module);
   } else if (control.kind === 'edit') {
     ({ element, extra } = makeTextField(control, (text) => handle(() => module.edited(control.id, text))));
   } else if (control.kind === 'label') {
@@ -237,6 +240,7 @@ function render() {
       element.hidden = !control.visible;
       if (control.kind === 'image') {
         paintPicture(element, control, box);
+        syncPicturePointer(element, control);
         continue;
       }
       if (control.kind === 'edit') syncTextField(element, control);

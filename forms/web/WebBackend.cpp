@@ -70,13 +70,14 @@ TWebControlView TWebBackend::ControlView(const TControl& control, bool fillsClie
     if (control.PopupMenu)
         for (const TMenuItem* item : control.PopupMenu->Items()) {
             if (item->Items().empty()) {
-                v.menu.push_back({item->Caption, item->ShortCut, item->IsEnabled(), "", item->CheckItem,
-                                  item->IsChecked()});
+                v.menu.push_back({item->Caption, item->ShortCut, item->IsEnabled(), "",
+                                  item->CheckItem, item->IsChecked()});
                 continue;
             }
             for (const TMenuItem* sub : item->Items())
-                v.menu.push_back({sub->Caption, sub->ShortCut, sub->IsEnabled() && item->IsEnabled(),
-                                  item->Caption, sub->CheckItem, sub->IsChecked()});
+                v.menu.push_back({sub->Caption, sub->ShortCut,
+                                  sub->IsEnabled() && item->IsEnabled(), item->Caption,
+                                  sub->CheckItem, sub->IsChecked()});
         }
     if (auto* b = dynamic_cast<const TButton*>(&control)) {
         v.kind = TWebControlView::TKind::Button;
@@ -105,8 +106,13 @@ TWebControlView TWebBackend::ControlView(const TControl& control, bool fillsClie
     } else if (auto* t = dynamic_cast<const TStaticText*>(&control)) {
         v.tabOrder = t->TabOrder;
         v.fontHeight = t->Font.Height < 0 ? -t->Font.Height : t->Font.Height;
-    } else if (dynamic_cast<const TImage*>(&control)) {
+    } else if (auto* image = dynamic_cast<const TImage*>(&control)) {
         v.kind = TWebControlView::TKind::Image;
+        static const char* const cursors[] = {"default", "grab", "grabbing"};
+        v.cursor = cursors[int(image->Cursor())];
+        v.note = image->Note();
+        v.noteX = image->NoteX();
+        v.noteY = image->NoteY();
     }
     return v;
 }
@@ -255,4 +261,39 @@ void TWebBackend::TickTimers() {
 bool TWebBackend::PressShortCut(int formId, const std::string& keys) {
     auto* form = ended_ ? nullptr : dynamic_cast<TForm*>(Find(formId));
     return form && form->Visible() && form->PressShortCut(keys);
+}
+
+namespace {
+
+TMouseButton ButtonOf(int button) {
+    return button == 1   ? TMouseButton::mbMiddle
+           : button == 2 ? TMouseButton::mbRight
+                         : TMouseButton::mbLeft;
+}
+
+} // namespace
+
+void TWebBackend::PointerDown(int imageId, int button, unsigned shift, int x, int y) {
+    if (auto* image = ended_ ? nullptr : Live<TImage>(Find(imageId)))
+        image->UserMouseDown(ButtonOf(button), shift, x, y);
+}
+
+void TWebBackend::PointerMove(int imageId, unsigned shift, int x, int y) {
+    if (auto* image = ended_ ? nullptr : Live<TImage>(Find(imageId)))
+        image->UserMouseMove(shift, x, y);
+}
+
+void TWebBackend::PointerUp(int imageId, int button, unsigned shift, int x, int y) {
+    if (auto* image = ended_ ? nullptr : Live<TImage>(Find(imageId)))
+        image->UserMouseUp(ButtonOf(button), shift, x, y);
+}
+
+void TWebBackend::Wheel(int imageId, unsigned shift, int delta, int x, int y) {
+    if (auto* image = ended_ ? nullptr : Live<TImage>(Find(imageId)))
+        image->UserMouseWheel(shift, delta, x, y);
+}
+
+bool TWebBackend::PictureKey(int imageId, const std::string& key) {
+    auto* image = ended_ ? nullptr : Live<TImage>(Find(imageId));
+    return image && image->UserKeyDown(key);
 }

@@ -38,6 +38,9 @@ struct TWebControlView {
     bool isDefault = false, isCancel = false; // buttons: Enter and Escape
     int forId = 0;                            // labels: the field they name
     std::vector<TWebMenuItemView> menu;       // the control's context menu
+    // Pictures: the pointer's cursor ("default", "grab", "grabbing") and the note beside it.
+    std::string cursor, note;
+    int noteX = 0, noteY = 0;
 };
 
 struct TWebFormView {
@@ -91,6 +94,13 @@ public:
     void Selected(int controlId, int index);
     void Toggled(int controlId, bool checked);
     void ChooseMenuItem(int controlId, int index);
+    // The pointer on a picture, in picture pixels, and a key on it ("Tab", "Left"): true when the
+    // picture took the key. Unknown ids are ignored.
+    void PointerDown(int imageId, int button, unsigned shift, int x, int y);
+    void PointerMove(int imageId, unsigned shift, int x, int y);
+    void PointerUp(int imageId, int button, unsigned shift, int x, int y);
+    void Wheel(int imageId, unsigned shift, int delta, int x, int y);
+    bool PictureKey(int imageId, const std::string& key);
     // A key on a form ("Ctrl+M"): true when one of its shortcuts took it.
     bool PressShortCut(int formId, const std::string& keys);
     // Whether the browser lets the page put a picture on the clipboard; asked before start.

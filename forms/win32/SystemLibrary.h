@@ -21,8 +21,8 @@ template <class F> F* SystemFunction(const wchar_t* dll, const char* name) {
 }
 
 // The function, found once; null where the DLL or the function is missing.
-#define LT_SYSTEM_FUNCTION(dll, name)                                                             \
-    ([] {                                                                                         \
-        static decltype(&name) const found = SystemFunction<decltype(name)>(dll, #name);        \
-        return found;                                                                             \
+#define LT_SYSTEM_FUNCTION(dll, name)                                                              \
+    ([] {                                                                                          \
+        static decltype(&name) const found = SystemFunction<decltype(name)>(dll, #name);           \
+        return found;                                                                              \
     }())

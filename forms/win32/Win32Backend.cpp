@@ -200,6 +200,12 @@ LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
                     return state->AnswerObject(window, wParam, lParam);
             }
             if (message == WM_DESTROY) DisconnectPictureObjects(window);
+            if (TWin32Backend::State* state = StateOf(window))
+                if (TImage* image = state->ImageOf(window)) {
+                    LRESULT result = 0;
+                    if (PicturePointerMessage(window, message, wParam, lParam, *image, result))
+                        return result;
+                }
             return DefWindowProcW(window, message, wParam, lParam);
         },
         0);
@@ -522,6 +528,7 @@ void TWin32Backend::State::PaintPicture(HWND window) {
     SetStretchBltMode(dc, COLORONCOLOR);
     StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, w, h, scratch.data(), &info,
                   DIB_RGB_COLORS, SRCCOPY);
+    PaintPictureNote(dc, *image, std::max(1, int(client.right) / w), client);
     EndPaint(window, &paint);
 }
 

@@ -17,6 +17,7 @@ class TCheckBox;
 class TPopupMenu;
 class TBitmap;
 class TTimer;
+class TImage;
 
 std::wstring Widen(const std::string& text);
 std::string Narrow(const std::wstring& text);
@@ -54,3 +55,10 @@ std::optional<std::string> AskSavePngPath(HWND owner, const std::string& suggest
 void SyncTimer(TTimer& timer, bool running);
 // Client-area animation is turned off in the system's settings.
 bool SystemAsksForLessMotion();
+
+// The picture's pointer, wheel, cursor and keys (PicturePointer.cpp): true when the message was
+// the picture's, with result its answer.
+bool PicturePointerMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, TImage& image,
+                           LRESULT& result);
+// The model's note over the picture, after the picture is painted.
+void PaintPictureNote(HDC dc, const TImage& image, int k, const RECT& client);

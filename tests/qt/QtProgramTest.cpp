@@ -1,6 +1,7 @@
 // The program on real Qt widgets, on the offscreen platform: real buttons, real windows.
 #include "LinearTransform.h"
 #include "QtBackend.h"
+#include "SceneOptions.h"
 #include "TransformPlayer.h"
 #include "TransformWindow.h"
 
@@ -15,9 +16,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -337,6 +340,50 @@ TEST_F(QtProgram, ScreenReadersHearEveryControlAndWhatThePictureShows) {
     const std::string drawn = accessible(Draw2D->Image1, QAccessible::Description);
     EXPECT_EQ(drawn, Draw2D->Image1->Describe());
     EXPECT_NE(drawn.find("A (0, 0) goes to A1 (5, 6)"), std::string::npos) << drawn;
+}
+
+// The export tool's options for the current scene, as the Transform window writes them.
+std::string SceneOptionsNow() {
+    const std::string line = SceneCommandLine(Scene);
+    return line.substr(line.find(' ') + 1);
+}
+
+TEST_F(QtProgram, DragsPansTheWheelAndUndoFollowThePointerAndEndOnTheExport) {
+    Click(Control_Panel->Button1);
+    QApplication::processEvents();
+    QWidget* picture = Widget(Draw2D->Image1);
+    const auto drag = [&](QPoint from, QPoint to, Qt::KeyboardModifiers keys = {}) {
+        QTest::mousePress(picture, Qt::LeftButton, keys, from);
+        for (int i = 1; i <= 4; ++i) {
+            QMouseEvent move(QEvent::MouseMove, from + (to - from) * i / 4,
+                             picture->mapToGlobal(from + (to - from) * i / 4), Qt::NoButton,
+                             Qt::LeftButton, keys);
+            QApplication::sendEvent(picture, &move);
+        }
+        QTest::mouseRelease(picture, Qt::LeftButton, keys, to);
+        QApplication::processEvents();
+    };
+    // B (4, 1) at pixel (273, 429), dropped near (5, 2).
+    drag({273, 429}, {318, 393});
+    EXPECT_EQ(Scene.B, (TVector3{5, 2, 1}));
+    EXPECT_EQ(Grab(), Exported("qt-drag-b.png", "--triangle \"0 0; 5 2; 1 4\""));
+    // A1 (5, 6) at (318, 250), to (7, 8.5): M follows.
+    drag({318, 250}, {409, 161});
+    EXPECT_FALSE(Scene.matrix == DemoMatrix());
+    EXPECT_EQ(Grab(), Exported("qt-drag-a1.png", SceneOptionsNow()));
+    // Empty space pans; the wheel zooms about the pointer.
+    drag({450, 60}, {400, 100});
+    EXPECT_EQ(Grab(), Exported("qt-pan.png", SceneOptionsNow()));
+    QWheelEvent wheel(QPointF(100, 300), picture->mapToGlobal(QPointF(100, 300)), {}, {0, 120},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(picture, &wheel);
+    QApplication::processEvents();
+    EXPECT_EQ(Grab(), Exported("qt-wheel.png", SceneOptionsNow()));
+    // Ctrl+Z four times: the design's picture again.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(picture, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(Grab(), Exported("qt-undone.png", ""));
 }
 
 // Runs the program's message loop with an action queued, as main does, in a child process.
