@@ -7,6 +7,7 @@
 #include "TransformPlayer.h"
 #include "TransformWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -52,9 +53,7 @@ std::string Place(double x, double y) {
 // another.
 bool ShowsCurrentScene() {
     const TScene* shown = PictureScene();
-    return shown && shown->matrix == Scene.matrix && shown->A == Scene.A && shown->B == Scene.B &&
-           shown->C == Scene.C && shown->window == Scene.window && shown->fit == Scene.fit &&
-           shown->show == Scene.show;
+    return shown && *shown == Scene;
 }
 
 std::vector<THandleSpot> OfferedSpots() {
@@ -68,10 +67,7 @@ void ShowNote(const std::string& name, double x, double y, const TPictureMapping
 
 // Draws the position; a position that faults leaves the last good one on the picture.
 void Try(TDrag& drag, const TScene& next) {
-    if (drag.shown && drag.shown->A == next.A && drag.shown->B == next.B &&
-        drag.shown->C == next.C && drag.shown->matrix == next.matrix &&
-        drag.shown->window == next.window)
-        return;
+    if (drag.shown && *drag.shown == next) return;
     drag.shown = next;
     try {
         DrawSceneAfresh(next);
@@ -129,14 +125,26 @@ void MouseDown(TMouseButton button, TShiftState, int x, int y) {
     Picture().SetCursor(TCursor::crDrag);
 }
 
+// The scene changed under the drag (undone from the keyboard while the button is held): the drag
+// is given up, and the picture shows the scene.
+bool DragOvertaken() {
+    if (!grab.drag || grab.drag->start == Scene) return false;
+    grab.drag.reset();
+    Picture().SetNote("", 0, 0);
+    Picture().SetCursor(TCursor::crDefault);
+    DrawSceneAfresh();
+    return true;
+}
+
 void MouseMove(TShiftState shift, int x, int y) {
+    if (DragOvertaken()) return;
     if (grab.drag) return Follow(*grab.drag, shift, x, y);
     const std::vector<THandleSpot> spots = OfferedSpots();
     Picture().SetCursor(HandleAt(spots, x, y) ? TCursor::crHandPoint : TCursor::crDefault);
 }
 
 void MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (button != TMouseButton::mbLeft || !grab.drag) return;
+    if (button != TMouseButton::mbLeft || DragOvertaken() || !grab.drag) return;
     TDrag drag = *grab.drag;
     Follow(drag, shift, x, y);
     grab.drag.reset();
@@ -149,7 +157,8 @@ void MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 
 void MouseWheel(TShiftState, int delta, int x, int y) {
     if (grab.drag || !ShowsCurrentScene()) return;
-    grab.wheelRest += delta;
+    // However far one event turns, it zooms by at most 64 notches.
+    grab.wheelRest += std::clamp(delta, -64 * 120, 64 * 120);
     const int notches = grab.wheelRest / 120;
     grab.wheelRest -= notches * 120;
     if (notches == 0) return;
@@ -168,7 +177,15 @@ void MouseWheel(TShiftState, int delta, int x, int y) {
 
 // Tab goes through the handles, the arrows move the one held by a snap step, Escape lets it go.
 bool KeyDown(const std::string& key) {
-    if (grab.drag) return key == "Esc";
+    if (grab.drag) {
+        if (key != "Esc") return false;
+        // Escape gives the drag up: the scene stays as it was before it.
+        grab.drag.reset();
+        Picture().SetNote("", 0, 0);
+        Picture().SetCursor(TCursor::crDefault);
+        DrawSceneAfresh();
+        return true;
+    }
     const std::vector<THandleSpot> spots = OfferedSpots();
     const auto at = [&](std::optional<THandle> h) {
         for (std::size_t i = 0; i < spots.size(); ++i)

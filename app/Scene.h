@@ -19,6 +19,7 @@ struct TScene {
     bool fit = false;    // the window is FitWindow of both triangles, worked out at each press
     std::string steps;   // where the matrix was built from steps: their text (Steps.h), else ""
     unsigned show = 0;   // the overlays drawn beyond the design's picture (TOverlay bits)
+    bool operator==(const TScene&) const = default;
 };
 
 // The design's matrix: (x, y, 1) goes to (-2x + y + 5, -x + 2y + 6, 1).

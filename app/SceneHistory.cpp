@@ -8,11 +8,6 @@ TSceneHistory SceneHistory;
 
 namespace {
 
-bool Same(const TScene& a, const TScene& b) {
-    return a.matrix == b.matrix && a.A == b.A && a.B == b.B && a.C == b.C && a.window == b.window &&
-           a.fit == b.fit && a.steps == b.steps && a.show == b.show;
-}
-
 void GoTo(const TScene& scene) {
     StopTransformPlay();
     Scene = scene;
@@ -55,7 +50,7 @@ void TSceneHistory::Clear() {
 }
 
 void RecordSceneChange(const TScene& before, const TScene& next, const void* group) {
-    if (Same(before, next)) return;
+    if (before == next) return;
     SceneHistory.Record(before, group);
 }
 

@@ -73,6 +73,15 @@ case "$target" in
     seed steps '\x3e--steps\x00translate -1 -1; rotate 90; translate 1 1\x00--fit'
     seed extreme '\x3e--matrix\x001e-300 1e300 0; -1e300 1e-300 0; 1e300 -1e300 1'
     ;;
+  pointer_fuzz)
+    # The overlays and Fit, then events of six bytes and more: an op (0 down, 1 and 2 move, 3 up,
+    # 4 wheel, 5 key, 6 undo, 7 redo, 8 Draw), the shift bits, x and y as 16 bits (% 700 - 100),
+    # then the button, the wheel's int32 or the key.
+    # B dragged and dropped, undone and redone.
+    seed drag-b '\x00\x00\x00\x08\x01\x75\x02\x11\x00\x02\x08\x01\x90\x01\xf0\x03\x00\x01\x90\x01\xf0\x00\x06\x00\x00\x00\x00\x00\x07\x00\x00\x00\x00\x00'
+    # Every overlay, the wheel in and out, a pan, the keys.
+    seed all '\x3f\x01\x04\x00\x00\x64\x00\xc8\x02\x00\x78\x04\x00\x00\x64\x00\xc8\x02\xff\x00\x08\x00\x01\xc2\x00\x3c\x00\x01\x00\x01\x90\x00\x64\x03\x00\x01\x90\x00\x64\x00\x05\x00\x00\x00\x00\x00\x00\x05\x00\x00\x00\x00\x00\x03'
+    ;;
   number_write_fuzz)
     seed one '\x00\x00\x00\x00\x00\x00\xf0\x3f'
     seed tiny '\x01\x00\x00\x00\x00\x00\x00\x00'

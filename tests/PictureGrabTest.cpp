@@ -209,6 +209,29 @@ TEST_F(PictureGrabTest, TheDescriptionChangesOnReleaseAndTheNoteShowsWhileDraggi
     EXPECT_EQ(Image().Cursor(), TCursor::crHandPoint);
 }
 
+TEST_F(PictureGrabTest, EscapeOrAnUndoDuringADragGivesItUp) {
+    const TScene first = Scene;
+    const std::vector<std::uint8_t> firstPicture = program->Picture().Bytes();
+    const auto b = PixelOf(4, 1);
+    Image().UserMouseDown(TMouseButton::mbLeft, ssLeft, b.first, b.second);
+    Image().UserMouseMove(ssLeft, b.first + 40, b.second);
+    EXPECT_TRUE(Image().UserKeyDown("Esc"));
+    Image().UserMouseUp(TMouseButton::mbLeft, 0, b.first + 40, b.second);
+    EXPECT_TRUE(SameBits(Scene, first));
+    EXPECT_EQ(program->Picture().Bytes(), firstPicture);
+    EXPECT_FALSE(Draw2D->PressShortCut("Ctrl+Z"));
+
+    Drag(b, {b.first + 40, b.second}); // one step to undo
+    const auto moved = PixelOf(Scene.B.x, Scene.B.y);
+    Image().UserMouseDown(TMouseButton::mbLeft, ssLeft, moved.first, moved.second);
+    Image().UserMouseMove(ssLeft, moved.first, moved.second + 40);
+    ASSERT_TRUE(Draw2D->PressShortCut("Ctrl+Z"));
+    Image().UserMouseMove(ssLeft, moved.first, moved.second + 50);
+    Image().UserMouseUp(TMouseButton::mbLeft, 0, moved.first, moved.second + 50);
+    EXPECT_TRUE(SameBits(Scene, first));
+    EXPECT_EQ(program->Picture().Bytes(), firstPicture);
+}
+
 TEST_F(PictureGrabTest, NoHandlesWhereThePictureIsNotTheScenes) {
     program->PressDraw(); // a second press over the first
     const TScene first = Scene;
