@@ -3,8 +3,10 @@
 #include "Canvas.h"
 #include "MatrixFactsText.h"
 #include "Overlays.h"
+#include "SegmentFootprint.h"
 #include "Steps.h"
 
+#include <array>
 #include <cstring>
 #include <utility>
 
@@ -14,6 +16,22 @@ namespace {
 bool pictureClear = true;
 bool pictureShowsScene = false;
 TScene pictureScene;
+
+// The axes of the last window drawn afresh, as the picture had them before the triangles, and the
+// triangles' corners on the picture since: a scene of the same window, drawn over them, needs only
+// the pixels under those triangles put back.
+struct TKeptAxes {
+    bool valid = false;
+    TWorldWindow window{};
+    std::vector<std::uint8_t> pixels;
+    TPen pen;
+    TBrush brush;
+    TFont font;
+    TPoint position;
+    TPictureRecord record;
+    std::array<TPoint, 6> corners{};
+};
+TKeptAxes kept;
 } // namespace
 
 const TScene* PictureScene() {
@@ -42,6 +60,7 @@ void PressDraw(const TScene& scene) {
     // Known only once the press has drawn all of it.
     const bool onClear = std::exchange(pictureClear, false);
     pictureShowsScene = false;
+    kept.valid = false;
     DrawBackdrop(scene);
     // Named only where the matrix is their product: not a motion's frame on the way.
     if (std::vector<TStep> steps; !scene.steps.empty() && ReadSteps(scene.steps, steps).empty() &&
@@ -82,6 +101,11 @@ std::vector<TMatrix3> ProductsBeforeLastStep(const TScene& scene) {
 } // namespace
 
 void DrawBackdrop(const TScene& scene) {
+    DrawWindowAndAxes(scene);
+    DrawTriangleABC();
+}
+
+void DrawWindowAndAxes(const TScene& scene) {
     TDraw2D& d = *Draw2D;
     d.A = scene.A;
     d.B = scene.B;
@@ -103,6 +127,10 @@ void DrawBackdrop(const TScene& scene) {
     d.Blue = 0;
     d.AxisX(d.XMin, d.XMax, 0, d.Red, d.Green, d.Blue);
     d.AxisY(d.YMin, d.YMax, 0, d.Red, d.Green, d.Blue);
+}
+
+void DrawTriangleABC() {
+    TDraw2D& d = *Draw2D;
     d.Red = 0;
     d.Green = 160;
     d.Blue = 160;
@@ -134,9 +162,83 @@ void ClearPictureAsAtStart() {
     Draw2D->ClearPicture(255, 255, 255);
     pictureClear = true;
     pictureShowsScene = false;
+    kept.valid = false;
 }
 
+namespace {
+
+// Only the design's own drawing, with nothing over or under the triangles.
+bool Plain(const TScene& scene) {
+    return scene.show == 0 && scene.steps.empty();
+}
+
+std::array<TPoint, 6> CornersOnPicture() {
+    const TDraw2D& d = *Draw2D;
+    const TVector3* corners[6] = {&d.A, &d.B, &d.C, &d.A1, &d.B1, &d.C1};
+    std::array<TPoint, 6> points;
+    for (int i = 0; i < 6; ++i)
+        points[std::size_t(i)] = {d.ScreenX(corners[i]->x), d.ScreenY(corners[i]->y)};
+    return points;
+}
+
+// The triangles drawn over the kept axes: the very picture and record a press on a clear picture
+// makes, for a plain scene of the kept window.
+bool RedrawOverKeptAxes(const TScene& scene) {
+    const TScene* shown = PictureScene();
+    if (!kept.valid || !shown || !Plain(*shown) || !Plain(scene) || scene.fit != shown->fit ||
+        (!scene.fit && !(scene.window == kept.window)) || (scene.fit && !(scene == *shown)))
+        return false;
+    TDraw2D& d = *Draw2D;
+    TBitmap& picture = *d.Image1->Picture->Bitmap();
+    if (picture.Bytes().size() != kept.pixels.size()) return false;
+    pictureShowsScene = false;
+    kept.valid = false; // until the triangles are drawn whole
+    for (int t = 0; t < 6; t += 3)
+        for (int i = 0; i < 3; ++i)
+            RestoreSegmentFootprint(picture, kept.pixels, kept.corners[std::size_t(t + i)],
+                                    kept.corners[std::size_t(t + (i + 1) % 3)]);
+    TCanvas& canvas = *d.Image1->Canvas();
+    *canvas.Pen = kept.pen;
+    *canvas.Brush = kept.brush;
+    *canvas.Font = kept.font;
+    canvas.MoveTo(kept.position.X, kept.position.Y);
+    d.Drawn = kept.record;
+    d.A = scene.A;
+    d.B = scene.B;
+    d.C = scene.C;
+    DrawTriangleABC();
+    DrawImage(scene.matrix);
+    kept.corners = CornersOnPicture();
+    kept.valid = true;
+    pictureClear = false;
+    pictureScene = scene;
+    pictureShowsScene = true;
+    return true;
+}
+
+} // namespace
+
 void DrawSceneAfresh(const TScene& scene) {
+    if (RedrawOverKeptAxes(scene)) return;
+    kept.valid = false;
     ClearPictureAsAtStart();
-    PressDraw(scene);
+    if (!Plain(scene)) return PressDraw(scene);
+    // As PressDraw draws a plain scene, with the axes kept on the way.
+    pictureClear = false;
+    DrawWindowAndAxes(scene);
+    TDraw2D& d = *Draw2D;
+    TCanvas& canvas = *d.Image1->Canvas();
+    kept.window = {d.XMin, d.XMax, d.YMin, d.YMax};
+    kept.pixels = d.Image1->Picture->Bitmap()->Bytes();
+    kept.pen = *canvas.Pen;
+    kept.brush = *canvas.Brush;
+    kept.font = *canvas.Font;
+    kept.position = canvas.PenPos();
+    kept.record = d.Drawn;
+    DrawTriangleABC();
+    DrawImage(scene.matrix);
+    kept.corners = CornersOnPicture();
+    kept.valid = true;
+    pictureScene = scene;
+    pictureShowsScene = true;
 }

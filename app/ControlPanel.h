@@ -27,6 +27,9 @@ extern TScene Scene;
 // axes, the triangle ABC), then the image of ABC under the matrix over it.
 void PressDraw(const TScene& scene);
 void DrawBackdrop(const TScene& scene);
+// The backdrop's two parts: the window with what lies under the axes and the axes; then ABC.
+void DrawWindowAndAxes(const TScene& scene);
+void DrawTriangleABC();
 void DrawImage(const TMatrix3& M);
 
 // The picture white and the canvas's pen, brush, font and position as start-up leaves them.

@@ -54,6 +54,21 @@ void BM_LiveRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_LiveRedraw);
 
+// One live redraw of a drag: corner B followed between two places a few pixels apart, so that
+// each move draws the picture afresh.
+void BM_DragRedraw(benchmark::State& state) {
+    DrawnProgram program;
+    TImage& image = *Draw2D->Image1;
+    const int x = Draw2D->ScreenX(4), y = Draw2D->ScreenY(1);
+    image.UserMouseDown(TMouseButton::mbLeft, ssLeft, x, y);
+    int i = 0;
+    for (auto _ : state)
+        image.UserMouseMove(ssLeft, x + 20 * (i++ & 1), y);
+    image.UserMouseUp(TMouseButton::mbLeft, 0, x, y);
+    if (!program.backend.reports.empty()) state.SkipWithError("the redraw faulted");
+}
+BENCHMARK(BM_DragRedraw);
+
 // Frames of the played motion of this scene, as the drawing window shows them: the kept backdrop
 // put back and the moving triangle drawn over it. Goes through every frame in turn.
 void TimeMotionFrames(benchmark::State& state, const TScene& scene) {

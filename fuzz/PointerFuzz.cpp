@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     image.UserMouseUp(TMouseButton::mbLeft, 0, 0, 0);
     if (!Finite(Scene)) std::abort();
+    // A picture that shows the scene is the one a press on a clear picture makes.
+    if (const TScene* shown = PictureScene(); shown && *shown == Scene) {
+        const std::vector<std::uint8_t> redrawn = Draw2D->Image1->Picture->Bitmap()->Bytes();
+        app.HandleEvent([] {
+            ClearPictureAsAtStart();
+            PressDraw(Scene);
+        });
+        if (Draw2D->Image1->Picture->Bitmap()->Bytes() != redrawn) std::abort();
+    }
     while (SceneHistory.CanUndo())
         app.HandleEvent(UndoScene);
     if (!SameBits(Scene, first)) std::abort();

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -230,6 +231,39 @@ TEST_F(PictureGrabTest, EscapeOrAnUndoDuringADragGivesItUp) {
     Image().UserMouseUp(TMouseButton::mbLeft, 0, moved.first, moved.second + 50);
     EXPECT_TRUE(SameBits(Scene, first));
     EXPECT_EQ(program->Picture().Bytes(), firstPicture);
+}
+
+// A scene of the same window drawn over the last one puts back only what its triangles covered:
+// each picture is still the export's, faults between them included.
+TEST_F(PictureGrabTest, RedrawsOverTheKeptAxesAreTheFreshPictures) {
+    std::mt19937 random(20261218);
+    const auto number = [&](double lo, double hi) {
+        return std::round(std::uniform_real_distribution<double>(lo, hi)(random) * 4) / 4;
+    };
+    std::vector<TScene> scenes;
+    std::vector<std::vector<std::uint8_t>> pictures;
+    for (int i = 0; i < 60; ++i) {
+        TScene scene = DesignScene();
+        TVector3* corners[3] = {&scene.A, &scene.B, &scene.C};
+        for (TVector3* c : corners)
+            *c = {number(-4, 12), number(-3, 15), 1};
+        if (i % 7 == 3) scene.B.x = 1e7;        // far off the picture
+        if (i % 11 == 5) scene.C = {3e9, 0, 1}; // beyond int32 on the picture: a fault
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c)
+                scene.matrix[r][c] = number(-3, 3);
+        scene.window = i % 13 == 12 ? TWorldWindow{-5, 5, -5, 5} : DesignScene().window;
+        try {
+            DrawSceneAfresh(scene);
+        } catch (const std::exception&) {
+            continue;
+        }
+        scenes.push_back(scene);
+        pictures.push_back(program->Picture().Bytes());
+    }
+    ASSERT_GT(scenes.size(), 40u);
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        EXPECT_EQ(pictures[i], ExportedPicture(scenes[i])) << i;
 }
 
 TEST_F(PictureGrabTest, NoHandlesWhereThePictureIsNotTheScenes) {
