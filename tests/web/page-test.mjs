@@ -319,6 +319,57 @@ try {
   check(differingPixels(shown, rotated) === 0, 'after a reload Draw draws the same scene');
   await page.close();
 
+  // Grabbing the picture: B dragged by the mouse, Ctrl+Z, the wheel about the pointer, and B
+  // dragged by a finger; each picture the export's of the scene the Transform window then writes.
+  page = await open();
+  await page.keyboard.press('Enter');
+  const grabBox = await (await page.$('canvas')).boundingBox();
+  const at = (x, y) => [grabBox.x + x + 0.5, grabBox.y + y + 0.5];
+  check(await page.evaluate(() => getComputedStyle(document.querySelector('canvas')).touchAction) === 'none',
+    'the canvas keeps touches for itself (touch-action: none)');
+  await page.mouse.move(...at(273, 429));
+  check(await page.evaluate(() => getComputedStyle(document.querySelector('canvas')).cursor) === 'grab',
+    'over corner B the cursor is a grab hand');
+  await page.mouse.down();
+  await page.mouse.move(...at(318, 393), { steps: 4 });
+  await page.evaluate(() => new Promise(requestAnimationFrame)); // moves are sent once a frame
+  const note = await page.evaluate(() => { const n = document.querySelector('.picture-note'); return n && !n.hidden ? n.textContent : ''; });
+  check(note === 'B (5, 2)', `while dragging, the corner's name and place beside it: ${note}`);
+  await page.mouse.up();
+  const draggedB = nativePicture(1, ['--triangle', '0 0; 5 2; 1 4']);
+  shown = await canvasPixels(page);
+  check(differingPixels(shown, draggedB) === 0, `a mouse drag of B to (5, 2): the export's picture (${differingPixels(shown, draggedB)} pixels differ)`);
+  check(await page.evaluate(() => location.search.includes('triangle=')), 'the address follows the drag');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyZ');
+  await page.keyboard.up('Control');
+  shown = await canvasPixels(page);
+  check(differingPixels(shown, one) === 0, `Ctrl+Z: the design's picture again (${differingPixels(shown, one)} pixels differ)`);
+  await page.mouse.move(...at(100, 300));
+  await page.mouse.wheel({ deltaY: -100 });
+  await page.keyboard.down('Control');
+  await page.keyboard.press('KeyM');
+  await page.keyboard.up('Control');
+  const commandLine = await page.evaluate(() => [...document.querySelectorAll('input')]
+    .find((i) => (i.getAttribute('aria-label') || '') === 'As a command line').value);
+  const words = [...commandLine.matchAll(/"([^"]*)"|(\S+)/g)].map((m) => m[1] ?? m[2]).slice(1);
+  const zoomed = nativePicture(1, words);
+  shown = await canvasPixels(page);
+  check(words.includes('--window') && differingPixels(shown, zoomed) === 0,
+    `a notch of the wheel zooms about the pointer: ${commandLine} (${differingPixels(shown, zoomed)} pixels differ)`);
+  await page.close();
+
+  page = await open();
+  await page.setViewport({ width: 800, height: 700, deviceScaleFactor: 1, hasTouch: true });
+  await page.keyboard.press('Enter');
+  await page.touchscreen.touchStart(...at(273, 429));
+  await page.touchscreen.touchMove(...at(290, 410));
+  await page.touchscreen.touchMove(...at(318, 393));
+  await page.touchscreen.touchEnd();
+  shown = await canvasPixels(page);
+  check(differingPixels(shown, draggedB) === 0, `a finger's drag of B to (5, 2): the export's picture (${differingPixels(shown, draggedB)} pixels differ)`);
+  await page.close();
+
   // The single-file page, straight from the disk.
   page = await openUrl(`file://${join(siteDir, 'linear-transform.html')}`);
   await page.keyboard.press('Enter');
