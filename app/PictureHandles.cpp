@@ -170,7 +170,8 @@ TScene PanScene(const TScene& scene, const TWorldWindow& shown, const TPictureMa
     TScene s = scene;
     s.fit = false;
     const double wx = dx / map.scaleX, wy = dy / map.scaleY;
-    s.window = {shown.xmin - wx, shown.xmax - wx, shown.ymin + wy, shown.ymax + wy};
+    s.window = {Tidy(shown.xmin - wx), Tidy(shown.xmax - wx), Tidy(shown.ymin + wy),
+                Tidy(shown.ymax + wy)};
     return s;
 }
 
@@ -190,6 +191,7 @@ TScene ZoomScene(const TScene& scene, const TWorldWindow& shown, const TPictureM
         zoom(w.ymin, cy);
         zoom(w.ymax, cy);
     }
-    s.window = w;
+    // Read as people write them: 7.24, not 7.240000000000001.
+    s.window = {Tidy(w.xmin), Tidy(w.xmax), Tidy(w.ymin), Tidy(w.ymax)};
     return s;
 }

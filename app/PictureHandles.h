@@ -56,7 +56,8 @@ std::optional<TScene> MoveHandle(const TScene& scene, THandle handle, TWorldPoin
                                  const TPictureMapping& map);
 
 // The scene's window moved by the pointer's travel in pixels, or zoomed about the pixel by 1.25
-// a notch (in for notches > 0); Fit goes off, the window as the picture showed it.
+// a notch (in for notches > 0); Fit goes off, the window as the picture showed it. The bounds
+// are kept to 15 significant digits, as people write them.
 TScene PanScene(const TScene& scene, const TWorldWindow& shown, const TPictureMapping& map, int dx,
                 int dy);
 TScene ZoomScene(const TScene& scene, const TWorldWindow& shown, const TPictureMapping& map, int x,

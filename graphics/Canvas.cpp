@@ -113,18 +113,46 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
     bottom = std::min<std::int64_t>(bottom, std::int64_t(bitmap_.Height()) - 1);
     const std::int64_t width = bitmap_.Width();
     const unsigned target[3] = {RedOf(brush_.Color), GreenOf(brush_.Color), BlueOf(brush_.Color)};
+    // Each edge's crossing of a row is the first pixel column at or right of where it crosses,
+    // exactly: x + ceil(dx (y - y0) / dy), found by division at the first row and then stepped
+    // row by row by quotient and remainder, so that no row divides.
+    struct TEdge {
+        std::int64_t first, end; // the rows it crosses: first <= y < end
+        std::int64_t x;          // the crossing at the current row
+        std::int64_t rest;       // x's ceiling is rest / dy short of the exact crossing
+        std::int64_t dy, stepX, stepRest;
+    };
+    std::vector<TEdge> edges;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        TPoint p = points[i], q = points[(i + 1) % points.size()];
+        if (p.Y == q.Y) continue;
+        if (p.Y > q.Y) std::swap(p, q);
+        const std::int64_t first = std::max<std::int64_t>(p.Y, top), end = q.Y;
+        if (first >= end || first > bottom) continue;
+        const std::int64_t dy = std::int64_t(q.Y) - p.Y, dx = std::int64_t(q.X) - p.X;
+        const wide::TWide along = wide::Product(dx, first - p.Y);
+        const std::int64_t n = line_raster_detail::CeilQuotient(along, dy);
+        const std::int64_t rest = wide::Low(wide::Minus(wide::Product(n, dy), along));
+        std::int64_t stepX = dx / dy, stepRest = dx % dy;
+        if (stepRest < 0) {
+            stepX -= 1;
+            stepRest += dy;
+        }
+        edges.push_back({first, end, p.X + n, rest, dy, stepX, stepRest});
+    }
     std::vector<std::int64_t> crossings;
     for (std::int64_t y = top; y <= bottom; ++y) {
         crossings.clear();
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            TPoint p = points[i], q = points[(i + 1) % points.size()];
-            if (p.Y == q.Y) continue;
-            if (p.Y > q.Y) std::swap(p, q);
-            if (y < p.Y || y >= q.Y) continue;
-            // The first pixel column at or right of where the edge crosses this row, exactly.
-            const std::int64_t dy = std::int64_t(q.Y) - p.Y;
-            crossings.push_back(p.X + line_raster_detail::CeilQuotient(
-                                          wide::Product(std::int64_t(q.X) - p.X, y - p.Y), dy));
+        for (TEdge& e : edges) {
+            if (y < e.first || y >= e.end) continue;
+            crossings.push_back(e.x);
+            // One row on: the exact crossing moves by dx / dy = stepX + stepRest / dy.
+            e.x += e.stepX;
+            e.rest -= e.stepRest;
+            if (e.rest < 0) {
+                e.rest += e.dy;
+                e.x += 1;
+            }
         }
         std::sort(crossings.begin(), crossings.end());
         std::uint8_t* row = bitmap_.Row(int(y));

@@ -6,7 +6,52 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <random>
+#include <vector>
+
 namespace {
+
+// A pixel is tinted where its centre lies inside the polygon, even-odd, a row's span taking its
+// left end and not its right: counted here edge by edge in exact 128-bit products, against the
+// canvas's stepped crossings, on small polygons and on ones reaching the int32 limits.
+TEST(TintPolygon, TintsExactlyThePixelsWhoseCentresAreInside) {
+    std::mt19937 random(18122026);
+    const auto coordinate = [&](bool huge) {
+        if (huge)
+            return std::int32_t(
+                std::uniform_int_distribution<std::int64_t>(INT32_MIN, INT32_MAX)(random));
+        return std::int32_t(std::uniform_int_distribution<int>(-40, 140)(random));
+    };
+    constexpr int W = 100, H = 80;
+    for (int round = 0; round < 300; ++round) {
+        std::vector<TPoint> points(std::size_t(3 + round % 4));
+        for (TPoint& p : points)
+            p = {coordinate(round % 10 == 9), coordinate(round % 10 == 9)};
+        TBitmap bitmap;
+        bitmap.SetSize(W, H);
+        bitmap.FillRect(0, 0, W, H, RGBColor(255, 255, 255));
+        bitmap.Canvas()->Brush->Color = RGBColor(0, 0, 0);
+        bitmap.Canvas()->TintPolygon(points);
+        for (int y = 0; y < H; ++y)
+            for (int x = 0; x < W; ++x) {
+                int crossings = 0;
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    TPoint p = points[i], q = points[(i + 1) % points.size()];
+                    if (p.Y == q.Y) continue;
+                    if (p.Y > q.Y) std::swap(p, q);
+                    if (y < p.Y || y >= q.Y) continue;
+                    const __int128 along = __int128(std::int64_t(q.X) - p.X) * (y - p.Y);
+                    crossings +=
+                        along <= __int128(std::int64_t(x) - p.X) * (std::int64_t(q.Y) - p.Y);
+                }
+                const TColor expected =
+                    crossings % 2 ? RGBColor(191, 191, 191) : RGBColor(255, 255, 255);
+                ASSERT_EQ(bitmap.Pixel(x, y), expected)
+                    << "round " << round << " at " << x << "," << y;
+            }
+    }
+}
 
 TEST(Rectangle, FillsWithTheBrushAndOutlinesWithThePenInsideTheBox) {
     TBitmap bitmap;

@@ -1,6 +1,7 @@
 // Grabbing the picture: handles, drags, pans, the wheel and the keys, each drop one step to undo,
 // and the picture after it the export of the new scene.
 #include "PictureGrab.h"
+#include "DoubleText.h"
 #include "HeadlessProgram.h"
 #include "Menus.h"
 #include "Overlays.h"
@@ -150,8 +151,8 @@ TEST_F(PictureGrabTest, EmptySpaceAndTheWheelMoveTheViewAndFitGoesOff) {
     const double x0 = Draw2D->XMin, y0 = Draw2D->YMax, scaleX = Draw2D->ScaleX;
     Drag({400, 450}, {350, 480});
     EXPECT_FALSE(Scene.fit);
-    EXPECT_EQ(Scene.window.xmin, x0 + 50 / scaleX);
-    EXPECT_EQ(Scene.window.ymax, y0 + 30 / Draw2D->ScaleY);
+    EXPECT_EQ(Scene.window.xmin, Tidy(x0 + 50 / scaleX));
+    EXPECT_EQ(Scene.window.ymax, Tidy(y0 + 30 / Draw2D->ScaleY));
     EXPECT_EQ(Scene.A, first.A);
     ExpectPictureIsTheExport();
 

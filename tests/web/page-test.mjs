@@ -360,7 +360,10 @@ try {
   await page.close();
 
   page = await open();
+  // A touch screen: the page starts again with it.
   await page.setViewport({ width: 800, height: 700, deviceScaleFactor: 1, hasTouch: true });
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
   await page.keyboard.press('Enter');
   await page.touchscreen.touchStart(...at(273, 429));
   await page.touchscreen.touchMove(...at(290, 410));

@@ -36,7 +36,7 @@ export function attachPicturePointer(canvas, control, handle, module) {
     if (event.button !== 0) return; // the right button opens the menu
     pointers.set(event.pointerId, [event.clientX, event.clientY]);
     canvas.setPointerCapture(event.pointerId);
-    canvas.focus({ preventScroll: true });
+    canvas.focus({ preventScroll: true, focusVisible: false });
     if (pointers.size === 2 && dragging !== null) {
       // A second finger: what the first dragged is dropped where it is, and the pinch begins.
       const [cx, cy] = pointers.get(dragging);
