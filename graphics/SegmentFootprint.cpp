@@ -19,25 +19,24 @@ void RestoreSegmentFootprint(TBitmap& picture, const std::vector<std::uint8_t>& 
     const std::int64_t top = std::max<std::int64_t>(std::min(a.Y, b.Y) - kMargin, 0);
     const std::int64_t bottom = std::min<std::int64_t>(std::max(a.Y, b.Y) + kMargin, height - 1);
     const double dx = double(b.X) - a.X, dy = double(b.Y) - a.Y;
+    // The columns the line may touch at all, and how far it travels across within the margin's
+    // rows either way.
+    const double left = std::min(a.X, b.X) - kMargin, right = std::max(a.X, b.X) + kMargin;
+    const double slope = dy == 0 ? 0 : dx / dy;
+    const double reach = dy == 0 ? 0 : std::abs(slope) * kMargin + kMargin;
     const std::size_t rowBytes = picture.RowBytes();
+    const double lastColumn = double(width - 1);
     for (std::int64_t y = top; y <= bottom; ++y) {
-        double lo = std::min(a.X, b.X), hi = std::max(a.X, b.X);
+        double lo = left, hi = right;
         if (dy != 0) {
-            // Where the line is at the rows a margin above and below, kept within its ends.
-            const auto at = [&](double row) {
-                const double t = std::clamp((row - a.Y) / dy, 0.0, 1.0);
-                return a.X + t * dx;
-            };
-            const double x1 = at(double(y - kMargin)), x2 = at(double(y + kMargin));
-            lo = std::min(x1, x2);
-            hi = std::max(x1, x2);
+            const double centre = a.X + (double(y) - a.Y) * slope;
+            lo = std::max(lo, centre - reach);
+            hi = std::min(hi, centre + reach);
         }
-        const std::int64_t from =
-            std::int64_t(std::clamp(std::floor(lo) - kMargin, 0.0, double(width - 1)));
-        const std::int64_t to =
-            std::int64_t(std::clamp(std::ceil(hi) + kMargin, 0.0, double(width - 1)));
-        if (from > to) continue;
-        const std::size_t at = std::size_t(y) * rowBytes + std::size_t(from) * 3;
-        std::memcpy(picture.Data() + at, kept.data() + at, std::size_t(to - from + 1) * 3);
+        lo = std::floor(std::max(lo, 0.0));
+        hi = std::ceil(std::min(hi, lastColumn));
+        if (lo > hi) continue;
+        const std::size_t at = std::size_t(y) * rowBytes + std::size_t(lo) * 3;
+        std::memcpy(picture.Data() + at, kept.data() + at, std::size_t(hi - lo + 1) * 3);
     }
 }
