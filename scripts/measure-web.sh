@@ -40,6 +40,9 @@ node bench/web/measure-load.mjs "$PWD/build/web-driver" "$PWD/$site" 10
 echo "== Editing the Transform window's fields"
 node bench/web/measure-edits.mjs "$PWD/build/web-driver" "$PWD/$site" 200
 
+echo "== Dragging a corner of the picture"
+node bench/web/measure-drag.mjs "$PWD/build/web-driver" "$PWD/$site" 200
+
 echo "== Playing the motion"
 node bench/web/measure-play.mjs "$PWD/build/web-driver" "$PWD/$site" 10
 

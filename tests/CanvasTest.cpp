@@ -13,7 +13,7 @@
 namespace {
 
 // A pixel is tinted where its centre lies inside the polygon, even-odd, a row's span taking its
-// left end and not its right: counted here edge by edge in exact 128-bit products, against the
+// left end and not its right: counted here edge by edge in exact wide products, against the
 // canvas's stepped crossings, on small polygons and on ones reaching the int32 limits.
 TEST(TintPolygon, TintsExactlyThePixelsWhoseCentresAreInside) {
     std::mt19937 random(18122026);
@@ -41,9 +41,12 @@ TEST(TintPolygon, TintsExactlyThePixelsWhoseCentresAreInside) {
                     if (p.Y == q.Y) continue;
                     if (p.Y > q.Y) std::swap(p, q);
                     if (y < p.Y || y >= q.Y) continue;
-                    const __int128 along = __int128(std::int64_t(q.X) - p.X) * (y - p.Y);
-                    crossings +=
-                        along <= __int128(std::int64_t(x) - p.X) * (std::int64_t(q.Y) - p.Y);
+                    // x is at or right of the crossing: dx (y - y0) <= (x - x0) dy, dy > 0.
+                    const wide_portable::TWide along =
+                        wide_portable::Product(std::int64_t(q.X) - p.X, y - p.Y);
+                    const wide_portable::TWide here =
+                        wide_portable::Product(std::int64_t(x) - p.X, std::int64_t(q.Y) - p.Y);
+                    crossings += !wide_portable::IsNegative(wide_portable::Minus(here, along));
                 }
                 const TColor expected =
                     crossings % 2 ? RGBColor(191, 191, 191) : RGBColor(255, 255, 255);

@@ -412,8 +412,8 @@ void TWin32Backend::State::Build(TControl& control, HWND parent) {
     } else if (dynamic_cast<TCheckBox*>(&control)) {
         window = CreateCheckBox(parent, id);
     } else if (dynamic_cast<TImage*>(&control)) {
-        window = CreateWindowExW(0, kPictureClass, L"", WS_CHILD, 0, 0, 0, 0, parent, id, instance,
-                                 nullptr);
+        window = CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_TABSTOP, 0, 0, 0, 0, parent,
+                                 id, instance, nullptr);
         pictures.push_back(window);
     } else {
         window = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0,

@@ -24,13 +24,6 @@ export function attachPicturePointer(canvas, control, handle, module) {
   const pointers = new Map(); // pointer id -> its last client position
   let dragging = null; // the pointer that holds the drag
   let pinch = null; // the two fingers' distance at the last notch
-  // Moves are sent at most once a frame: the picture is redrawn for the latest one.
-  let pendingMove = null;
-  const sendMove = () => {
-    const move = pendingMove;
-    pendingMove = null;
-    if (move) handle(() => module.pointerMove(id, move.shift, move.x, move.y));
-  };
 
   canvas.addEventListener('pointerdown', (event) => {
     if (event.button !== 0) return; // the right button opens the menu
@@ -41,7 +34,6 @@ export function attachPicturePointer(canvas, control, handle, module) {
       // A second finger: what the first dragged is dropped where it is, and the pinch begins.
       const [cx, cy] = pointers.get(dragging);
       const [x, y] = at(cx, cy);
-      pendingMove = null;
       handle(() => module.pointerUp(id, 0, 0, x, y));
       dragging = null;
       const [a, b] = [...pointers.values()];
@@ -69,9 +61,9 @@ export function attachPicturePointer(canvas, control, handle, module) {
       return;
     }
     if (dragging !== null && event.pointerId !== dragging) return;
+    // Browsers already send moves once a frame, just before it is drawn: each is drawn at once.
     const [x, y] = at(event.clientX, event.clientY);
-    if (!pendingMove) requestAnimationFrame(sendMove);
-    pendingMove = { shift: shiftOf(event), x, y };
+    handle(() => module.pointerMove(id, shiftOf(event), x, y));
   });
 
   const end = (event) => {
@@ -79,7 +71,6 @@ export function attachPicturePointer(canvas, control, handle, module) {
     if (pointers.size < 2) pinch = null;
     if (event.pointerId !== dragging) return;
     dragging = null;
-    sendMove();
     const [x, y] = at(event.clientX, event.clientY);
     handle(() => module.pointerUp(id, 0, shiftOf(event), x, y));
   };
