@@ -181,6 +181,18 @@ std::array<TPoint, 6> CornersOnPicture() {
     return points;
 }
 
+// What a plain press draws after the axes; the picture then shows the scene, and where its
+// triangles lie is kept for the next redraw over the same axes.
+void DrawTrianglesOverAxes(const TScene& scene) {
+    DrawTriangleABC();
+    DrawImage(scene.matrix);
+    kept.corners = CornersOnPicture();
+    kept.valid = true;
+    pictureClear = false;
+    pictureScene = scene;
+    pictureShowsScene = true;
+}
+
 // The triangles drawn over the kept axes: the very picture and record a press on a clear picture
 // makes, for a plain scene of the kept window.
 bool RedrawOverKeptAxes(const TScene& scene) {
@@ -206,13 +218,7 @@ bool RedrawOverKeptAxes(const TScene& scene) {
     d.A = scene.A;
     d.B = scene.B;
     d.C = scene.C;
-    DrawTriangleABC();
-    DrawImage(scene.matrix);
-    kept.corners = CornersOnPicture();
-    kept.valid = true;
-    pictureClear = false;
-    pictureScene = scene;
-    pictureShowsScene = true;
+    DrawTrianglesOverAxes(scene);
     return true;
 }
 
@@ -235,10 +241,5 @@ void DrawSceneAfresh(const TScene& scene) {
     kept.font = *canvas.Font;
     kept.position = canvas.PenPos();
     kept.record = d.Drawn;
-    DrawTriangleABC();
-    DrawImage(scene.matrix);
-    kept.corners = CornersOnPicture();
-    kept.valid = true;
-    pictureScene = scene;
-    pictureShowsScene = true;
+    DrawTrianglesOverAxes(scene);
 }
