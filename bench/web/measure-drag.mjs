@@ -21,7 +21,8 @@ await page.keyboard.press('Enter');
 await page.evaluate(() => {
   window.drawnTimes = [];
   window.frameTimes = [];
-  document.querySelector('canvas').addEventListener('pointermove', (event) => {
+  const raw = 'onpointerrawupdate' in window; // the first the page hears of a mouse's move
+  document.querySelector('canvas').addEventListener(raw ? 'pointerrawupdate' : 'pointermove', (event) => {
     const moved = event.timeStamp;
     window.drawnTimes.push(performance.now() - moved);
     requestAnimationFrame(() => window.frameTimes.push(performance.now() - moved));

@@ -368,6 +368,9 @@ try {
   await page.touchscreen.touchStart(...at(273, 429));
   await page.touchscreen.touchMove(...at(290, 410));
   await page.touchscreen.touchMove(...at(318, 393));
+  await page.evaluate(() => new Promise(requestAnimationFrame));
+  const fingerNote = await page.evaluate(() => { const n = document.querySelector('.picture-note'); return n && !n.hidden ? n.textContent : ''; });
+  check(fingerNote === 'B (5, 2)', `the picture follows the finger as it moves: ${fingerNote}`);
   await page.touchscreen.touchEnd();
   shown = await canvasPixels(page);
   check(differingPixels(shown, draggedB) === 0, `a finger's drag of B to (5, 2): the export's picture (${differingPixels(shown, draggedB)} pixels differ)`);

@@ -34,6 +34,7 @@ export function attachPicturePointer(canvas, control, handle, module) {
       // A second finger: what the first dragged is dropped where it is, and the pinch begins.
       const [cx, cy] = pointers.get(dragging);
       const [x, y] = at(cx, cy);
+      pendingMove = null;
       handle(() => module.pointerUp(id, 0, 0, x, y));
       dragging = null;
       const [a, b] = [...pointers.values()];
@@ -46,7 +47,30 @@ export function attachPicturePointer(canvas, control, handle, module) {
     handle(() => module.pointerDown(id, 0, shiftOf(event), x, y));
   });
 
-  canvas.addEventListener('pointermove', (event) => {
+  // Where the browser tells each move as it comes (pointerrawupdate), not only once a frame, the
+  // picture follows at once. A mouse may move a thousand times a second: after one move is drawn,
+  // the next frame draws only the latest of those that came meanwhile.
+  // Some pointers (fingers, in some browsers) have no raw updates: every move event is heard, and
+  // one at a place already drawn is dropped.
+  let waitingFrame = false;
+  let lastMove = null;
+  let pendingMove = null;
+  const drawMove = (move) => {
+    waitingFrame = true;
+    handle(() => module.pointerMove(id, move.shift, move.x, move.y));
+    requestAnimationFrame(() => {
+      waitingFrame = false;
+      const next = pendingMove;
+      pendingMove = null;
+      if (next) drawMove(next);
+    });
+  };
+  const flushMove = () => {
+    const next = pendingMove;
+    pendingMove = null;
+    if (next) handle(() => module.pointerMove(id, next.shift, next.x, next.y));
+  };
+  const onMove = (event) => {
     if (pointers.has(event.pointerId)) pointers.set(event.pointerId, [event.clientX, event.clientY]);
     if (pinch !== null && pointers.size === 2) {
       // Each 1.25 times farther apart or closer is a notch, about the middle of the two.
@@ -61,16 +85,23 @@ export function attachPicturePointer(canvas, control, handle, module) {
       return;
     }
     if (dragging !== null && event.pointerId !== dragging) return;
-    // Browsers already send moves once a frame, just before it is drawn: each is drawn at once.
     const [x, y] = at(event.clientX, event.clientY);
-    handle(() => module.pointerMove(id, shiftOf(event), x, y));
-  });
+    const move = { shift: shiftOf(event), x, y };
+    const latest = pendingMove || lastMove;
+    if (latest && latest.x === x && latest.y === y && latest.shift === move.shift) return;
+    lastMove = move;
+    if (waitingFrame) pendingMove = move;
+    else drawMove(move);
+  };
+  canvas.addEventListener('pointerrawupdate', onMove);
+  canvas.addEventListener('pointermove', onMove);
 
   const end = (event) => {
     if (!pointers.delete(event.pointerId)) return;
     if (pointers.size < 2) pinch = null;
     if (event.pointerId !== dragging) return;
     dragging = null;
+    flushMove();
     const [x, y] = at(event.clientX, event.clientY);
     handle(() => module.pointerUp(id, 0, shiftOf(event), x, y));
   };
