@@ -16,6 +16,7 @@ public:
     void Record(const TScene& before, const void* group = nullptr);
     bool CanUndo() const { return !undo_.empty(); }
     bool CanRedo() const { return !redo_.empty(); }
+    std::size_t UndoSteps() const { return undo_.size(); }
     // The scene to go back (or forward) to from current; current is kept for the way back.
     TScene Undo(const TScene& current);
     TScene Redo(const TScene& current);

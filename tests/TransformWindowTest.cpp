@@ -6,6 +6,7 @@
 #include "Menus.h"
 #include "Overlays.h"
 #include "PngFile.h"
+#include "SceneHistory.h"
 #include "SceneOptions.h"
 #include "ShellWords.h"
 #include "TransformExamples.h"
@@ -411,6 +412,10 @@ TEST_F(TransformWindowTest, TenThousandEditsLeaveNoHeapGrowthAndTheLastPicture) 
             Type(w.MatrixEdits[std::size_t(i % 9)], i % 50 ? std::to_string(i % 5) : "x");
     };
     edits(1000);
+    // Each edit is a step to undo: the history grows to its depth, and then stays.
+    for (int i = 0; i < 100 && SceneHistory.UndoSteps() < TSceneHistory::kDepth; ++i)
+        edits(100);
+    ASSERT_EQ(SceneHistory.UndoSteps(), TSceneHistory::kDepth);
     const std::size_t heapBefore = HeapInUse();
     edits(10000);
     Type(w.MatrixEdits[0], "-2");
