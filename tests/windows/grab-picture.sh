@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The native Windows program under Wine, on the current X display: the picture grabbed with the
-# pointer (xdotool, through SetCapture), undone with Ctrl+Z and redone with Ctrl+Y, each picture
-# the Linux export's.
+# pointer (xdotool, through SetCapture): B, undone with Ctrl+Z and redone with Ctrl+Y, then A1, a
+# pan and the wheel; each picture the Linux export's.
 # usage: grab-picture.sh PROGRAM.exe LINUX-EXPORT-TOOL WINE-PREFIX
 set -euo pipefail
 program=$1 reference=$2
@@ -16,3 +16,4 @@ wait_for "Control Panel"
 drawing=$(window "Linear Transform")
 sleep 1
 grab_and_undo "$reference" 46 23 ctrl+y
+drag_pan_and_zoom "$reference"

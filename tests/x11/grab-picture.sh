@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Qt program on a real X server: the picture grabbed with the pointer (xdotool), undone and
-# redone from the keyboard, each picture the export's.
+# The Qt program on a real X server: the picture grabbed with the pointer (xdotool): B, A1, a pan
+# and the wheel, undone and redone from the keyboard, each picture the export's.
 # usage: grab-picture.sh PROGRAM EXPORT-TOOL   (on an X display, with no window manager)
 set -euo pipefail
 program=$1 export_tool=$2
@@ -15,3 +15,4 @@ wait_for "Control Panel"
 drawing=$(window "Linear Transform")
 sleep 0.3
 grab_and_undo "$export_tool" 60 23 ctrl+shift+z
+drag_pan_and_zoom "$export_tool"
