@@ -25,22 +25,27 @@ void TSceneHistory::Record(const TScene& before, const void* group) {
     if (undo_.size() > kDepth) undo_.erase(undo_.begin());
 }
 
+namespace {
+
+// The last scene of from, with current kept on to for the way back.
+TScene Step(std::vector<TScene>& from, std::vector<TScene>& to, const TScene& current) {
+    if (from.empty()) return current;
+    TScene next = from.back();
+    from.pop_back();
+    to.push_back(current);
+    return next;
+}
+
+} // namespace
+
 TScene TSceneHistory::Undo(const TScene& current) {
     group_ = nullptr;
-    if (undo_.empty()) return current;
-    TScene back = undo_.back();
-    undo_.pop_back();
-    redo_.push_back(current);
-    return back;
+    return Step(undo_, redo_, current);
 }
 
 TScene TSceneHistory::Redo(const TScene& current) {
     group_ = nullptr;
-    if (redo_.empty()) return current;
-    TScene forward = redo_.back();
-    redo_.pop_back();
-    undo_.push_back(current);
-    return forward;
+    return Step(redo_, undo_, current);
 }
 
 void TSceneHistory::Clear() {

@@ -6,6 +6,19 @@
 # The visible window of that title.
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 
+# Starts the program (a command and its arguments) with its output in $work/out, waits for both
+# of the design's windows, and sets pid and drawing; then lets the windows settle for a while.
+start_program() { # settle-seconds command...
+  local settle=$1
+  shift
+  "$@" >"$work/out" 2>&1 &
+  pid=$!
+  wait_for "Linear Transform"
+  wait_for "Control Panel"
+  drawing=$(window "Linear Transform")
+  sleep "$settle"
+}
+
 wait_for() { # title
   for _ in $(seq 120); do
     [ -n "$(window "$1")" ] && return 0

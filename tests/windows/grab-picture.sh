@@ -9,11 +9,6 @@ program=$1 reference=$2
 . "$(dirname "$0")/../transform-window-steps.sh"
 . "$(dirname "$0")/../grab-picture-steps.sh"
 
-"${run[@]}" "$program" >"$work/out" 2>&1 &
-pid=$!
-wait_for "Linear Transform"
-wait_for "Control Panel"
-drawing=$(window "Linear Transform")
-sleep 1
+start_program 1 "${run[@]}" "$program"
 grab_and_undo "$reference" 46 23 ctrl+y
 drag_pan_and_zoom "$reference"

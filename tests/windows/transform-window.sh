@@ -12,12 +12,7 @@ program=$1 reference=$2 motion_setting=$4
 . "$(dirname "$0")/wine-test.sh" "$3" # its own prefix and Wine server, ended here
 . "$(dirname "$0")/../transform-window-steps.sh"
 
-"${run[@]}" "$program" >"$work/out" 2>&1 &
-pid=$!
-wait_for "Linear Transform"
-wait_for "Control Panel"
-drawing=$(window "Linear Transform")
-sleep 1
+start_program 1 "${run[@]}" "$program"
 
 eval "$(xdotool getwindowgeometry --shell "$drawing")"
 xdotool mousemove $((X + 250)) $((Y + 250)) click 3

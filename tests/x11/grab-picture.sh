@@ -8,11 +8,6 @@ program=$1 export_tool=$2
 . "$(dirname "$0")/../transform-window-steps.sh"
 . "$(dirname "$0")/../grab-picture-steps.sh"
 
-"$program" >"$work/out" 2>&1 &
-pid=$!
-wait_for "Linear Transform"
-wait_for "Control Panel"
-drawing=$(window "Linear Transform")
-sleep 0.3
+start_program 0.3 "$program"
 grab_and_undo "$export_tool" 60 23 ctrl+shift+z
 drag_pan_and_zoom "$export_tool"

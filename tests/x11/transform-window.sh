@@ -10,12 +10,7 @@ program=$1 export_tool=$2
 . "$(dirname "$0")/x11-test.sh"
 . "$(dirname "$0")/../transform-window-steps.sh"
 
-"$program" >"$work/out" 2>&1 &
-pid=$!
-wait_for "Linear Transform"
-wait_for "Control Panel"
-drawing=$(window "Linear Transform")
-sleep 0.3
+start_program 0.3 "$program"
 
 eval "$(xdotool getwindowgeometry --shell "$drawing")"
 xdotool mousemove $((X + 250)) $((Y + 250)) click 3
