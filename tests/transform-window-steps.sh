@@ -84,10 +84,23 @@ plays_and_stops() { # expected.png
     fail "Escape did not stop the play on the still picture"
 }
 
+# Gives a window the keyboard, as a window manager does for a window clicked. Without one, as
+# here, Wine 10 leaves the X focus where it was on a click.
+give_keys_to() { # window
+  if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    xdotool windowactivate --sync "$1" 2>/dev/null || true
+  else
+    xdotool windowfocus --sync "$1" 2>/dev/null || true
+  fi
+}
+
 # A click on the control panel beside its buttons: it becomes the active window.
 activate_control_panel() {
-  eval "$(xdotool getwindowgeometry --shell "$(window "Control Panel")")"
+  local panel
+  panel=$(window "Control Panel")
+  eval "$(xdotool getwindowgeometry --shell "$panel")"
   xdotool mousemove $((X + 150)) $((Y + 70)) click 1
+  give_keys_to "$panel"
   sleep 0.5
 }
 
@@ -95,6 +108,7 @@ activate_control_panel() {
 escape_closes_transform() {
   eval "$(xdotool getwindowgeometry --shell "$transform")"
   xdotool mousemove $((X + 80)) $((Y + 63)) click 1 # into the first field
+  give_keys_to "$transform"
   sleep 0.5
   xdotool key Escape
   for _ in $(seq 40); do

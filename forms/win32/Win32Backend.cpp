@@ -62,6 +62,9 @@ struct TWin32Backend::State {
     std::set<const TForm*> toActivate;
     // The description each picture last had, so that screen readers hear only a change.
     std::map<HWND, std::string> descriptions;
+    // The control each form's focus comes back to when the form is active again, as the
+    // dialog manager keeps it; at first the form's first tab stop.
+    std::map<HWND, HWND> focusOf;
 
     // Design pixels to device pixels. A form sized by its client (the drawing window) scales by
     // the whole factor round(dpi / 96), at least 1, so that each picture pixel stays a square
@@ -93,6 +96,8 @@ struct TWin32Backend::State {
     void Command(HWND from, WORD code);
     // Escape in a form: its cancel button is pressed.
     void PressCancel(HWND form);
+    // A form activated (or given the focus itself): the focus goes back to its control.
+    void RestoreFocus(HWND form);
     TForm* FormOf(HWND window) const {
         auto it = controls.find(GetAncestor(window, GA_ROOT));
         return it == controls.end() ? nullptr : dynamic_cast<TForm*>(it->second);
@@ -133,6 +138,23 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                 } else if (!enter) {
                     state->Command(from, HIWORD(wParam));
                 }
+                return 0;
+            }
+            case WM_ACTIVATE: {
+                // Minimised windows keep the system's way; otherwise the focus stays on a
+                // control across a switch of windows instead of landing on the frame.
+                if (!state || HIWORD(wParam)) break;
+                if (LOWORD(wParam) == WA_INACTIVE) {
+                    HWND focus = GetFocus();
+                    if (focus && IsChild(window, focus)) state->focusOf[window] = focus;
+                } else {
+                    state->RestoreFocus(window);
+                }
+                return 0;
+            }
+            case WM_SETFOCUS: {
+                if (!state) break;
+                state->RestoreFocus(window);
                 return 0;
             }
             case WM_CONTEXTMENU: {
@@ -372,6 +394,14 @@ void TWin32Backend::State::PressCancel(HWND window) {
             }
 }
 
+void TWin32Backend::State::RestoreFocus(HWND window) {
+    HWND focus = nullptr;
+    if (auto it = focusOf.find(window); it != focusOf.end()) focus = it->second;
+    if (!focus || !IsChild(window, focus) || !IsWindowVisible(focus) || !IsWindowEnabled(focus))
+        focus = GetNextDlgTabItem(window, nullptr, FALSE);
+    if (focus && IsChild(window, focus)) SetFocus(focus);
+}
+
 HFONT TWin32Backend::State::FontFor(const TControl& control) {
     if (auto* text = dynamic_cast<const TStaticText*>(&control))
         return FontFor(text->Font, DpiOf(control));
@@ -506,28 +536,34 @@ void TWin32Backend::State::PaintPicture(HWND window) {
         return;
     }
     const int w = bitmap->Width(), h = bitmap->Height();
-    scratch.resize(std::size_t(w) * std::size_t(h) * 4);
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* in = bitmap->Row(y);
-        std::uint8_t* out = scratch.data() + std::size_t(y) * std::size_t(w) * 4;
-        for (int x = 0; x < w; ++x, in += 3, out += 4) {
-            out[0] = in[2];
-            out[1] = in[1];
-            out[2] = in[0];
-            out[3] = 0;
+    // A picture not drawn yet (as at start) is all white: filled, with nothing to convert or copy.
+    const std::vector<std::uint8_t>& bytes = bitmap->Bytes();
+    if (std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0xFF; })) {
+        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    } else {
+        scratch.resize(std::size_t(w) * std::size_t(h) * 4);
+        for (int y = 0; y < h; ++y) {
+            const std::uint8_t* in = bitmap->Row(y);
+            std::uint8_t* out = scratch.data() + std::size_t(y) * std::size_t(w) * 4;
+            for (int x = 0; x < w; ++x, in += 3, out += 4) {
+                out[0] = in[2];
+                out[1] = in[1];
+                out[2] = in[0];
+                out[3] = 0;
+            }
         }
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = w;
+        info.bmiHeader.biHeight = -h; // top row first
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        // Never smoothed: whole device pixels per picture pixel, nearest neighbour otherwise.
+        SetStretchBltMode(dc, COLORONCOLOR);
+        StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, w, h, scratch.data(), &info,
+                      DIB_RGB_COLORS, SRCCOPY);
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h; // top row first
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    // Never smoothed: whole device pixels per picture pixel, nearest neighbour otherwise.
-    SetStretchBltMode(dc, COLORONCOLOR);
-    StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, w, h, scratch.data(), &info,
-                  DIB_RGB_COLORS, SRCCOPY);
     PaintPictureNote(dc, *image, std::max(1, int(client.right) / w), client);
     EndPaint(window, &paint);
 }
@@ -561,7 +597,9 @@ void TWin32Backend::FormRealised(TForm& form) {
                 next(*label);
         next(*stop);
     }
-    if (!stops.empty()) SetFocus(state_->windows[stops.front()]);
+    // Given when the form is first activated: focusing a control of a hidden form would
+    // activate the form before it is shown.
+    if (!stops.empty()) state_->focusOf[window] = state_->windows[stops.front()];
     state_->QueueFlush();
 }
 
@@ -588,6 +626,7 @@ void TWin32Backend::FormDestroyed(TForm& form) {
     }
     state_->forms.erase(it);
     state_->toActivate.erase(&form);
+    state_->focusOf.erase(window);
     DestroyWindow(window);
 }
 

@@ -5,7 +5,7 @@
 # the clipboard (read back as the BMP Wine offers for CF_DIB); Ctrl+S and the save dialog write
 # the export's bytes; F8 plays the motion and Escape stops it; Escape closes the window.
 # With client-area animation turned off in the system's settings, F8 shows the still picture at
-# once.
+# once. The focus stays on its control while another window is active.
 # usage: transform-window.sh PROGRAM.exe LINUX-EXPORT-TOOL WINE-PREFIX MOTION-SETTING.exe
 set -euo pipefail
 program=$1 reference=$2 motion_setting=$4
@@ -50,6 +50,15 @@ echo "Ctrl+S: the saved file is the export's, byte for byte"
 activate_control_panel
 plays_and_stops "$work/rotation.png"
 echo "F8: the motion played (SetTimer) and ended on the picture; Escape stopped it at once"
+
+# Back in the Transform window, the focus is on the control that had it: the button after the
+# matrix, Transpose, which Space presses.
+give_keys_to "$transform"
+sleep 0.5
+xdotool key space
+"$reference" --matrix "0 -1 0; 1 0 0; 0 0 1" "$work/transposed.png"
+same_picture "$work/transposed.png" "Space after coming back to the Transform window"
+echo "coming back: the focus was still on Transpose, and Space pressed it"
 
 escape_closes_transform
 echo "Escape: the Transform window closed, the program runs on"
