@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a Windows program under Wine, quietly and in the project's own prefix (made on first use):
-# wine-run.sh PROGRAM.exe ARGS...
+# wine-run.sh PROGRAM.exe ARGS...   (wine-run.sh --make-prefix only makes the prefix)
 # WINEPREFIX may name another prefix. The first caller makes the prefix; others wait for it.
 # LT_WINE_ARCH=i686 runs a 32-bit program (in build/wine-prefix-win32, or LT_WINE_PREFIX_32).
 set -euo pipefail
@@ -23,4 +23,5 @@ mkdir -p "$(dirname "$WINEPREFIX")"
     wineserver -w
   fi
 ) 9>"$WINEPREFIX.lock"
+[ "${1:-}" = --make-prefix ] && exit 0
 exec "$loader" "$@"

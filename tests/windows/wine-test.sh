@@ -17,3 +17,6 @@ fail() {
   echo "FAIL: $*"
   exit 1
 }
+# The prefix is made before anything is waited for: on a busy machine making one takes longer
+# than a test waits for a window.
+"${run[@]}" --make-prefix || fail "the Wine prefix could not be made"
