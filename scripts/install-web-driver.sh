@@ -2,8 +2,10 @@
 # Installs what drives and audits the page in its tests, puppeteer-core, axe-core and Lighthouse
 # 12, exactly as tests/web/package-lock.json pins them (npm ci checks every package's integrity;
 # no install scripts run), into build/web-driver. Skipped while the lock file is unchanged.
-# package.json's overrides pin two packages that Lighthouse's trace engine asks for as "latest",
-# which npm ci cannot otherwise hold to the lock.
+# Lighthouse's trace engine asks for two packages as "latest": the lock records the versions it
+# holds instead, so that npm ci stays with the lock without looking up what "latest" is now. (An
+# override in package.json would do the same, but Debian 13's npm fails on any override of a
+# dependency asked for by a tag.)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 driver=build/web-driver
