@@ -1,5 +1,5 @@
 // The control panel as designed.
-#include "ControlPanel.h"
+#include "app/ControlPanel.h"
 
 TControl_Panel* Control_Panel = nullptr;
 

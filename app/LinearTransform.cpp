@@ -1,11 +1,12 @@
-#include "LinearTransform.h"
+#include "app/LinearTransform.h"
 
-#include "ControlPanel.h"
-#include "PictureDescription.h"
-#include "PictureGrab.h"
-#include "PictureMenu.h"
-#include "StartupTrace.h"
-#include "TransformPlayer.h"
+#include "app/ControlPanel.h"
+#include "app/PictureGrab.h"
+#include "app/PictureMenu.h"
+#include "app/ScenePicture.h"
+#include "app/TransformPlayer.h"
+#include "app/text/PictureDescription.h"
+#include "forms/StartupTrace.h"
 
 bool OpenTransformAtStart = false;
 
@@ -16,6 +17,7 @@ void StartLinearTransform(TApplication& app) {
     StartupStep("both windows made");
     if (!Draw2D) return;
     Draw2D->Image1->Describe = [] { return Draw2D ? DescribePicture(*Draw2D) : ""; };
+    FollowCurrentSceneInPicture();
     // The design's windows stay as they are; what lies beyond them is reached from the picture.
     if (!app.Backend().HasDialogControls()) return;
     TPopupMenu& menu = AttachPictureMenu();

@@ -1,7 +1,7 @@
 #pragma once
 // The program's start: the design's two windows, and where the platform shows them, the picture's
 // context menu and the Transform window.
-#include "ControlPanel.h"
+#include "forms/Application.h"
 
 // Set from the command line (--explore): the Transform window opens at start.
 extern bool OpenTransformAtStart;

@@ -1,6 +1,6 @@
-#include "MotionFrames.h"
+#include "app/MotionFrames.h"
 
-#include "ControlPanel.h"
+#include "app/ScenePicture.h"
 
 #include <algorithm>
 
@@ -18,31 +18,17 @@ void TMotionFrames::Draw(TMotionTime t) {
     }
     TBitmap& picture = *Draw2D->Image1->Picture->Bitmap();
     TCanvas& canvas = *picture.Canvas();
-    const bool untouched = kept_ && picture.Bytes().size() == backdrop_.size() &&
-                           Draw2D->Drawn.items == lastFrame_.items;
+    const bool untouched =
+        kept_ && backdrop_.Fits(picture) && Draw2D->Drawn.items == lastFrame_.items;
     if (!untouched) {
         ClearPictureAsAtStart();
         DrawBackdrop(scene_);
-        backdrop_ = picture.Bytes();
-        pen_ = *canvas.Pen;
-        brush_ = *canvas.Brush;
-        font_ = *canvas.Font;
-        penPos_ = canvas.PenPos();
-        record_ = Draw2D->Drawn;
+        backdrop_.Keep(*Draw2D);
         kept_ = true;
     } else {
-        const std::size_t rowBytes = picture.RowBytes();
         // A triangle wholly off the picture covered nothing of it.
-        for (std::int64_t y = top_; left_ <= right_ && y <= bottom_; ++y) {
-            const std::size_t from = std::size_t(y) * rowBytes + std::size_t(left_) * 3;
-            std::copy_n(backdrop_.begin() + std::ptrdiff_t(from),
-                        std::size_t(right_ - left_ + 1) * 3, picture.Data() + from);
-        }
-        *canvas.Pen = pen_;
-        *canvas.Brush = brush_;
-        *canvas.Font = font_;
-        canvas.MoveTo(penPos_.X, penPos_.Y);
-        Draw2D->Drawn = record_;
+        backdrop_.RestoreBox(picture, left_, top_, right_, bottom_);
+        backdrop_.RestoreState(*Draw2D);
     }
     DrawImage(motion_.At(t));
     // A pen w pixels wide covers blocks reaching w - 1 pixels up and left of the line's pixels.

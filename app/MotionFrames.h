@@ -4,13 +4,12 @@
 // the part of it the last moving triangle covered, and draws the moving triangle over it. Each
 // frame is the very picture a fresh press of that frame's scene (SceneAtTime) makes. With overlays
 // shown, which move with the image and lie under the backdrop, each frame is drawn whole.
-#include "Canvas.h"
-#include "PictureRecord.h"
-#include "TransformMotion.h"
+#include "app/KeptPicture.h"
+#include "app/scene/TransformMotion.h"
+#include "plot/PictureRecord.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class TMotionFrames {
 public:
@@ -26,12 +25,7 @@ private:
     TSceneMotion motion_;
     TScene scene_; // with the motion's window, fit worked out
     bool kept_ = false;
-    std::vector<std::uint8_t> backdrop_;
-    TPen pen_;
-    TBrush brush_;
-    TFont font_;
-    TPoint penPos_{};
-    TPictureRecord record_;
+    TKeptPicture backdrop_;
     // Where the last frame's triangle lies (pixels, inclusive), and what that frame recorded:
     // while the picture still records just that, nothing else has drawn on it since.
     std::int64_t left_ = 0, top_ = 0, right_ = -1, bottom_ = -1;

@@ -1,11 +1,10 @@
-#include "PictureGrab.h"
+#include "app/PictureGrab.h"
 
-#include "ControlPanel.h"
-#include "DoubleText.h"
-#include "PictureHandles.h"
-#include "SceneHistory.h"
-#include "TransformPlayer.h"
-#include "TransformWindow.h"
+#include "app/ScenePicture.h"
+#include "app/TransformPlayer.h"
+#include "app/scene/CurrentScene.h"
+#include "app/scene/DoubleText.h"
+#include "app/scene/PictureHandles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,11 +94,9 @@ void Follow(TDrag& drag, TShiftState shift, int x, int y) {
     ShowNote(HandleName(drag.handle), to.x, to.y, drag.map);
 }
 
-// The scene becomes the current one, one step to undo, with the Transform window following.
-void Commit(const TScene& before, const TScene& next, const void* group = nullptr) {
-    RecordSceneChange(before, next, group);
-    Scene = next;
-    if (TransformWindow && TransformWindow->Visible()) TransformWindow->LoadScene();
+// The scene becomes the current one, one step to undo; the picture already shows it.
+void Commit(const TScene& next, const void* group = nullptr) {
+    Scene.Change(next, nullptr, group);
 }
 
 void MouseDown(TMouseButton button, TShiftState, int x, int y) {
@@ -152,7 +149,7 @@ void MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     grab.drag.reset();
     Picture().SetNote("", 0, 0);
     Picture().SetCursor(HandleAt(OfferedSpots(), x, y) ? TCursor::crHandPoint : TCursor::crDefault);
-    Commit(drag.start, drag.lastGood);
+    Commit(drag.lastGood);
     // Reported once, as Draw's faults are; the last good position stays.
     if (!drag.fault.empty()) throw std::runtime_error(drag.fault);
 }
@@ -174,7 +171,7 @@ void MouseWheel(TShiftState, int delta, int x, int y) {
         DrawSceneAfresh(before);
         throw;
     }
-    Commit(before, next);
+    Commit(next);
 }
 
 // Tab goes through the handles, the arrows move the one held by a snap step, Escape lets it go.
@@ -246,7 +243,7 @@ bool KeyDown(const std::string& key) {
         DrawSceneAfresh(before);
         throw;
     }
-    Commit(before, *next, &grab);
+    Commit(*next, &grab);
     // Held still, where it now is.
     for (const THandleSpot& moved : OfferedSpots())
         if (moved.handle == spot.handle) {

@@ -1,12 +1,11 @@
-#include "PictureMenu.h"
+#include "app/PictureMenu.h"
 
-#include "ControlPanel.h"
-#include "Menus.h"
-#include "PngFile.h"
-#include "SceneHistory.h"
-#include "ShowList.h"
-#include "TransformPlayer.h"
-#include "TransformWindow.h"
+#include "app/ControlPanel.h"
+#include "app/TransformWindow.h"
+#include "app/scene/CurrentScene.h"
+#include "app/text/ShowList.h"
+#include "forms/Menus.h"
+#include "graphics/PngFile.h"
 
 #include <stdexcept>
 
@@ -25,12 +24,12 @@ TPopupMenu& AttachPictureMenu() {
 
 void AttachUndoMenu(TPopupMenu& menu) {
     // A new program starts with nothing to undo.
-    SceneHistory.Clear();
-    menu.Add("&Undo", "Ctrl+Z", [](TObject*) { UndoScene(); })->EnabledWhen = [] {
-        return SceneHistory.CanUndo();
+    Scene.History().Clear();
+    menu.Add("&Undo", "Ctrl+Z", [](TObject*) { Scene.Undo(); })->EnabledWhen = [] {
+        return Scene.CanUndo();
     };
-    TMenuItem* redo = menu.Add("&Redo", "Ctrl+Shift+Z", [](TObject*) { RedoScene(); });
-    redo->EnabledWhen = [] { return SceneHistory.CanRedo(); };
+    TMenuItem* redo = menu.Add("&Redo", "Ctrl+Shift+Z", [](TObject*) { Scene.Redo(); });
+    redo->EnabledWhen = [] { return Scene.CanRedo(); };
     // Windows' own redo key too.
     redo->AlsoShortCut = "Ctrl+Y";
 }
@@ -40,20 +39,16 @@ void AttachShowMenu(TPopupMenu& menu) {
     for (const TOverlayName& n : OverlayNames()) {
         const unsigned overlay = n.overlay;
         TMenuItem* item = show->Add(
-            n.caption, [overlay](TObject*) { ShowOverlay(overlay, !(Scene.show & overlay)); });
+            n.caption, [overlay](TObject*) { ShowOverlay(overlay, !(Scene->show & overlay)); });
         item->CheckItem = true;
-        item->Checked = [overlay] { return (Scene.show & overlay) != 0; };
+        item->Checked = [overlay] { return (Scene->show & overlay) != 0; };
     }
 }
 
 void ShowOverlay(unsigned overlay, bool shown) {
-    StopTransformPlay();
     TScene scene = Scene;
-    scene.show = shown ? Scene.show | overlay : Scene.show & ~overlay;
-    RecordSceneChange(Scene, scene);
-    Scene = scene;
-    if (TransformWindow && TransformWindow->Visible()) TransformWindow->LoadScene();
-    DrawSceneAfresh();
+    scene.show = shown ? Scene->show | overlay : Scene->show & ~overlay;
+    Scene.Change(scene);
 }
 
 void ShowTransformWindow() {

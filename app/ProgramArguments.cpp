@@ -1,7 +1,8 @@
-#include "ProgramArguments.h"
+#include "app/ProgramArguments.h"
 
-#include "LinearTransform.h"
-#include "SceneOptions.h"
+#include "app/LinearTransform.h"
+#include "app/scene/CurrentScene.h"
+#include "app/text/SceneOptions.h"
 
 #include <cstdio>
 #include <string>

@@ -1,11 +1,14 @@
-#include "TransformPlayer.h"
+#include "app/TransformPlayer.h"
+#include "app/scene/CurrentScene.h"
 
-#include "ControlPanel.h"
-#include "Menus.h"
-#include "MotionFrames.h"
-#include "PictureDescription.h"
-#include "Timer.h"
-#include "TransformMotion.h"
+#include "app/ControlPanel.h"
+#include "app/MotionFrames.h"
+#include "app/SceneListener.h"
+#include "app/ScenePicture.h"
+#include "app/scene/TransformMotion.h"
+#include "app/text/PictureDescription.h"
+#include "forms/Menus.h"
+#include "forms/Timer.h"
 
 #include <algorithm>
 #include <optional>
@@ -70,6 +73,11 @@ void AttachTransformPlayer(TPopupMenu& menu) {
     menu.Add("Show the transform &moving", "F8", [](TObject*) { PlayTransform(); });
     play.stopItem = menu.Add("St&op the motion", "Esc", [](TObject*) { StopTransformPlay(); });
     play.stopItem->Enabled = false;
+    // Any change of the scene ends a play; the picture then shows the new scene.
+    new TSceneListener(&play, [&play](const TScene&, const void*) {
+        play.ending.clear();
+        if (play.timer->Enabled()) Finish(play, "");
+    });
 
     TButton& draw = *Control_Panel->Button1;
     draw.OnClick = [press = draw.OnClick](TObject* sender) {

@@ -1,14 +1,13 @@
-#include "TransformWindow.h"
+#include "app/TransformWindow.h"
 
-#include "ControlPanel.h"
-#include "MatrixFactsText.h"
-#include "SceneHistory.h"
-#include "SceneOptions.h"
-#include "ShowList.h"
-#include "Steps.h"
-#include "TransformExamples.h"
-#include "TransformMotion.h"
-#include "TransformPlayer.h"
+#include "app/TransformPlayer.h"
+#include "app/scene/CurrentScene.h"
+#include "app/scene/Steps.h"
+#include "app/scene/TransformExamples.h"
+#include "app/scene/TransformMotion.h"
+#include "app/text/MatrixFactsText.h"
+#include "app/text/SceneOptions.h"
+#include "app/text/ShowList.h"
 
 #include <cmath>
 
@@ -78,7 +77,7 @@ void TTransformWindow::LoadScene() {
     ShowFields(FieldsOf(Scene));
     for (int i = 0; i < kSceneFieldCount; ++i)
         Field(i)->SetProblem("");
-    StepsEdit->SetText(StepLines(Scene.steps));
+    StepsEdit->SetText(StepLines(Scene->steps));
     StepsEdit->SetProblem("");
     MessageLabel->SetCaption("");
     ShowScene(Scene);
@@ -103,12 +102,9 @@ void TTransformWindow::ApplyFields() {
     // A matrix typed over a product of steps is a matrix of its own.
     if (!chosenSteps_.empty())
         scene.steps = chosenSteps_;
-    else if (dropSteps_ || !(scene.matrix == Scene.matrix))
+    else if (dropSteps_ || !(scene.matrix == Scene->matrix))
         scene.steps.clear();
-    RecordSceneChange(Scene, scene, changeGroup_);
-    Scene = scene;
-    ShowScene(scene);
-    DrawSceneAfresh();
+    Scene.Change(scene, this, changeGroup_);
 }
 
 void TTransformWindow::FieldChanged(TObject* Sender) {
@@ -143,9 +139,7 @@ void TTransformWindow::StepsChanged(TObject*) {
         MessageLabel->SetCaption("");
         TScene scene = Scene;
         scene.steps.clear();
-        RecordSceneChange(Scene, scene, StepsEdit);
-        Scene = scene;
-        ShowScene(Scene);
+        Scene.Change(scene, this, StepsEdit);
         return;
     }
     std::vector<TStep> steps;
@@ -233,16 +227,24 @@ void TTransformWindow::Reset(TObject*) {
 }
 
 void TTransformWindow::ShowUndoState() {
-    UndoButton->SetEnabled(SceneHistory.CanUndo());
-    RedoButton->SetEnabled(SceneHistory.CanRedo());
+    UndoButton->SetEnabled(Scene.CanUndo());
+    RedoButton->SetEnabled(Scene.CanRedo());
 }
 
 void TTransformWindow::UndoClicked(TObject*) {
-    UndoScene();
+    Scene.Undo();
 }
 
 void TTransformWindow::RedoClicked(TObject*) {
-    RedoScene();
+    Scene.Redo();
+}
+
+void TTransformWindow::SceneChanged(const TScene& scene, const void* source) {
+    // Its own change leaves the fields as typed.
+    if (source == this)
+        ShowScene(scene);
+    else if (Visible())
+        LoadScene();
 }
 
 void TTransformWindow::CloseClicked(TObject*) {

@@ -4,8 +4,8 @@
 // address. Every change that makes
 // a valid scene redraws the picture at once; a bad field is marked and named, and the picture
 // stays as it was.
-#include "Application.h"
-#include "SceneFields.h"
+#include "app/text/SceneFields.h"
+#include "forms/Application.h"
 
 #include <array>
 
@@ -64,6 +64,8 @@ public:
     void UndoClicked(TObject* Sender);
     void RedoClicked(TObject* Sender);
     void CloseClicked(TObject* Sender);
+    // The current scene changed; source asked for it.
+    void SceneChanged(const TScene& scene, const void* source);
 
 private:
     TEdit* Field(int index) const;

@@ -1,8 +1,9 @@
 // The Transform window's layout: beside the drawing window, which ends at column 728.
-#include "ShowList.h"
-#include "TransformExamples.h"
-#include "TransformPlayer.h"
-#include "TransformWindow.h"
+#include "app/SceneListener.h"
+#include "app/TransformPlayer.h"
+#include "app/TransformWindow.h"
+#include "app/scene/TransformExamples.h"
+#include "app/text/ShowList.h"
 
 TTransformWindow* TransformWindow = nullptr;
 std::string PageAddressBase = "index.html";
@@ -47,6 +48,8 @@ TTransformWindow::TTransformWindow() {
     SetCaption("Transform");
     AddressBase = PageAddressBase;
     SetVisible(false);
+    new TSceneListener(
+        this, [this](const TScene& scene, const void* source) { SceneChanged(scene, source); });
     int tab = 0;
 
     // The matrix: rows for x, y and 1, columns for x', y' and w'.

@@ -1,12 +1,14 @@
 // The program as a web page's module: the forms model on the web backend, driven by the page's
 // script (web/app.js) through these bindings. The scene may come from the page's address.
-#include "LinearTransform.h"
-#include "PageAddress.h"
-#include "PictureMenu.h"
-#include "PngFile.h"
-#include "SceneFields.h"
-#include "TransformWindow.h"
-#include "WebBackend.h"
+#include "app/ControlPanel.h"
+#include "app/LinearTransform.h"
+#include "app/PictureMenu.h"
+#include "app/TransformWindow.h"
+#include "app/scene/CurrentScene.h"
+#include "app/text/PageAddress.h"
+#include "app/text/SceneFields.h"
+#include "forms/web/WebBackend.h"
+#include "graphics/PngFile.h"
 
 #include <cstdint>
 #include <emscripten/bind.h>

@@ -1,8 +1,8 @@
 // linear-transform.exe: the control panel and the drawing window as native Windows windows.
-#include "LinearTransform.h"
-#include "ProgramArguments.h"
-#include "Win32Backend.h"
-#include "X87Precision.h"
+#include "app/LinearTransform.h"
+#include "app/ProgramArguments.h"
+#include "forms/win32/Win32Backend.h"
+#include "numeric/X87Precision.h"
 
 #include <windows.h>
 

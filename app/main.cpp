@@ -1,7 +1,7 @@
 // linear-transform: the control panel and the drawing window, as real windows (Qt).
-#include "LinearTransform.h"
-#include "ProgramArguments.h"
-#include "QtBackend.h"
+#include "app/LinearTransform.h"
+#include "app/ProgramArguments.h"
+#include "forms/qt/QtBackend.h"
 
 #include <cstdio>
 #include <string>

@@ -1,10 +1,12 @@
 // Speed of the picture: the Draw handler, a live redraw from the Transform window, its parts, the
 // extremes of line clipping, the peer library drawing the same scene, and the PNG export.
-#include "DrawnProgram.h"
-#include "MotionFrames.h"
-#include "Overlays.h"
-#include "PngFile.h"
-#include "TransformWindow.h"
+#include "app/ControlPanel.h"
+#include "app/MotionFrames.h"
+#include "app/TransformWindow.h"
+#include "app/scene/CurrentScene.h"
+#include "bench/DrawnProgram.h"
+#include "graphics/PngFile.h"
+#include "plot/Overlays.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,8 +28,8 @@ BENCHMARK(BM_DrawPress);
 // BM_DrawPress sets the bar (at most 3 times as long).
 void TimeShowAllPresses(benchmark::State& state, TWorldWindow window) {
     const TScene kept = Scene;
-    Scene.show = kShowAll;
-    Scene.window = window;
+    Scene.Setup().show = kShowAll;
+    Scene.Setup().window = window;
     TimeDrawPresses(state);
     Scene = kept;
 }

@@ -1,6 +1,7 @@
 #pragma once
-#include "HeadlessBackend.h"
-#include "LinearTransform.h"
+#include "app/ControlPanel.h"
+#include "app/LinearTransform.h"
+#include "forms/HeadlessBackend.h"
 
 #include <benchmark/benchmark.h>
 

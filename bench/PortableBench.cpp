@@ -1,6 +1,6 @@
 // The whole Draw press computed with the MPFR emulation of extended arithmetic, as on CPUs
 // without the x87.
-#include "DrawnProgram.h"
+#include "bench/DrawnProgram.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The application object: creates forms, keeps the main-window rule, and runs every event handler
 // under the one exception guard, which reports a fault and lets the program go on.
-#include "Form.h"
+#include "forms/Form.h"
 
 #include <functional>
 #include <memory>

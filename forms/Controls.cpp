@@ -1,6 +1,6 @@
-#include "Controls.h"
+#include "forms/Controls.h"
 
-#include "Form.h"
+#include "forms/Form.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "Form.h"
+#include "forms/Form.h"
 
-#include "Application.h"
-#include "Menus.h"
+#include "forms/Application.h"
+#include "forms/Menus.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 // A top-level window. Width and Height are the outer size, frame included; the client area is the
 // outer size less the frame of the machine the forms were designed on.
-#include "Color.h"
-#include "Controls.h"
-#include "StdCtrls.h"
+#include "forms/Controls.h"
+#include "forms/StdCtrls.h"
+#include "graphics/Color.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Shows nothing: forms keep their own state, and this records what a screen would have shown.
-#include "Application.h"
-#include "Bitmap.h"
-#include "Timer.h"
+#include "forms/Application.h"
+#include "forms/Timer.h"
+#include "graphics/Bitmap.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "Menus.h"
+#include "forms/Menus.h"
 
-#include "Application.h"
+#include "forms/Application.h"
 
 void TMenuItem::Click() {
     if (!IsEnabled()) return;

@@ -2,7 +2,7 @@
 // Context menus: items with a caption ("&Copy picture": Alt+C's letter underlined), a shortcut
 // ("Ctrl+C", as Qt writes key sequences), an enabled state and a click event. An item may be a
 // check item (shown ticked while Checked), or a submenu of items of its own.
-#include "Controls.h"
+#include "forms/Controls.h"
 
 #include <functional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "StartupTrace.h"
+#include "forms/StartupTrace.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "StdCtrls.h"
+#include "forms/StdCtrls.h"
 
-#include "Application.h"
+#include "forms/Application.h"
 
 void TButton::Click() {
     TApplication::Current().HandleEvent([this] {

@@ -1,9 +1,9 @@
 #pragma once
 // The standard controls the program's forms are made of.
-#include "Bitmap.h"
-#include "Canvas.h"
-#include "Controls.h"
-#include "PointerInput.h"
+#include "forms/Controls.h"
+#include "forms/PointerInput.h"
+#include "graphics/Bitmap.h"
+#include "graphics/Canvas.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,7 @@
 #pragma once
 // A timer: while enabled, the backend raises OnTimer about every Interval milliseconds (on the
 // page at each of the display's frames), one tick at a time, under the application's guard.
-#include "Controls.h"
+#include "forms/Controls.h"
 
 class TTimer : public TComponent {
 public:

@@ -1,8 +1,8 @@
 // Drives the canvas with any int32 coordinates, any text, polygons, and pens of width 1 and 2.
-#include "Canvas.h"
-#include "FuzzInput.h"
+#include "fuzz/FuzzInput.h"
+#include "graphics/Canvas.h"
 
-#include "Bitmap.h"
+#include "graphics/Bitmap.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // The only exception a drawing operation may raise is the floating-point fault, with one of its
 // three messages; anything else stops the fuzzer.
-#include "FloatFault.h"
+#include "numeric/FloatFault.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -2,14 +2,16 @@
 // play draws quickly (over a kept backdrop, after another frame) is the fresh press's picture of
 // that frame's scene, or both fault alike. The frame's matrix is finite or faults as Draw does,
 // and the ends are exact.
-#include "ControlPanel.h"
-#include "FloatFault.h"
-#include "HeadlessBackend.h"
-#include "LinearTransform.h"
-#include "MotionFrames.h"
-#include "SceneOptions.h"
-#include "SceneOracle.h"
-#include "TransformMotion.h"
+#include "app/LinearTransform.h"
+#include "app/MotionFrames.h"
+#include "app/ScenePicture.h"
+#include "app/scene/CurrentScene.h"
+#include "app/scene/TransformMotion.h"
+#include "app/text/SceneOptions.h"
+#include "forms/HeadlessBackend.h"
+#include "fuzz/SceneOracle.h"
+#include "numeric/FloatFault.h"
+#include "plot/Graph2d_2005.h"
 
 #include <cmath>
 #include <cstddef>

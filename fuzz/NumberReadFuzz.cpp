@@ -1,6 +1,6 @@
 // The web build's number reader (fast_float) against the standard library's from_chars: the same
 // double, the same end and the same error for every text.
-#include "DoubleText.h"
+#include "app/scene/DoubleText.h"
 
 #include <cmath>
 #include <cstddef>

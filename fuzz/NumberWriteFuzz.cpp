@@ -1,6 +1,6 @@
 // The web build's shortest text ({fmt}'s digits) against the standard library's to_chars, for any
 // double: the same text, and it reads back to the same bits.
-#include "DoubleText.h"
+#include "app/scene/DoubleText.h"
 
 #include <cmath>
 #include <cstddef>

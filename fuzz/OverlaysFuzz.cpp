@@ -1,13 +1,15 @@
 // Every overlay on any scene the command line can give: a press with overlays faults exactly when
 // the same press without them does, with the same fault, and the words it writes are on the
 // picture.
-#include "ControlPanel.h"
-#include "FloatFault.h"
-#include "HeadlessBackend.h"
-#include "LinearTransform.h"
-#include "Overlays.h"
-#include "SceneOptions.h"
-#include "SceneOracle.h"
+#include "app/LinearTransform.h"
+#include "app/ScenePicture.h"
+#include "app/scene/CurrentScene.h"
+#include "app/text/SceneOptions.h"
+#include "forms/HeadlessBackend.h"
+#include "fuzz/SceneOracle.h"
+#include "numeric/FloatFault.h"
+#include "plot/Graph2d_2005.h"
+#include "plot/Overlays.h"
 
 #include <algorithm>
 #include <cstddef>

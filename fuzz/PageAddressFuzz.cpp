@@ -1,8 +1,8 @@
 // The page's address, decoded and read as the page does at start, from any query; an accepted
 // scene written back as the address the page shows reads back the same.
-#include "PageAddress.h"
-#include "SceneFields.h"
-#include "SceneOracle.h"
+#include "app/text/PageAddress.h"
+#include "app/text/SceneFields.h"
+#include "fuzz/SceneOracle.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Drives the drawing window's public operations with arbitrary arguments.
-#include "FaultOracle.h"
-#include "FuzzInput.h"
-#include "Graph2d_2005.h"
-#include "HeadlessBackend.h"
+#include "forms/HeadlessBackend.h"
+#include "fuzz/FaultOracle.h"
+#include "fuzz/FuzzInput.h"
+#include "plot/Graph2d_2005.h"
 
 #include <cstddef>
 #include <cstdint>

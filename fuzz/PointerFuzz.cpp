@@ -1,12 +1,13 @@
 // Any sequence of pointer, wheel and key events on the picture, with undo and redo between them:
 // nothing hangs or leaves the doubles, every fault is reported as Draw's are, and undoing every
 // change gives back the first scene's bits.
-#include "ControlPanel.h"
-#include "FuzzInput.h"
-#include "HeadlessBackend.h"
-#include "LinearTransform.h"
-#include "Overlays.h"
-#include "SceneHistory.h"
+#include "app/ControlPanel.h"
+#include "app/LinearTransform.h"
+#include "app/ScenePicture.h"
+#include "app/scene/CurrentScene.h"
+#include "forms/HeadlessBackend.h"
+#include "fuzz/FuzzInput.h"
+#include "plot/Overlays.h"
 
 #include <cmath>
 #include <cstddef>
@@ -42,8 +43,8 @@ bool SameBits(const TScene& a, const TScene& b) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TFuzzInput in(data, size);
     Scene = DesignScene();
-    Scene.show = in.Byte() % (kShowAll + 1);
-    Scene.fit = in.Byte() % 2;
+    Scene.Setup().show = in.Byte() % (kShowAll + 1);
+    Scene.Setup().fit = in.Byte() % 2;
     THeadlessBackend backend;
     TApplication app(backend);
     StartLinearTransform(app);
@@ -75,10 +76,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             image.UserKeyDown(keys[in.Byte() % 7]);
             break;
         case 6:
-            app.HandleEvent(UndoScene);
+            app.HandleEvent([] { Scene.Undo(); });
             break;
         case 7:
-            app.HandleEvent(RedoScene);
+            app.HandleEvent([] { Scene.Redo(); });
             break;
         default:
             Control_Panel->Button1->Click();
@@ -97,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         });
         if (Draw2D->Image1->Picture->Bitmap()->Bytes() != redrawn) std::abort();
     }
-    while (SceneHistory.CanUndo())
-        app.HandleEvent(UndoScene);
+    while (Scene.CanUndo())
+        app.HandleEvent([] { Scene.Undo(); });
     if (!SameBits(Scene, first)) std::abort();
     return 0;
 }

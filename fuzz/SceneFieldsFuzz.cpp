@@ -1,7 +1,7 @@
 // The Transform window's fields, from any texts: read into a scene or refused with one line
 // naming a field; an accepted scene shown in the fields again reads back the same.
-#include "SceneFields.h"
-#include "SceneOracle.h"
+#include "app/text/SceneFields.h"
+#include "fuzz/SceneOracle.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The scene options as both programs read them, from any arguments; an accepted scene written
 // back as the Transform window's command line reads back the same.
-#include "SceneFields.h"
-#include "SceneOptions.h"
-#include "SceneOracle.h"
+#include "app/text/SceneFields.h"
+#include "app/text/SceneOptions.h"
+#include "fuzz/SceneOracle.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 // What every way into the scene must keep: a refusal is one line, and an accepted scene written
 // back as text (a command line, an address, fields) reads back to the same scene, bit for bit.
-#include "Scene.h"
+#include "app/scene/Scene.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Lists of steps: a refusal is one line; an accepted list written back reads back to the same
 // steps and the very same matrix bits.
-#include "SceneOracle.h"
-#include "Steps.h"
+#include "app/scene/Steps.h"
+#include "fuzz/SceneOracle.h"
 
 #include <cstddef>
 #include <cstdint>

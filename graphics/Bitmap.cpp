@@ -1,6 +1,6 @@
-#include "Bitmap.h"
+#include "graphics/Bitmap.h"
 
-#include "Canvas.h"
+#include "graphics/Canvas.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 #pragma once
 // A 24-bit picture: width * height * 3 bytes, top row first, each pixel red, green, blue.
-#include "Color.h"
+#include "graphics/Color.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,10 +1,10 @@
-#include "Canvas.h"
+#include "graphics/Canvas.h"
 
-#include "Bitmap.h"
-#include "GlyphFont.h"
-#include "LineRaster.h"
-#include "TextPainter.h"
-#include "WideInt.h"
+#include "graphics/Bitmap.h"
+#include "graphics/GlyphFont.h"
+#include "graphics/LineRaster.h"
+#include "graphics/TextPainter.h"
+#include "graphics/WideInt.h"
 
 #include <algorithm>
 #include <cstring>

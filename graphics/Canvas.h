@@ -1,7 +1,7 @@
 #pragma once
 // Drawing on a TBitmap: a pen for lines and outlines, a brush for fills and text boxes, a font for
 // text. Coordinates are int32 pixels anywhere; what falls outside the picture is clipped.
-#include "Color.h"
+#include "graphics/Color.h"
 
 #include <cstdint>
 #include <memory>

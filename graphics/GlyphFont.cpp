@@ -1,4 +1,4 @@
-#include "GlyphFont.h"
+#include "graphics/GlyphFont.h"
 
 std::int64_t TGlyphFont::TextWidth(const std::string& text) const {
     std::int64_t width = 0;

@@ -9,8 +9,8 @@
 // Only the steps whose pixel lies inside the clip box are visited, so the cost grows with the
 // visible pixels (plus a logarithmic search), never with the line's length. All arithmetic is exact
 // for endpoints anywhere in int32.
-#include "MonotoneSearch.h"
-#include "WideInt.h"
+#include "graphics/WideInt.h"
+#include "numeric/MonotoneSearch.h"
 
 #include <algorithm>
 #include <cstdint>

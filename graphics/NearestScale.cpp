@@ -1,4 +1,4 @@
-#include "NearestScale.h"
+#include "graphics/NearestScale.h"
 
 #include <cstring>
 #include <vector>

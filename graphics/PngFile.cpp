@@ -1,7 +1,7 @@
-#include "PngFile.h"
+#include "graphics/PngFile.h"
 
-#include "Bitmap.h"
-#include "WholeFile.h"
+#include "graphics/Bitmap.h"
+#include "graphics/WholeFile.h"
 
 #include <png.h>
 #include <zlib.h>

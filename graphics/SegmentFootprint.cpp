@@ -1,4 +1,4 @@
-#include "SegmentFootprint.h"
+#include "graphics/SegmentFootprint.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,8 @@
 // have drawn with a pen up to 2 wide: its rows, each over the columns the line crosses there, with
 // a margin. What lies farther from the segment is left alone, so that undoing a few lines costs
 // about what drawing them did.
-#include "Bitmap.h"
-#include "Canvas.h"
+#include "graphics/Bitmap.h"
+#include "graphics/Canvas.h"
 
 #include <vector>
 

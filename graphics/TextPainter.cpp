@@ -1,6 +1,6 @@
-#include "TextPainter.h"
+#include "graphics/TextPainter.h"
 
-#include "GlyphFont.h"
+#include "graphics/GlyphFont.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // Painting text: an opaque box in the paper colour, the text's advance width by the font's line
 // height, with the glyphs' ink on it. Short labels are kept as finished images, so that drawing
 // the same label again costs a copy of its rows.
-#include "Color.h"
+#include "graphics/Color.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "WholeFile.h"
+#include "graphics/WholeFile.h"
 
 #include <cerrno>
 #include <cstring>

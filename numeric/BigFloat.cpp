@@ -1,4 +1,4 @@
-#include "BigFloat.h"
+#include "numeric/BigFloat.h"
 
 #include <algorithm>
 #include <utility>

@@ -4,7 +4,7 @@
 // traps are never used. A quiet NaN passes through arithmetic and faults only where it is
 // compared or converted. Written once over the primitives of either extended type, so both
 // types fault alike. Include it after the primitives (X87Extended.h, MpfrExtended.h).
-#include "FloatFault.h"
+#include "numeric/FloatFault.h"
 
 #include <cstdint>
 #include <limits>

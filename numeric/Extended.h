@@ -2,16 +2,16 @@
 // The extended type the plotting layer computes in, chosen at build time: the x87's long double
 // where the hardware has it, the MPFR emulation elsewhere. Both give the same bits.
 #if LT_PORTABLE_EXTENDED
-#include "MpfrExtended.h"
+#include "numeric/MpfrExtended.h"
 using Extended = MpfrExtended;
 #else
-#include "X87Extended.h"
+#include "numeric/X87Extended.h"
 #include <limits>
 using Extended = long double;
 static_assert(std::numeric_limits<Extended>::digits == 64,
               "long double must be the x87 80-bit format; build with LT_PORTABLE_EXTENDED=ON");
 #endif
-#include "CheckedExtended.h"
+#include "numeric/CheckedExtended.h"
 
 namespace ext {
 

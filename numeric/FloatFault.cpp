@@ -1,4 +1,4 @@
-#include "FloatFault.h"
+#include "numeric/FloatFault.h"
 
 const char* EFloatFault::what() const noexcept {
     switch (kind_) {

@@ -1,4 +1,4 @@
-#include "MpfrExtended.h"
+#include "numeric/MpfrExtended.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "X87Precision.h"
+#include "numeric/X87Precision.h"
 
 bool UseX87ExtendedPrecision() {
 #if defined(__i386__) || defined(__x86_64__)

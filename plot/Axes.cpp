@@ -1,10 +1,10 @@
 // Axes with decade-scaled ticks, integer labels and the "*10" exponent note.
-#include "Graph2d_2005.h"
+#include "plot/Graph2d_2005.h"
 
-#include "AxisTicks.h"
-#include "Canvas.h"
-#include "Extended.h"
-#include "TickDrawing.h"
+#include "graphics/Canvas.h"
+#include "numeric/Extended.h"
+#include "plot/AxisTicks.h"
+#include "plot/TickDrawing.h"
 
 #include <algorithm>
 #include <limits>

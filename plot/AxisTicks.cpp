@@ -1,7 +1,7 @@
-#include "AxisTicks.h"
+#include "plot/AxisTicks.h"
 
-#include "Extended.h"
-#include "MonotoneSearch.h"
+#include "numeric/Extended.h"
+#include "numeric/MonotoneSearch.h"
 
 #include <cmath>
 #include <limits>

@@ -1,5 +1,5 @@
 // The drawing window as designed, before start-up sizes, places and captions it.
-#include "Graph2d_2005.h"
+#include "plot/Graph2d_2005.h"
 
 TDraw2D* Draw2D = nullptr;
 

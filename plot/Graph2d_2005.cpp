@@ -1,8 +1,8 @@
 // The picture and the world-to-pixel mapping.
-#include "Graph2d_2005.h"
+#include "plot/Graph2d_2005.h"
 
-#include "Canvas.h"
-#include "Extended.h"
+#include "graphics/Canvas.h"
+#include "numeric/Extended.h"
 
 void TDraw2D::SetPictureSize(std::int32_t W, std::int32_t H) {
     // The bitmap goes first: if it cannot be had, nothing else has changed.

@@ -1,11 +1,11 @@
 #pragma once
 // The drawing window: a picture, a world window mapped onto it, and the plotting operations
 // (segments, triangles, scaled axes, homogeneous transforms) that draw into it.
-#include "Application.h"
-#include "Form.h"
-#include "Homogeneous.h"
-#include "PictureRecord.h"
-#include "StdCtrls.h"
+#include "forms/Application.h"
+#include "forms/Form.h"
+#include "forms/StdCtrls.h"
+#include "plot/Homogeneous.h"
+#include "plot/PictureRecord.h"
 
 #include <cstdint>
 

@@ -14,3 +14,7 @@ struct TMatrix3 {
     const double* operator[](int row) const { return M[row]; }
     bool operator==(const TMatrix3&) const = default;
 };
+
+// r = v . M, in extended precision, each partial sum stored as a double. Raises the faults of
+// that arithmetic. r may be v.
+void PointTimesMatrix(TVector3 v, TMatrix3 M, TVector3& r);

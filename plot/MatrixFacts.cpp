@@ -1,6 +1,6 @@
-#include "MatrixFacts.h"
+#include "plot/MatrixFacts.h"
 
-#include "BigFloat.h"
+#include "numeric/BigFloat.h"
 
 #include <cmath>
 

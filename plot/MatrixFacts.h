@@ -7,7 +7,7 @@
 // Worked out with correctly rounded arithmetic (MPFR) and rounded once to doubles, so every target
 // reads out the same facts; the cases (a zero determinant, a double eigenvalue) are decided
 // exactly.
-#include "Homogeneous.h"
+#include "plot/Homogeneous.h"
 
 #include <optional>
 #include <string>

@@ -1,11 +1,12 @@
 // The overlays, worked out in doubles (no library functions but sqrt, which is correctly rounded,
 // so every target gets the same bits) and clipped to the world window before they are mapped to
 // pixels: whatever M or the window, only what shows is drawn, and nothing leaves the doubles.
-#include "Overlays.h"
+#include "plot/Overlays.h"
 
-#include "AxisTicks.h"
-#include "Canvas.h"
-#include "Extended.h"
+#include "graphics/Canvas.h"
+#include "graphics/CanvasState.h"
+#include "numeric/Extended.h"
+#include "plot/AxisTicks.h"
 
 #include <algorithm>
 #include <array>
@@ -62,29 +63,6 @@ struct TAffine {
     explicit TAffine(const TMatrix3& M)
         : origin{M[2][0], M[2][1]}, row1{M[0][0], M[0][1]}, row2{M[1][0], M[1][1]} {}
     TV2 operator()(TV2 p) const { return origin + p.x * row1 + p.y * row2; }
-};
-
-// Puts the canvas back as the overlays found it.
-class TKeepCanvas {
-public:
-    explicit TKeepCanvas(TCanvas& canvas)
-        : canvas_(canvas), pen_(*canvas.Pen), brush_(*canvas.Brush), font_(*canvas.Font),
-          pos_(canvas.PenPos()) {}
-    ~TKeepCanvas() {
-        *canvas_.Pen = pen_;
-        *canvas_.Brush = brush_;
-        *canvas_.Font = font_;
-        canvas_.MoveTo(pos_.X, pos_.Y);
-    }
-    TKeepCanvas(const TKeepCanvas&) = delete;
-    TKeepCanvas& operator=(const TKeepCanvas&) = delete;
-
-private:
-    TCanvas& canvas_;
-    TPen pen_;
-    TBrush brush_;
-    TFont font_;
-    TPoint pos_;
 };
 
 // The world window, and what is drawn in it.
@@ -347,7 +325,7 @@ TGridSteps GridSteps(const TDraw2D& d) {
 
 void DrawOverlaysUnder(TDraw2D& d, const TMatrix3& M, unsigned show) {
     if (!(show & (kShowGrid | kShowArea))) return;
-    TKeepCanvas keep(*d.Image1->Canvas());
+    TCanvasStateSaver keep(*d.Image1->Canvas());
     TWindowPainter painter(d);
     const TAffine map(M);
     const TGridSteps steps = GridSteps(d);
@@ -372,7 +350,7 @@ void DrawOverlaysUnder(TDraw2D& d, const TMatrix3& M, unsigned show) {
 void DrawStepImages(TDraw2D& d, const std::array<TVector3, 3>& corners,
                     const std::vector<TMatrix3>& products) {
     if (products.empty()) return;
-    TKeepCanvas keep(*d.Image1->Canvas());
+    TCanvasStateSaver keep(*d.Image1->Canvas());
     TWindowPainter painter(d);
     TWordPlacer placer(d);
     painter.Canvas().Pen->Width = 1;
@@ -393,7 +371,7 @@ void DrawStepImages(TDraw2D& d, const std::array<TVector3, 3>& corners,
 void DrawOverlaysOver(TDraw2D& d, const TMatrix3& M, const TMatrixFacts& facts, unsigned show,
                       const TOverlayWords& words) {
     if (!(show & (kShowArea | kShowBasis | kShowEigen | kShowLabels))) return;
-    TKeepCanvas keep(*d.Image1->Canvas());
+    TCanvasStateSaver keep(*d.Image1->Canvas());
     TWindowPainter painter(d);
     TWordPlacer placer(d);
     const TAffine map(M);

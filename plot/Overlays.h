@@ -4,8 +4,8 @@
 // directions M keeps, and the corners' names. They are drawn with the canvas's own operations in
 // the world window the press set, so they are the same pixels on every target, and they leave the
 // canvas's pen, brush, font and position as they found them.
-#include "Graph2d_2005.h"
-#include "MatrixFacts.h"
+#include "plot/Graph2d_2005.h"
+#include "plot/MatrixFacts.h"
 
 #include <array>
 #include <string>

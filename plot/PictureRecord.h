@@ -2,7 +2,7 @@
 // What has been drawn on the picture since it was last cleared, as facts rather than pixels: the
 // world window, the axes with their ticks, the triangles, and the transforms that made them.
 // Drawing the same thing again adds nothing.
-#include "Homogeneous.h"
+#include "plot/Homogeneous.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Segments and triangle outlines between world points, drawn with the caller's pen width.
-#include "Graph2d_2005.h"
+#include "plot/Graph2d_2005.h"
 
-#include "Canvas.h"
+#include "graphics/Canvas.h"
 
 void TDraw2D::Segment(TVector3 P, TVector3 Q, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
     TCanvas* canvas = Image1->Canvas();

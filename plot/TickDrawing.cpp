@@ -1,6 +1,6 @@
-#include "TickDrawing.h"
+#include "plot/TickDrawing.h"
 
-#include "MonotoneSearch.h"
+#include "numeric/MonotoneSearch.h"
 
 namespace {
 

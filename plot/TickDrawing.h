@@ -7,7 +7,7 @@
 //    covers an earlier one), and with it that tick's mark, which the kept ticks repeat.
 // What different ticks draw over each other keeps its order. If mapping some index faults, the
 // ticks before it are drawn and then the very same fault is raised, as a plain loop would do.
-#include "FloatFault.h"
+#include "numeric/FloatFault.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,13 +1,8 @@
-// Row vector times matrix, in extended precision, each partial sum stored as a double.
-#include "Graph2d_2005.h"
-
-#include "Extended.h"
+// The drawing window's transform: its arithmetic is Homogeneous.h's.
+#include "plot/Graph2d_2005.h"
 
 void TDraw2D::PointTimesMatrix(TVector3 v, TMatrix3 M, TVector3& r) {
-    r = {0, 0, 0};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            r[i] = ext::Store(ext::Add(ext::Mul(v[j], M[j][i]), r[i]));
+    ::PointTimesMatrix(v, M, r);
 }
 
 void TDraw2D::TransformTriangle(TVector3 P1, TVector3 P2, TVector3 P3, TMatrix3 M, TVector3& Q1,

@@ -1,9 +1,9 @@
 // Axes drawn with culled ticks against a plain tick loop: the pictures must be identical, and so
 // must the faults.
-#include "AxisTicks.h"
-#include "Extended.h"
-#include "FaultAsserts.h"
-#include "StandaloneDrawing.h"
+#include "numeric/Extended.h"
+#include "plot/AxisTicks.h"
+#include "tests/FaultAsserts.h"
+#include "tests/StandaloneDrawing.h"
 
 #include <gtest/gtest.h>
 

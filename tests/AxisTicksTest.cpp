@@ -1,6 +1,6 @@
-#include "AxisTicks.h"
+#include "plot/AxisTicks.h"
 
-#include "FaultAsserts.h"
+#include "tests/FaultAsserts.h"
 
 #include <gtest/gtest.h>
 

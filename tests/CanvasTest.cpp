@@ -1,8 +1,8 @@
-#include "Canvas.h"
+#include "graphics/Canvas.h"
 
-#include "GlyphFont.h"
-#include "LineRaster.h"
-#include "PictureAsserts.h"
+#include "graphics/GlyphFont.h"
+#include "graphics/LineRaster.h"
+#include "tests/PictureAsserts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The Windows tests' count of the heap in use: every block the program's C++ code and MPFR take
 // from the C runtime, counted as it is handed out and taken back. Walking the runtime's heap
 // instead counts its own caches of freed blocks too, which some Wine versions keep and grow.
-#include "HeapInUse.h"
+#include "tests/HeapInUse.h"
 
 #include <atomic>
 #include <cstdlib>

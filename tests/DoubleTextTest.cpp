@@ -1,6 +1,6 @@
 // The number texts used where the standard library has no floating-point to_chars/from_chars
 // (the web build's) are proven against the standard forms here.
-#include "DoubleText.h"
+#include "app/scene/DoubleText.h"
 
 #include <gtest/gtest.h>
 

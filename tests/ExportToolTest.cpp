@@ -1,5 +1,6 @@
 // The export tool, run as its own process.
-#include "HeadlessProgram.h"
+#include "app/ScenePicture.h"
+#include "tests/HeadlessProgram.h"
 
 #include <gif_lib.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // Extreme arguments: each case draws what it must or raises the right fault, and returns.
-#include "FaultAsserts.h"
-#include "StandaloneDrawing.h"
+#include "tests/FaultAsserts.h"
+#include "tests/StandaloneDrawing.h"
 
 #include <gtest/gtest.h>
 

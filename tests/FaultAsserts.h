@@ -1,5 +1,5 @@
 #pragma once
-#include "FloatFault.h"
+#include "numeric/FloatFault.h"
 
 #include <gtest/gtest.h>
 

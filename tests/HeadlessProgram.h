@@ -1,9 +1,12 @@
 #pragma once
 // The whole program started headlessly, as the export tool starts it.
-#include "HeadlessBackend.h"
-#include "LinearTransform.h"
-#include "SceneHistory.h"
-#include "TransformWindow.h"
+#include "app/ControlPanel.h"
+#include "app/LinearTransform.h"
+#include "app/ScenePicture.h"
+#include "app/TransformWindow.h"
+#include "app/scene/CurrentScene.h"
+#include "app/scene/SceneHistory.h"
+#include "forms/HeadlessBackend.h"
 
 #include <cstdint>
 #include <vector>
@@ -27,7 +30,7 @@ inline std::vector<std::uint8_t> ExportedPicture(const TScene& scene) {
     TControl_Panel* const panel = Control_Panel;
     TDraw2D* const draw = Draw2D;
     TTransformWindow* const transform = TransformWindow;
-    const TSceneHistory history = SceneHistory;
+    const TSceneHistory history = Scene.History();
     Scene = scene;
     std::vector<std::uint8_t> bytes;
     {
@@ -39,6 +42,6 @@ inline std::vector<std::uint8_t> ExportedPicture(const TScene& scene) {
     Control_Panel = panel;
     Draw2D = draw;
     TransformWindow = transform;
-    SceneHistory = history;
+    Scene.History() = history;
     return bytes;
 }

@@ -1,7 +1,7 @@
-#include "LineRaster.h"
+#include "graphics/LineRaster.h"
 
-#include "Canvas.h"
-#include "PictureAsserts.h"
+#include "graphics/Canvas.h"
+#include "tests/PictureAsserts.h"
 
 #include <gtest/gtest.h>
 

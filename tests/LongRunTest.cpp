@@ -1,6 +1,7 @@
 // Ten thousand presses of "Draw": the picture settles after the second, and the heap stops growing.
-#include "HeadlessProgram.h"
-#include "HeapInUse.h"
+#include "app/ScenePicture.h"
+#include "tests/HeadlessProgram.h"
+#include "tests/HeapInUse.h"
 
 #include <gtest/gtest.h>
 

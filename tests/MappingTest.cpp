@@ -1,5 +1,5 @@
-#include "FaultAsserts.h"
-#include "StandaloneDrawing.h"
+#include "tests/FaultAsserts.h"
+#include "tests/StandaloneDrawing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // M's facts: a table of matrices and what the description reads out for them.
-#include "MatrixFacts.h"
-#include "MatrixFactsText.h"
+#include "plot/MatrixFacts.h"
+#include "app/text/MatrixFactsText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The motion's frames as powers of M: turns turn about their centre, slides slide, and maps that
 // no turning reaches go straight, with the reason.
-#include "MotionPath.h"
-#include "TransformMotion.h"
+#include "app/scene/MotionPath.h"
+#include "app/scene/TransformMotion.h"
 
-#include "SceneOptions.h"
+#include "app/text/SceneOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -158,8 +158,8 @@ TEST(MotionPath, EveryFrameOfATurnIsCongruentAndKeepsItsCentre) {
             const TMatrix3 Mt = path.At({double(k), 45});
             TVector3 q[3], centre;
             for (int i = 0; i < 3; ++i)
-                TDraw2D::PointTimesMatrix(corners[i], Mt, q[i]);
-            TDraw2D::PointTimesMatrix(turn.centre, Mt, centre);
+                PointTimesMatrix(corners[i], Mt, q[i]);
+            PointTimesMatrix(turn.centre, Mt, centre);
             EXPECT_NEAR(centre.x, turn.centre.x, 1e-14) << "frame " << k;
             EXPECT_NEAR(centre.y, turn.centre.y, 1e-14) << "frame " << k;
             for (int i = 0; i < 3; ++i) {
@@ -217,7 +217,7 @@ TEST(MotionWindow, WithFitEveryFrameOfATurnIsInsideIt) {
             const TMatrix3 Mt = motion.At({double(k), 1000});
             for (const TVector3& p : {s.A, s.B, s.C}) {
                 TVector3 q;
-                TDraw2D::PointTimesMatrix(p, Mt, q);
+                PointTimesMatrix(p, Mt, q);
                 ASSERT_TRUE(q.x >= w.xmin && q.x <= w.xmax && q.y >= w.ymin && q.y <= w.ymax)
                     << "frame " << k << " of 1000 at (" << q.x << ", " << q.y << ")";
             }

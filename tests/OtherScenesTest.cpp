@@ -1,8 +1,10 @@
 // Other matrices, triangles and windows: the command line's scene options and what Draw makes of
 // them.
-#include "FloatFault.h"
-#include "HeadlessProgram.h"
-#include "SceneOptions.h"
+#include "app/ScenePicture.h"
+#include "app/scene/CurrentScene.h"
+#include "app/text/SceneOptions.h"
+#include "numeric/FloatFault.h"
+#include "tests/HeadlessProgram.h"
 
 #include <gtest/gtest.h>
 

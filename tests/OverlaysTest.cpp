@@ -1,15 +1,16 @@
 // The overlays, each on a scene where a fault would show: names that must not cover each other,
 // a sheared grid, a flattened area, a rotation that keeps no direction; and the list that
 // chooses them.
-#include "Overlays.h"
+#include "plot/Overlays.h"
+#include "app/ScenePicture.h"
 
-#include "Bitmap.h"
-#include "ControlPanel.h"
-#include "FloatFault.h"
-#include "HeadlessProgram.h"
-#include "SceneOptions.h"
-#include "ShellWords.h"
-#include "ShowList.h"
+#include "app/text/SceneOptions.h"
+#include "app/text/ShowList.h"
+#include "graphics/Bitmap.h"
+#include "numeric/FloatFault.h"
+#include "plot/Graph2d_2005.h"
+#include "tests/HeadlessProgram.h"
+#include "tests/ShellWords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The page's address read as browsers decode it, each setting as the desktop program's option.
-#include "PageAddress.h"
+#include "app/text/PageAddress.h"
 
 #include <gtest/gtest.h>
 

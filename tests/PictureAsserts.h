@@ -1,7 +1,7 @@
 #pragma once
 // Small helpers for looking at pictures in tests.
-#include "Bitmap.h"
-#include "Canvas.h"
+#include "graphics/Bitmap.h"
+#include "graphics/Canvas.h"
 
 #include <string>
 #include <vector>

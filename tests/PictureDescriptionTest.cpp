@@ -1,10 +1,11 @@
-#include "PictureDescription.h"
+#include "app/text/PictureDescription.h"
+#include "app/ScenePicture.h"
 
-#include "ControlPanel.h"
-#include "FaultAsserts.h"
-#include "HeadlessProgram.h"
-#include "Overlays.h"
-#include "SceneOptions.h"
+#include "app/text/SceneOptions.h"
+#include "plot/Graph2d_2005.h"
+#include "plot/Overlays.h"
+#include "tests/FaultAsserts.h"
+#include "tests/HeadlessProgram.h"
 
 #include <gtest/gtest.h>
 

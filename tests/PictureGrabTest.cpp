@@ -1,12 +1,14 @@
 // Grabbing the picture: handles, drags, pans, the wheel and the keys, each drop one step to undo,
 // and the picture after it the export of the new scene.
-#include "PictureGrab.h"
-#include "DoubleText.h"
-#include "HeadlessProgram.h"
-#include "Menus.h"
-#include "Overlays.h"
-#include "PictureHandles.h"
-#include "SceneHistory.h"
+#include "app/PictureGrab.h"
+#include "app/ScenePicture.h"
+#include "app/scene/CurrentScene.h"
+#include "app/scene/DoubleText.h"
+#include "app/scene/PictureHandles.h"
+#include "app/scene/SceneHistory.h"
+#include "forms/Menus.h"
+#include "plot/Overlays.h"
+#include "tests/HeadlessProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -64,8 +66,8 @@ TEST_F(PictureGrabTest, DraggingACornerMovesItSnappedAndUndoGivesBackTheBits) {
     const std::vector<std::uint8_t> firstPicture = program->Picture().Bytes();
     // The design's ticks are a unit apart: drops snap to quarters.
     Drag(PixelOf(4, 1), PixelOf(6.3, 2.1));
-    EXPECT_EQ(Scene.B, (TVector3{6.25, 2, 1}));
-    EXPECT_EQ(Scene.matrix, first.matrix); // M stays
+    EXPECT_EQ(Scene->B, (TVector3{6.25, 2, 1}));
+    EXPECT_EQ(Scene->matrix, first.matrix); // M stays
     EXPECT_TRUE(program->backend.reports.empty());
     ExpectPictureIsTheExport();
     EXPECT_EQ(Image().Note(), "");
@@ -74,10 +76,10 @@ TEST_F(PictureGrabTest, DraggingACornerMovesItSnappedAndUndoGivesBackTheBits) {
     // own world point.
     const auto at = PixelOf(1, 4);
     Drag(at, {at.first + 3, at.second});
-    EXPECT_EQ(Scene.C, first.C);
+    EXPECT_EQ(Scene->C, first.C);
     Drag(at, {at.first + 3, at.second}, ssShift);
-    EXPECT_EQ(Scene.C.x, (at.first + 3 - Draw2D->ShiftX) / Draw2D->ScaleX);
-    EXPECT_EQ(Scene.C.y, (Draw2D->ShiftY - at.second) / Draw2D->ScaleY);
+    EXPECT_EQ(Scene->C.x, (at.first + 3 - Draw2D->ShiftX) / Draw2D->ScaleX);
+    EXPECT_EQ(Scene->C.y, (Draw2D->ShiftY - at.second) / Draw2D->ScaleY);
 
     // Each drop is one step: back through all of them to the first bits, and forward again.
     ASSERT_TRUE(Draw2D->PressShortCut("Ctrl+Z"));
@@ -86,7 +88,7 @@ TEST_F(PictureGrabTest, DraggingACornerMovesItSnappedAndUndoGivesBackTheBits) {
     EXPECT_EQ(program->Picture().Bytes(), firstPicture);
     EXPECT_FALSE(Draw2D->PressShortCut("Ctrl+Z"));
     ASSERT_TRUE(Draw2D->PressShortCut("Ctrl+Y"));
-    EXPECT_EQ(Scene.B, (TVector3{6.25, 2, 1}));
+    EXPECT_EQ(Scene->B, (TVector3{6.25, 2, 1}));
     ASSERT_TRUE(Draw2D->PressShortCut("Ctrl+Shift+Z"));
     ExpectPictureIsTheExport();
 }
@@ -98,7 +100,7 @@ TEST_F(PictureGrabTest, DraggingAnImageCornerMakesTheMapThatMovesOnlyIt) {
     // A1 is (5, 6): dropped at (7, 8.5).
     Drag(PixelOf(a1.x, a1.y), PixelOf(7, 8.5));
     TVector3 a, b, c;
-    Draw2D->TransformTriangle(Scene.A, Scene.B, Scene.C, Scene.matrix, a, b, c);
+    Draw2D->TransformTriangle(Scene->A, Scene->B, Scene->C, Scene->matrix, a, b, c);
     // In doubles, to their last bits.
     EXPECT_NEAR(a.x, 7, 1e-14);
     EXPECT_NEAR(a.y, 8.5, 1e-14);
@@ -107,8 +109,8 @@ TEST_F(PictureGrabTest, DraggingAnImageCornerMakesTheMapThatMovesOnlyIt) {
     EXPECT_NEAR(c.x, c1.x, 1e-14);
     EXPECT_NEAR(c.y, c1.y, 1e-14);
     for (int row = 0; row < 3; ++row)
-        EXPECT_EQ(Scene.matrix[row][2], first.matrix[row][2]); // the third column is kept
-    EXPECT_EQ(Scene.A, first.A);
+        EXPECT_EQ(Scene->matrix[row][2], first.matrix[row][2]); // the third column is kept
+    EXPECT_EQ(Scene->A, first.A);
     ExpectPictureIsTheExport();
 }
 
@@ -134,41 +136,41 @@ TEST_F(PictureGrabTest, WhereHandlesOverlapTheImagesWinAndADegenerateTriangleOff
 }
 
 TEST_F(PictureGrabTest, ABasisTipMovesItsRowOfM) {
-    Scene.show = kShowBasis;
+    Scene.Setup().show = kShowBasis;
     DrawSceneAfresh();
-    const TMatrix3 before = Scene.matrix;
+    const TMatrix3 before = Scene->matrix;
     // e1·M is (-2, -1) from the origin's image (5, 6): at (3, 5).
     Drag(PixelOf(3, 5), PixelOf(6, 5));
-    EXPECT_EQ(Scene.matrix[0][0], 1);
-    EXPECT_EQ(Scene.matrix[0][1], -1);
-    EXPECT_EQ(Scene.matrix[1][0], before[1][0]);
-    EXPECT_EQ(Scene.matrix[2][0], before[2][0]);
+    EXPECT_EQ(Scene->matrix[0][0], 1);
+    EXPECT_EQ(Scene->matrix[0][1], -1);
+    EXPECT_EQ(Scene->matrix[1][0], before[1][0]);
+    EXPECT_EQ(Scene->matrix[2][0], before[2][0]);
     ExpectPictureIsTheExport();
 }
 
 TEST_F(PictureGrabTest, EmptySpaceAndTheWheelMoveTheViewAndFitGoesOff) {
-    Scene.fit = true;
+    Scene.Setup().fit = true;
     DrawSceneAfresh();
     const TScene first = Scene;
     const double x0 = Draw2D->XMin, y0 = Draw2D->YMax, scaleX = Draw2D->ScaleX;
     Drag({400, 450}, {350, 480});
-    EXPECT_FALSE(Scene.fit);
-    EXPECT_EQ(Scene.window.xmin, Tidy(x0 + 50 / scaleX));
-    EXPECT_EQ(Scene.window.ymax, Tidy(y0 + 30 / Draw2D->ScaleY));
-    EXPECT_EQ(Scene.A, first.A);
+    EXPECT_FALSE(Scene->fit);
+    EXPECT_EQ(Scene->window.xmin, Tidy(x0 + 50 / scaleX));
+    EXPECT_EQ(Scene->window.ymax, Tidy(y0 + 30 / Draw2D->ScaleY));
+    EXPECT_EQ(Scene->A, first.A);
     ExpectPictureIsTheExport();
 
     // A notch zooms in about the pointer: the world point under it stays.
     const TPictureMapping map = TPictureMapping::Of(*Draw2D);
-    const double wx = map.WorldX(100), width = Scene.window.xmax - Scene.window.xmin;
+    const double wx = map.WorldX(100), width = Scene->window.xmax - Scene->window.xmin;
     Image().UserMouseWheel(0, 120, 100, 300);
-    EXPECT_NEAR(Scene.window.xmax - Scene.window.xmin, width / 1.25, 1e-12);
+    EXPECT_NEAR(Scene->window.xmax - Scene->window.xmin, width / 1.25, 1e-12);
     EXPECT_NEAR(TPictureMapping::Of(*Draw2D).WorldX(100), wx, 1e-12);
     // Half notches add up.
     Image().UserMouseWheel(0, -60, 100, 300);
-    const TWorldWindow zoomed = Scene.window;
+    const TWorldWindow zoomed = Scene->window;
     Image().UserMouseWheel(0, -60, 100, 300);
-    EXPECT_NE(Scene.window, zoomed);
+    EXPECT_NE(Scene->window, zoomed);
     ExpectPictureIsTheExport();
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(Draw2D->PressShortCut("Ctrl+Z"));
@@ -178,19 +180,19 @@ TEST_F(PictureGrabTest, EmptySpaceAndTheWheelMoveTheViewAndFitGoesOff) {
 TEST_F(PictureGrabTest, AFaultWhileDraggingIsReportedOnceOnReleaseAndTheLastGoodSceneKept) {
     // A window a thousandth wide, where C1 lies 200 pixels short of int32's end: panning 300
     // pixels on takes it beyond.
-    Scene.window = {-4287.966894, -4287.965894, -1, 13};
+    Scene.Setup().window = {-4287.966894, -4287.965894, -1, 13};
     DrawSceneAfresh();
     ASSERT_TRUE(program->backend.reports.empty());
     Image().UserMouseDown(TMouseButton::mbLeft, ssLeft, 100, 250);
     Image().UserMouseMove(ssLeft, 200, 250);
-    const TScene good = PanScene(Scene, Scene.window, TPictureMapping::Of(*Draw2D), 100, 0);
+    const TScene good = PanScene(Scene, Scene->window, TPictureMapping::Of(*Draw2D), 100, 0);
     Image().UserMouseMove(ssLeft, 400, 250);
     Image().UserMouseMove(ssLeft, 410, 250);
     EXPECT_TRUE(program->backend.reports.empty());
     Image().UserMouseUp(TMouseButton::mbLeft, 0, 420, 250);
     ASSERT_EQ(program->backend.reports.size(), 1u);
     EXPECT_EQ(program->backend.reports[0], "Invalid floating point operation");
-    EXPECT_EQ(Scene.window, good.window);
+    EXPECT_EQ(Scene->window, good.window);
     ExpectPictureIsTheExport();
 }
 
@@ -226,7 +228,7 @@ TEST_F(PictureGrabTest, EscapeOrAnUndoDuringADragGivesItUp) {
     EXPECT_FALSE(Draw2D->PressShortCut("Ctrl+Z"));
 
     Drag(b, {b.first + 40, b.second}); // one step to undo
-    const auto moved = PixelOf(Scene.B.x, Scene.B.y);
+    const auto moved = PixelOf(Scene->B.x, Scene->B.y);
     Image().UserMouseDown(TMouseButton::mbLeft, ssLeft, moved.first, moved.second);
     Image().UserMouseMove(ssLeft, moved.first, moved.second + 40);
     ASSERT_TRUE(Draw2D->PressShortCut("Ctrl+Z"));
@@ -288,7 +290,7 @@ TEST_F(PictureGrabTest, TheKeyboardGoesThroughTheHandlesAndMovesOneBySnapSteps) 
     ASSERT_TRUE(Image().UserKeyDown("Right"));
     ASSERT_TRUE(Image().UserKeyDown("Right"));
     ASSERT_TRUE(Image().UserKeyDown("Up"));
-    EXPECT_EQ(Scene.A, (TVector3{0.5, 0.25, 1}));
+    EXPECT_EQ(Scene->A, (TVector3{0.5, 0.25, 1}));
     EXPECT_EQ(Image().Describe().rfind("A at (0.5, 0.25). ", 0), 0u) << Image().Describe();
     EXPECT_TRUE(Image().UserKeyDown("Esc"));
     EXPECT_FALSE(Image().UserKeyDown("Right")); // let go

@@ -1,5 +1,7 @@
-#include "FaultAsserts.h"
-#include "HeadlessProgram.h"
+#include "app/ControlPanel.h"
+#include "app/ScenePicture.h"
+#include "tests/FaultAsserts.h"
+#include "tests/HeadlessProgram.h"
 
 #include <gtest/gtest.h>
 

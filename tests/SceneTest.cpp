@@ -1,4 +1,5 @@
-#include "HeadlessProgram.h"
+#include "app/ScenePicture.h"
+#include "tests/HeadlessProgram.h"
 
 #include <gtest/gtest.h>
 

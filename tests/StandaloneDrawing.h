@@ -1,7 +1,7 @@
 #pragma once
 // A drawing window on its own, with a white picture, for tests of its operations.
-#include "Graph2d_2005.h"
-#include "HeadlessBackend.h"
+#include "forms/HeadlessBackend.h"
+#include "plot/Graph2d_2005.h"
 
 struct StandaloneDrawing {
     THeadlessBackend backend;

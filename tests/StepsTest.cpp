@@ -1,9 +1,9 @@
 // M from named steps: each step's matrix, their product in order, the texts, and refusals.
-#include "Steps.h"
-#include "BigFloat.h"
-#include "PageAddress.h"
-#include "SceneFields.h"
-#include "SceneOptions.h"
+#include "app/scene/Steps.h"
+#include "app/text/PageAddress.h"
+#include "app/text/SceneFields.h"
+#include "app/text/SceneOptions.h"
+#include "numeric/BigFloat.h"
 
 #include <gtest/gtest.h>
 

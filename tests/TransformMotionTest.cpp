@@ -1,10 +1,13 @@
 // The motion from the identity to the matrix: its frames, and its play in the drawing window.
-#include "TransformMotion.h"
-#include "HeadlessProgram.h"
-#include "Menus.h"
-#include "MotionFrames.h"
-#include "PictureMenu.h"
-#include "TransformPlayer.h"
+#include "app/scene/TransformMotion.h"
+#include "app/ControlPanel.h"
+#include "app/MotionFrames.h"
+#include "app/PictureMenu.h"
+#include "app/ScenePicture.h"
+#include "app/TransformPlayer.h"
+#include "app/scene/CurrentScene.h"
+#include "forms/Menus.h"
+#include "tests/HeadlessProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -192,7 +195,7 @@ TEST_F(PlayTest, PlaysForAboutOneAndAHalfSecondsAndEndsOnThePress) {
 }
 
 TEST_F(PlayTest, ATurnSaysNothingOfGoingStraightAndTheWindowSaysWhyAFlipDoes) {
-    Scene.matrix = {{{0, 1, 0}, {-1, 0, 0}, {2, 0, 1}}};
+    Scene.Setup().matrix = {{{0, 1, 0}, {-1, 0, 0}, {2, 0, 1}}};
     playItem.Click();
     PlayToTheEnd();
     EXPECT_EQ(Draw2D->Image1->Describe().rfind("played the transform; World window", 0), 0u);

@@ -1,6 +1,7 @@
-#include "ControlPanel.h"
-#include "FaultAsserts.h"
-#include "StandaloneDrawing.h"
+#include "app/scene/Scene.h"
+#include "plot/Graph2d_2005.h"
+#include "tests/FaultAsserts.h"
+#include "tests/StandaloneDrawing.h"
 
 #include <gtest/gtest.h>
 

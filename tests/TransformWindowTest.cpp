@@ -1,15 +1,18 @@
 // The Transform window: fields to scene, the live picture, and the picture's context menu.
-#include "TransformWindow.h"
-#include "HeadlessProgram.h"
-#include "HeapInUse.h"
-#include "LinearTransform.h"
-#include "Menus.h"
-#include "Overlays.h"
-#include "PngFile.h"
-#include "SceneHistory.h"
-#include "SceneOptions.h"
-#include "ShellWords.h"
-#include "TransformExamples.h"
+#include "app/TransformWindow.h"
+#include "app/ControlPanel.h"
+#include "app/LinearTransform.h"
+#include "app/ScenePicture.h"
+#include "app/scene/CurrentScene.h"
+#include "app/scene/SceneHistory.h"
+#include "app/scene/TransformExamples.h"
+#include "app/text/SceneOptions.h"
+#include "forms/Menus.h"
+#include "graphics/PngFile.h"
+#include "plot/Overlays.h"
+#include "tests/HeadlessProgram.h"
+#include "tests/HeapInUse.h"
+#include "tests/ShellWords.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +97,7 @@ TEST_F(TransformWindowTest, EveryValidChangeShowsOnePressOfThatScene) {
     EXPECT_TRUE(program->backend.reports.empty());
     // Draw presses again on the current scene.
     program->PressDraw();
-    EXPECT_EQ(Scene.matrix, WithMatrix(rotation).matrix);
+    EXPECT_EQ(Scene->matrix, WithMatrix(rotation).matrix);
 }
 
 // Each example, chosen from the list, shows the export's picture of its matrix on a fitted window.
@@ -113,7 +116,7 @@ TEST_F(TransformWindowTest, EachExampleDrawsItsMatrixFitted) {
     w.ShowChecks[5]->UserToggled(true); // the steps' triangles, where there are steps
     for (std::size_t i = examples.size(); i-- > 0;) {
         w.ExamplesCombo->UserSelected(int(i));
-        EXPECT_EQ(Scene.steps, examples[i].steps) << examples[i].name;
+        EXPECT_EQ(Scene->steps, examples[i].steps) << examples[i].name;
         if (!examples[i].steps.empty()) {
             EXPECT_NE(w.CommandLineEdit->Text().find("--steps \"" + examples[i].steps + "\""),
                       std::string::npos)
@@ -132,14 +135,14 @@ TEST_F(TransformWindowTest, TransposeFitAndResetAct) {
     EXPECT_EQ(w.MatrixEdits[1]->Text(), "1"); // was row y's first
     EXPECT_EQ(w.MatrixEdits[2]->Text(), "5"); // was row 1's first
     EXPECT_EQ(w.MatrixEdits[6]->Text(), "0");
-    EXPECT_EQ(Scene.matrix[0][2], 5);
+    EXPECT_EQ(Scene->matrix[0][2], 5);
     w.FitCheck->UserToggled(true);
-    EXPECT_TRUE(Scene.fit);
+    EXPECT_TRUE(Scene->fit);
     EXPECT_FALSE(w.WindowEdits[2]->Enabled());
     EXPECT_EQ(w.CommandLineEdit->Text().substr(w.CommandLineEdit->Text().size() - 5), "--fit");
     w.ResetButton->Click();
-    EXPECT_EQ(Scene.matrix, DesignScene().matrix);
-    EXPECT_FALSE(Scene.fit);
+    EXPECT_EQ(Scene->matrix, DesignScene().matrix);
+    EXPECT_FALSE(Scene->fit);
     EXPECT_EQ(Picture(), ExportedPicture(DesignScene()));
 }
 
@@ -190,11 +193,11 @@ TEST_F(TransformWindowTest, FieldsAreReadAsTheCommandLineReadsThem) {
     EXPECT_EQ(w.WindowEdits[0]->Problem(), "x min: \"abc\" is not a number");
     EXPECT_EQ(w.MessageLabel->Caption(), "x min: \"abc\" is not a number");
     EXPECT_EQ(Picture(), before);
-    EXPECT_EQ(Scene.window, DesignScene().window);
+    EXPECT_EQ(Scene->window, DesignScene().window);
     Type(w.WindowEdits[0], "-3");
     EXPECT_EQ(w.WindowEdits[0]->Problem(), "");
     EXPECT_EQ(w.MessageLabel->Caption(), "");
-    EXPECT_EQ(Scene.window.xmin, -3);
+    EXPECT_EQ(Scene->window.xmin, -3);
 }
 
 // What the window shows as a command line and an address gives the same scene back, bit for bit.
@@ -305,7 +308,7 @@ TEST_F(TransformWindowTest, OverlaysFromCheckBoxesAndTheShowSubmenuAgree) {
     program->PressDraw();
     const std::vector<std::uint8_t> plain = Picture();
     w.ShowChecks[0]->UserToggled(true); // corner names
-    EXPECT_EQ(Scene.show, unsigned(kShowLabels));
+    EXPECT_EQ(Scene->show, unsigned(kShowLabels));
     EXPECT_NE(Picture(), plain);
     EXPECT_EQ(Picture(), ExportedPicture(Scene));
     EXPECT_NE(w.CommandLineEdit->Text().find(" --show labels"), std::string::npos);
@@ -316,17 +319,17 @@ TEST_F(TransformWindowTest, OverlaysFromCheckBoxesAndTheShowSubmenuAgree) {
     EXPECT_TRUE(show->Items()[0]->IsChecked());
     EXPECT_FALSE(show->Items()[1]->IsChecked());
     show->Items()[1]->Click(); // the grid, from the menu: the window's box follows
-    EXPECT_EQ(Scene.show, unsigned(kShowLabels | kShowGrid));
+    EXPECT_EQ(Scene->show, unsigned(kShowLabels | kShowGrid));
     EXPECT_TRUE(w.ShowChecks[1]->Checked());
     EXPECT_TRUE(show->Items()[1]->IsChecked());
     show->Items()[0]->Click();
     show->Items()[1]->Click();
-    EXPECT_EQ(Scene.show, 0u);
+    EXPECT_EQ(Scene->show, 0u);
     EXPECT_EQ(Picture(), plain);
     // Typed fields keep the choice.
     w.ShowChecks[4]->UserToggled(true);
     Type(w.MatrixEdits[0], "3");
-    EXPECT_EQ(Scene.show, unsigned(kShowEigen));
+    EXPECT_EQ(Scene->show, unsigned(kShowEigen));
 }
 
 TEST_F(TransformWindowTest, StepsBuildTheMatrixAddAStepAndClearThem) {
@@ -336,7 +339,7 @@ TEST_F(TransformWindowTest, StepsBuildTheMatrixAddAStepAndClearThem) {
     TScene expected;
     ASSERT_EQ(ReadSceneArguments({"--steps", steps}, expected), "");
     EXPECT_EQ(Picture(), ExportedPicture(expected));
-    EXPECT_EQ(Scene.steps, "translate -1 -1; rotate 90; translate 1 1");
+    EXPECT_EQ(Scene->steps, "translate -1 -1; rotate 90; translate 1 1");
     // The product in the matrix's fields, which the steps now make.
     EXPECT_EQ(w.MatrixEdits[6]->Text(), "2");
     EXPECT_TRUE(w.MatrixEdits[6]->ReadOnly());
@@ -362,18 +365,18 @@ TEST_F(TransformWindowTest, StepsBuildTheMatrixAddAStepAndClearThem) {
     w.AddStepCombo->UserSelected(reflect);
     EXPECT_EQ(w.StepsEdit->Text(), steps + "\nreflect x");
     EXPECT_EQ(w.AddStepCombo->ItemIndex(), -1);
-    EXPECT_EQ(Scene.steps, "translate -1 -1; rotate 90; translate 1 1; reflect x");
+    EXPECT_EQ(Scene->steps, "translate -1 -1; rotate 90; translate 1 1; reflect x");
 
     // Clearing leaves the product, to be typed over.
-    const TMatrix3 product = Scene.matrix;
+    const TMatrix3 product = Scene->matrix;
     w.ClearStepsButton->Click();
     EXPECT_EQ(w.StepsEdit->Text(), "");
-    EXPECT_EQ(Scene.steps, "");
-    EXPECT_EQ(Scene.matrix, product);
+    EXPECT_EQ(Scene->steps, "");
+    EXPECT_EQ(Scene->matrix, product);
     EXPECT_FALSE(w.MatrixEdits[6]->ReadOnly());
     EXPECT_NE(w.CommandLineEdit->Text().find("--matrix"), std::string::npos);
     Type(w.MatrixEdits[6], "5");
-    EXPECT_EQ(Scene.matrix[2][0], 5);
+    EXPECT_EQ(Scene->matrix[2][0], 5);
     EXPECT_TRUE(program->backend.reports.empty());
 }
 
@@ -413,9 +416,9 @@ TEST_F(TransformWindowTest, TenThousandEditsLeaveNoHeapGrowthAndTheLastPicture) 
     };
     edits(1000);
     // Each edit is a step to undo: the history grows to its depth, and then stays.
-    for (int i = 0; i < 100 && SceneHistory.UndoSteps() < TSceneHistory::kDepth; ++i)
+    for (int i = 0; i < 100 && Scene.History().UndoSteps() < TSceneHistory::kDepth; ++i)
         edits(100);
-    ASSERT_EQ(SceneHistory.UndoSteps(), TSceneHistory::kDepth);
+    ASSERT_EQ(Scene.History().UndoSteps(), TSceneHistory::kDepth);
     const std::size_t heapBefore = HeapInUse();
     edits(10000);
     Type(w.MatrixEdits[0], "-2");
@@ -441,11 +444,11 @@ TEST_F(TransformWindowTest, UndoTakesBackWholeEditsAndTheFieldsFollow) {
     w.ShowChecks[1]->UserToggled(true);
     EXPECT_TRUE(w.UndoButton->Enabled());
     w.UndoButton->Click();
-    EXPECT_EQ(Scene.show, 0u);
+    EXPECT_EQ(Scene->show, 0u);
     EXPECT_FALSE(w.ShowChecks[1]->Checked());
     w.UndoButton->Click();
     EXPECT_EQ(w.TriangleEdits[0]->Text(), "0");
-    EXPECT_EQ(Scene.matrix[0][0], 35);
+    EXPECT_EQ(Scene->matrix[0][0], 35);
     w.UndoButton->Click();
     EXPECT_EQ(w.MatrixEdits[0]->Text(), "-2");
     EXPECT_EQ(Picture(), first);
@@ -456,5 +459,5 @@ TEST_F(TransformWindowTest, UndoTakesBackWholeEditsAndTheFieldsFollow) {
     w.ResetButton->Click();
     EXPECT_FALSE(w.RedoButton->Enabled());
     w.UndoButton->Click();
-    EXPECT_EQ(Scene.matrix[0][0], 35);
+    EXPECT_EQ(Scene->matrix[0][0], 35);
 }

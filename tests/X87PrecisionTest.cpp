@@ -1,5 +1,5 @@
 // The x87 precision control, as Windows leaves it for a new thread, is raised to 64 bits.
-#include "X87Precision.h"
+#include "numeric/X87Precision.h"
 
 #include <gtest/gtest.h>
 

@@ -3,15 +3,17 @@
 // Runs the program's start-up and its Draw handler N times with no display, then writes the
 // picture the drawing window would show; or one frame of the motion from the identity to the
 // matrix, or the whole motion as an animated GIF.
-#include "ControlPanel.h"
-#include "GifFile.h"
-#include "HeadlessBackend.h"
-#include "LinearTransform.h"
-#include "MotionFrames.h"
-#include "PngFile.h"
-#include "SceneOptions.h"
-#include "TransformMotion.h"
-#include "X87Precision.h"
+#include "app/ControlPanel.h"
+#include "app/LinearTransform.h"
+#include "app/MotionFrames.h"
+#include "app/ScenePicture.h"
+#include "app/scene/CurrentScene.h"
+#include "app/scene/TransformMotion.h"
+#include "app/text/SceneOptions.h"
+#include "forms/HeadlessBackend.h"
+#include "graphics/PngFile.h"
+#include "numeric/X87Precision.h"
+#include "tools/GifFile.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,7 +1,7 @@
-#include "GifFile.h"
+#include "tools/GifFile.h"
 
-#include "Bitmap.h"
-#include "WholeFile.h"
+#include "graphics/Bitmap.h"
+#include "graphics/WholeFile.h"
 
 #include <gif_lib.h>
 

@@ -1,6 +1,6 @@
 // The peer of the export tool: a small cairo program that draws the same scene into a white
 // 500 x 500 picture and writes it as a PNG.
-#include "CairoScene.h"
+#include "bench/peer/CairoScene.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "CairoScene.h"
+#include "bench/peer/CairoScene.h"
 
 #include <string>
 
@@ -6,8 +6,12 @@ namespace {
 
 constexpr double kXMin = -2, kXMax = 9, kYMin = -1, kYMax = 13, kSize = 500;
 
-double ToX(double x) { return (x - kXMin) * kSize / (kXMax - kXMin); }
-double ToY(double y) { return (kYMax - y) * kSize / (kYMax - kYMin); }
+double ToX(double x) {
+    return (x - kXMin) * kSize / (kXMax - kXMin);
+}
+double ToY(double y) {
+    return (kYMax - y) * kSize / (kYMax - kYMin);
+}
 
 void Label(cairo_t* cr, double x, double y, const std::string& text) {
     cairo_font_extents_t font;

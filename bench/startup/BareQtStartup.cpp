@@ -1,5 +1,5 @@
 // The floor: a bare Qt program with the same two windows, ending once both have painted.
-#include "PaintedProbe.h"
+#include "bench/startup/PaintedProbe.h"
 
 #include <QApplication>
 #include <QImage>

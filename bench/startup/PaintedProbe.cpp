@@ -1,4 +1,4 @@
-#include "PaintedProbe.h"
+#include "bench/startup/PaintedProbe.h"
 
 #include <QApplication>
 #include <QEvent>

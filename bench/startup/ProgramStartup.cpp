@@ -1,7 +1,7 @@
 // The program's own start-up, ending once both windows have painted.
-#include "LinearTransform.h"
-#include "PaintedProbe.h"
-#include "QtBackend.h"
+#include "app/LinearTransform.h"
+#include "bench/startup/PaintedProbe.h"
+#include "forms/qt/QtBackend.h"
 
 int main(int argc, char** argv) {
     TQtBackend backend(argc, argv);

@@ -1,8 +1,9 @@
 // The Draw press in wasm, timed with the steady clock: the second and later presses, as
 // BM_DrawPressPortable times them natively. Prints the mean over the best of several rounds.
 //   node linear-transform-web-press.js [PRESSES_PER_ROUND]
-#include "HeadlessBackend.h"
-#include "LinearTransform.h"
+#include "app/ControlPanel.h"
+#include "app/LinearTransform.h"
+#include "forms/HeadlessBackend.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
 // The yardstick for the program's start-up: a bare Win32 program with the same two windows, the
 // same buttons and credit line and a white 500 x 500 client, ending once both have painted.
-#include "PaintedProbe.h"
+#include "bench/windows/PaintedProbe.h"
 
 namespace {
 
@@ -29,25 +29,25 @@ int wmain() {
     QuitOnceWindowsPainted(2);
     HWND panel = Frame(L"Control Panel", 14, 41, 205, 121, CreateSolidBrush(RGB(212, 208, 200)),
                        L"BarePanel");
-    HFONT font = CreateFontW(-10, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0,
-                             0, 0, L"MS Sans Serif");
+    HFONT font = CreateFontW(-10, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0,
+                             0, L"MS Sans Serif");
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     struct Control {
         const wchar_t *kind, *text;
         int x, y, w, h;
     };
-    for (const Control& c : {Control{L"BUTTON", L"Draw", 7, 7, 78, 33},
-                             Control{L"BUTTON", L"Exit", 98, 7, 78, 33},
-                             Control{L"STATIC", L"\u00A9 Graph2d 2005", 27, 53, 90, 15}}) {
+    for (const Control& c :
+         {Control{L"BUTTON", L"Draw", 7, 7, 78, 33}, Control{L"BUTTON", L"Exit", 98, 7, 78, 33},
+          Control{L"STATIC", L"\u00A9 Graph2d 2005", 27, 53, 90, 15}}) {
         HWND child = CreateWindowExW(0, c.kind, c.text, WS_CHILD | WS_VISIBLE, c.x, c.y, c.w, c.h,
                                      panel, nullptr, instance, nullptr);
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     }
     RECT outer{0, 0, 500, 500};
     AdjustWindowRectEx(&outer, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU, FALSE, 0);
-    HWND drawing = Frame(L"Linear Transform", 220, 40, outer.right - outer.left,
-                         outer.bottom - outer.top, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
-                         L"BareDrawing");
+    HWND drawing =
+        Frame(L"Linear Transform", 220, 40, outer.right - outer.left, outer.bottom - outer.top,
+              static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), L"BareDrawing");
     ShowWindow(panel, SW_SHOW);
     ShowWindow(drawing, SW_SHOW);
     MSG message;

@@ -1,8 +1,8 @@
 // The Windows program's own start-up, ending once both windows have painted.
-#include "LinearTransform.h"
-#include "PaintedProbe.h"
-#include "Win32Backend.h"
-#include "X87Precision.h"
+#include "app/LinearTransform.h"
+#include "bench/windows/PaintedProbe.h"
+#include "forms/win32/Win32Backend.h"
+#include "numeric/X87Precision.h"
 
 int wmain() {
     if (!UseX87ExtendedPrecision()) return 1;

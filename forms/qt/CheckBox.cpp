@@ -1,7 +1,7 @@
 // TCheckBox as a QCheckBox.
-#include "QtControls.h"
+#include "forms/qt/QtControls.h"
 
-#include "StdCtrls.h"
+#include "forms/StdCtrls.h"
 
 #include <QCheckBox>
 

@@ -1,7 +1,7 @@
 // The clipboard: a copy of the picture as an image.
-#include "QtControls.h"
+#include "forms/qt/QtControls.h"
 
-#include "Bitmap.h"
+#include "graphics/Bitmap.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // TPopupMenu as a QMenu, built when it opens so that it shows the items as they are now.
-#include "QtControls.h"
+#include "forms/qt/QtControls.h"
 
-#include "Form.h"
-#include "Menus.h"
+#include "forms/Form.h"
+#include "forms/Menus.h"
 
 #include <QMenu>
 

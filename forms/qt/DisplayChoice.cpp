@@ -1,4 +1,4 @@
-#include "DisplayChoice.h"
+#include "forms/qt/DisplayChoice.h"
 
 #include <QByteArray>
 #include <QFileInfo>

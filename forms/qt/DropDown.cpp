@@ -1,7 +1,7 @@
 // TComboBox as a non-editable QComboBox.
-#include "QtControls.h"
+#include "forms/qt/QtControls.h"
 
-#include "StdCtrls.h"
+#include "forms/StdCtrls.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>

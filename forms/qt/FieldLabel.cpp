@@ -1,7 +1,7 @@
 // TLabel as a QLabel. With a buddy its "&" marks the mnemonic, and Qt names the field after it.
-#include "QtControls.h"
+#include "forms/qt/QtControls.h"
 
-#include "StdCtrls.h"
+#include "forms/StdCtrls.h"
 
 #include <QAccessible>
 #include <QLabel>

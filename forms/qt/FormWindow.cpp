@@ -1,9 +1,9 @@
-#include "FormWindow.h"
+#include "forms/qt/FormWindow.h"
 
-#include "Application.h"
-#include "Form.h"
-#include "QtControls.h"
-#include "StartupTrace.h"
+#include "forms/Application.h"
+#include "forms/Form.h"
+#include "forms/StartupTrace.h"
+#include "forms/qt/QtControls.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>

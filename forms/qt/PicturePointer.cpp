@@ -1,8 +1,8 @@
 // The picture's pointer and keys, handed to the model in picture pixels, and what the model shows
 // back: the cursor and a note beside the pointer, over the picture but never in it.
-#include "PictureWidget.h"
+#include "forms/qt/PictureWidget.h"
 
-#include "StdCtrls.h"
+#include "forms/StdCtrls.h"
 
 #include <QKeyEvent>
 #include <QLabel>

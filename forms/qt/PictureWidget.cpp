@@ -1,8 +1,8 @@
-#include "PictureWidget.h"
+#include "forms/qt/PictureWidget.h"
 
-#include "NearestScale.h"
-#include "StartupTrace.h"
-#include "StdCtrls.h"
+#include "forms/StartupTrace.h"
+#include "forms/StdCtrls.h"
+#include "graphics/NearestScale.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,11 +1,11 @@
-#include "QtBackend.h"
+#include "forms/qt/QtBackend.h"
 
-#include "StartupTrace.h"
+#include "forms/StartupTrace.h"
 
-#include "FormWindow.h"
-#include "PictureWidget.h"
-#include "QtControls.h"
-#include "X11Frames.h"
+#include "forms/qt/FormWindow.h"
+#include "forms/qt/PictureWidget.h"
+#include "forms/qt/QtControls.h"
+#include "forms/qt/X11Frames.h"
 
 #include <QApplication>
 #include <QLabel>

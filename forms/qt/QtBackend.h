@@ -1,6 +1,6 @@
 #pragma once
 // Shows the forms as real Qt windows. The only part of the program that knows about Qt.
-#include "Application.h"
+#include "forms/Application.h"
 
 #include <memory>
 
@@ -36,4 +36,4 @@ private:
     std::unique_ptr<State> state_;
 };
 
-#include "DisplayChoice.h"
+#include "forms/qt/DisplayChoice.h"

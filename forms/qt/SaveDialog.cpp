@@ -1,5 +1,5 @@
 // The save dialog: Qt's own, asking before it overwrites, with .png added to a bare name.
-#include "QtControls.h"
+#include "forms/qt/QtControls.h"
 
 #include <QFileDialog>
 

@@ -1,9 +1,9 @@
 // TEdit as a QLineEdit, or with MultiLine a QPlainTextEdit. A bad value is marked by a red frame,
 // and its reason becomes the field's accessible description, which screen readers read with the
 // field.
-#include "QtControls.h"
+#include "forms/qt/QtControls.h"
 
-#include "StdCtrls.h"
+#include "forms/StdCtrls.h"
 
 #include <QAccessible>
 #include <QLineEdit>

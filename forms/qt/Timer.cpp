@@ -1,7 +1,7 @@
 // The forms' timers as QTimers, precise to the millisecond.
-#include "QtControls.h"
+#include "forms/qt/QtControls.h"
 
-#include "Timer.h"
+#include "forms/Timer.h"
 
 #include <QTimer>
 

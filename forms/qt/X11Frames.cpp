@@ -1,4 +1,4 @@
-#include "X11Frames.h"
+#include "forms/qt/X11Frames.h"
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>

@@ -1,7 +1,7 @@
-#include "WebBackend.h"
+#include "forms/web/WebBackend.h"
 
-#include "Menus.h"
-#include "Timer.h"
+#include "forms/Menus.h"
+#include "forms/Timer.h"
 
 #include <algorithm>
 #include <utility>

@@ -2,7 +2,7 @@
 // Shows the forms in a web page. The page's script draws what View() describes after start-up and
 // after every event, and hands the user's clicks and closes back; the browser runs the event loop.
 // Plain C++: the bindings to JavaScript live in WebBindings.cpp.
-#include "Application.h"
+#include "forms/Application.h"
 
 #include <cstdint>
 #include <optional>

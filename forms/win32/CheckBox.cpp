@@ -1,7 +1,7 @@
 // TCheckBox as an automatic check box BUTTON.
-#include "Win32Controls.h"
+#include "forms/win32/Win32Controls.h"
 
-#include "StdCtrls.h"
+#include "forms/StdCtrls.h"
 
 HWND CreateCheckBox(HWND parent, HMENU id) {
     return CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 0, 0, 0,

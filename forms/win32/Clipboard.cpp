@@ -1,7 +1,7 @@
 // The clipboard: the picture as a CF_DIB, 24-bit rows bottom-up, each padded to 4 bytes.
-#include "Win32Controls.h"
+#include "forms/win32/Win32Controls.h"
 
-#include "Bitmap.h"
+#include "graphics/Bitmap.h"
 
 #include <cstdint>
 #include <cstring>

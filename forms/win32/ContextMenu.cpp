@@ -1,8 +1,8 @@
 // TPopupMenu with TrackPopupMenu, built when it opens; shortcuts shown after a tab, as Windows
 // menus show them.
-#include "Win32Controls.h"
+#include "forms/win32/Win32Controls.h"
 
-#include "Menus.h"
+#include "forms/Menus.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // TComboBox as a COMBOBOX drop-down list.
-#include "Win32Controls.h"
+#include "forms/win32/Win32Controls.h"
 
-#include "StdCtrls.h"
+#include "forms/StdCtrls.h"
 
 HWND CreateDropDown(HWND parent, HMENU id) {
     return CreateWindowExW(0, L"COMBOBOX", L"",

@@ -1,8 +1,8 @@
 // TLabel as a STATIC control. It stands just before its field in the tab order (z-order), so its
 // mnemonic moves the focus there and screen readers take it as the field's name.
-#include "Win32Controls.h"
+#include "forms/win32/Win32Controls.h"
 
-#include "StdCtrls.h"
+#include "forms/StdCtrls.h"
 
 HWND CreateFieldLabel(HWND parent, HMENU id) {
     return CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT, 0, 0, 0, 0, parent, id,

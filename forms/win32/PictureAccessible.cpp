@@ -2,9 +2,9 @@
 // which keeps doing places, states, values and navigation; ours answers the name and the
 // description, and the role where one is given.
 // Dynamic Annotation would be shorter, but Wine does not implement it, and the tests run there.
-#include "PictureAccessible.h"
+#include "forms/win32/PictureAccessible.h"
 
-#include "SystemLibrary.h"
+#include "forms/win32/SystemLibrary.h"
 
 #include <oleacc.h>
 

@@ -1,8 +1,8 @@
 // The picture's pointer and keys, handed to the model in picture pixels (the client is k picture
 // pixels a device pixel's k), and what the model shows back: the cursor, and a note beside the
 // pointer painted over the picture but never into it.
-#include "StdCtrls.h"
-#include "Win32Controls.h"
+#include "forms/StdCtrls.h"
+#include "forms/win32/Win32Controls.h"
 
 #include <windowsx.h>
 

@@ -1,6 +1,6 @@
 // The common save dialog, asking before it overwrites, with .png added to a bare name.
-#include "SystemLibrary.h"
-#include "Win32Controls.h"
+#include "forms/win32/SystemLibrary.h"
+#include "forms/win32/Win32Controls.h"
 
 #include <commdlg.h>
 

@@ -1,8 +1,8 @@
 // TEdit as an EDIT control. A bad value shows in red; the problem line beside it says why.
-#include "Win32Controls.h"
+#include "forms/win32/Win32Controls.h"
 
-#include "PictureAccessible.h"
-#include "StdCtrls.h"
+#include "forms/StdCtrls.h"
+#include "forms/win32/PictureAccessible.h"
 
 namespace {
 

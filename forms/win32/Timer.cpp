@@ -1,8 +1,8 @@
 // The forms' timers as thread timers (SetTimer with no window): their WM_TIMER is dispatched by
 // the message loop to TimerProc.
-#include "Win32Controls.h"
+#include "forms/win32/Win32Controls.h"
 
-#include "Timer.h"
+#include "forms/Timer.h"
 
 #include <map>
 

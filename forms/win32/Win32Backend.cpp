@@ -1,11 +1,11 @@
-#include "Win32Backend.h"
+#include "forms/win32/Win32Backend.h"
 
-#include "Form.h"
-#include "Menus.h"
-#include "PictureAccessible.h"
-#include "StartupTrace.h"
-#include "StdCtrls.h"
-#include "Win32Controls.h"
+#include "forms/Form.h"
+#include "forms/Menus.h"
+#include "forms/StartupTrace.h"
+#include "forms/StdCtrls.h"
+#include "forms/win32/PictureAccessible.h"
+#include "forms/win32/Win32Controls.h"
 
 #include <algorithm>
 #include <cstdint>

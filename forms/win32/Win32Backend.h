@@ -1,7 +1,7 @@
 #pragma once
 // Shows the forms as native Windows windows, straight on the Win32 API (Unicode). The only part
 // of the program that includes windows.h.
-#include "Application.h"
+#include "forms/Application.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // Text between the model's UTF-8 and the W functions' UTF-16.
-#include "Win32Controls.h"
+#include "forms/win32/Win32Controls.h"
 
 std::wstring Widen(const std::string& text) {
     if (text.empty()) return {};

@@ -4,13 +4,13 @@
 // target (the x87's ten bytes), and its line in the table an x87 build writes for the others.
 // Compiles with the x87 type (LT_TEST_X87), the MPFR emulation (LT_TEST_MPFR), or both.
 #if LT_TEST_MPFR
-#include "MpfrExtended.h"
+#include "numeric/MpfrExtended.h"
 #endif
 #if LT_TEST_X87
-#include "X87Extended.h"
+#include "numeric/X87Extended.h"
 #endif
 // After the primitives it is written over.
-#include "CheckedExtended.h"
+#include "numeric/CheckedExtended.h"
 
 #include <array>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Writes what the x87 gives for the first COUNT differential cases, one line each, so that a
 // build for another target (the browser's, Windows') can prove its arithmetic the same.
-#include "DifferentialCases.h"
+#include "tests/numeric/DifferentialCases.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The MPFR emulation against the x87 hardware: every operation the plotting layer uses, on
 // operands drawn to sit on the boundaries, must give the same bits and the same fault.
-#include "DifferentialCases.h"
+#include "tests/numeric/DifferentialCases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // This build's extended arithmetic against the table an x87 build wrote: on a target whose own
 // arithmetic differs (the MPFR emulation in wasm) or whose start-up differs (Windows), every
 // operation must give the same bits and the same fault.
-#include "Extended.h"
+#include "numeric/Extended.h"
 
-#include "DifferentialCases.h"
+#include "tests/numeric/DifferentialCases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,11 @@
 // The program on real Qt widgets, on the offscreen platform: real buttons, real windows.
-#include "LinearTransform.h"
-#include "QtBackend.h"
-#include "SceneOptions.h"
-#include "TransformPlayer.h"
-#include "TransformWindow.h"
+#include "app/ControlPanel.h"
+#include "app/LinearTransform.h"
+#include "app/TransformPlayer.h"
+#include "app/TransformWindow.h"
+#include "app/scene/CurrentScene.h"
+#include "app/text/SceneOptions.h"
+#include "forms/qt/QtBackend.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -365,11 +367,11 @@ TEST_F(QtProgram, DragsPansTheWheelAndUndoFollowThePointerAndEndOnTheExport) {
     };
     // B (4, 1) at pixel (273, 429), dropped near (5, 2).
     drag({273, 429}, {318, 393});
-    EXPECT_EQ(Scene.B, (TVector3{5, 2, 1}));
+    EXPECT_EQ(Scene->B, (TVector3{5, 2, 1}));
     EXPECT_EQ(Grab(), Exported("qt-drag-b.png", "--triangle \"0 0; 5 2; 1 4\""));
     // A1 (5, 6) at (318, 250), to (7, 8.5): M follows.
     drag({318, 250}, {409, 161});
-    EXPECT_FALSE(Scene.matrix == DemoMatrix());
+    EXPECT_FALSE(Scene->matrix == DemoMatrix());
     EXPECT_EQ(Grab(), Exported("qt-drag-a1.png", SceneOptionsNow()));
     // Empty space pans; the wheel zooms about the pointer.
     drag({450, 60}, {400, 100});

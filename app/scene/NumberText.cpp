@@ -1,0 +1,44 @@
+#include "app/scene/NumberText.h"
+
+#include "app/scene/DoubleText.h"
+
+#include <cmath>
+
+std::string ShownText(const std::string& text) {
+    static const char* const hex = "0123456789abcdef";
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            const char escaped[4] = {'\\', 'x', hex[byte >> 4], hex[byte & 15]};
+            shown.append(escaped, 4);
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+std::string QuotedText(const std::string& text) {
+    std::string quoted(1, '"');
+    quoted += ShownText(text);
+    quoted += '"';
+    return quoted;
+}
+
+std::string ReadSceneNumber(const std::string& word, double& out) {
+    const char* first = word.data();
+    const char* last = first + word.size();
+    if (first != last && *first == '+' && last - first > 1 && first[1] != '-') ++first;
+    const auto [end, ec] = ParseDouble(first, last, out);
+    if (end != last || (ec != std::errc() && ec != std::errc::result_out_of_range))
+        return QuotedText(word) + " is not a number";
+    // Out of range is too large, or (a negative exponent) too close to 0 for a double.
+    if (ec == std::errc::result_out_of_range &&
+        (word.find("e-") != std::string::npos || word.find("E-") != std::string::npos))
+        return QuotedText(word) + " is too close to 0 to be held (write 0)";
+    if (ec == std::errc::result_out_of_range || !std::isfinite(out))
+        return QuotedText(word) + " is not a finite number";
+    return {};
+}

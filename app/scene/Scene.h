@@ -1,0 +1,37 @@
+#pragma once
+// What "Draw" plots: the matrix, the triangle ABC and the world window. The design's scene unless
+// the command line (or the page's address) asks for another.
+#include "plot/Homogeneous.h"
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+struct TWorldWindow {
+    double xmin, xmax, ymin, ymax;
+    bool operator==(const TWorldWindow&) const = default;
+};
+
+struct TScene {
+    TMatrix3 matrix;     // applied to row vectors: v' = v . M, the translation in the third row
+    TVector3 A, B, C;    // w = 1
+    TWorldWindow window; // ignored when fit is set
+    bool fit = false;    // the window is FitWindow of both triangles, worked out at each press
+    std::string steps;   // where the matrix was built from steps: their text (Steps.h), else ""
+    unsigned show = 0;   // the overlays drawn beyond the design's picture (TOverlay bits)
+    bool operator==(const TScene&) const = default;
+};
+
+// The design's matrix: (x, y, 1) goes to (-2x + y + 5, -x + 2y + 6, 1).
+TMatrix3 DemoMatrix();
+
+// The design's scene: DemoMatrix, A (0, 0), B (4, 1), C (1, 4), the window [-2, 9] x [-1, 13].
+TScene DesignScene();
+
+// The smallest window holding the points and the origin, widened on each side by a tenth of its
+// span, or by 1 where the span is 0. Raises the overflow fault where that window is beyond doubles.
+TWorldWindow FitWindow(const std::vector<TVector3>& points);
+TWorldWindow FitWindow(std::initializer_list<TVector3> points);
+
+// The window a press draws in: the scene's, or with fit the fit of the triangle and its image.
+TWorldWindow SceneWindow(const TScene& scene);

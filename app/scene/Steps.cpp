@@ -1,0 +1,281 @@
+#include "app/scene/Steps.h"
+
+#include "app/scene/DoubleText.h"
+#include "app/scene/NumberText.h"
+#include "numeric/BigFloat.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace {
+
+struct TStepForm {
+    const char* name;
+    TStep::Kind kind;
+};
+const TStepForm kForms[] = {{"translate", TStep::Kind::Translate}, {"rotate", TStep::Kind::Rotate},
+                            {"scale", TStep::Kind::Scale},         {"shear", TStep::Kind::Shear},
+                            {"reflect", TStep::Kind::Reflect},     {"matrix", TStep::Kind::Matrix}};
+
+const char* NameOf(TStep::Kind kind) {
+    for (const TStepForm& f : kForms)
+        if (f.kind == kind) return f.name;
+    return "";
+}
+
+std::vector<std::string> Words(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string w; in >> w;)
+        words.push_back(w);
+    return words;
+}
+
+// The step's words after its name, read. Returns why not, or "".
+std::string ReadStep(const std::vector<std::string>& w, TStep& step) {
+    std::size_t at = 1;
+    const auto number = [&w, &at, &step]() -> std::string {
+        if (at >= w.size()) return "a number is missing";
+        double v = 0;
+        if (std::string why = ReadSceneNumber(w[at], v); !why.empty()) return why;
+        step.numbers.push_back(v);
+        ++at;
+        return {};
+    };
+    const auto numbers = [&number](int count) -> std::string {
+        for (int i = 0; i < count; ++i)
+            if (std::string why = number(); !why.empty()) return why;
+        return {};
+    };
+    const auto about = [&]() -> std::string {
+        if (at >= w.size()) return {};
+        if (w[at] != "about") return {};
+        ++at;
+        step.about = true;
+        return numbers(2);
+    };
+    std::string why;
+    switch (step.kind) {
+    case TStep::Kind::Translate:
+        why = numbers(2);
+        break;
+    case TStep::Kind::Rotate:
+        why = numbers(1);
+        if (why.empty()) why = about();
+        break;
+    case TStep::Kind::Scale:
+        why = numbers(1);
+        if (why.empty() && at < w.size() && w[at] != "about") why = number();
+        if (why.empty()) why = about();
+        break;
+    case TStep::Kind::Shear:
+        if (at >= w.size() || (w[at] != "x" && w[at] != "y")) return "say x or y, then the factor";
+        step.axis = w[at++][0];
+        why = numbers(1);
+        break;
+    case TStep::Kind::Reflect:
+        if (at < w.size() && (w[at] == "x" || w[at] == "y"))
+            step.axis = w[at++][0];
+        else
+            why = number();
+        break;
+    case TStep::Kind::Matrix:
+        why = numbers(4);
+        break;
+    }
+    if (!why.empty()) return why;
+    if (at < w.size()) {
+        std::string why = "\"";
+        why += ShownText(w[at]);
+        why += "\" is one word too many";
+        return why;
+    }
+    return {};
+}
+
+TMatrix3 Linear(double a, double b, double c, double d) {
+    return {{{a, b, 0}, {c, d, 0}, {0, 0, 1}}};
+}
+TMatrix3 Translation(double x, double y) {
+    return {{{1, 0, 0}, {0, 1, 0}, {x, y, 1}}};
+}
+
+// The elementary matrices of a step, in order: a step about a point moves that point to the
+// origin, does its work there, and moves it back.
+std::vector<TMatrix3> Elementary(const TStep& s) {
+    const std::vector<double>& n = s.numbers;
+    TMatrix3 work;
+    switch (s.kind) {
+    case TStep::Kind::Translate:
+        return {Translation(n[0], n[1])};
+    case TStep::Kind::Rotate: {
+        const double c = big::CosDegrees(n[0]), sn = big::SinDegrees(n[0]);
+        work = Linear(c, sn, -sn, c);
+        break;
+    }
+    case TStep::Kind::Scale: {
+        const bool two = n.size() == (s.about ? 4u : 2u);
+        work = Linear(n[0], 0, 0, two ? n[1] : n[0]);
+        break;
+    }
+    case TStep::Kind::Shear:
+        return {s.axis == 'x' ? Linear(1, 0, n[0], 1) : Linear(1, n[0], 0, 1)};
+    case TStep::Kind::Reflect:
+        if (s.axis == 'x') return {Linear(1, 0, 0, -1)};
+        if (s.axis == 'y') return {Linear(-1, 0, 0, 1)};
+        {
+            // In the line at phi: the turn by 2 phi with the y axis flipped. 2 phi is exact.
+            const double twice = 2 * n[0];
+            const double c = big::CosDegrees(twice), sn = big::SinDegrees(twice);
+            return {Linear(c, sn, sn, -c)};
+        }
+    case TStep::Kind::Matrix:
+        return {Linear(n[0], n[1], n[2], n[3])};
+    }
+    if (!s.about) return {work};
+    const double x = n[n.size() - 2], y = n[n.size() - 1];
+    return {Translation(-x, -y), work, Translation(x, y)};
+}
+
+std::string Number(double v) {
+    return ShortestText(v);
+}
+
+} // namespace
+
+std::string ReadSteps(const std::string& text, std::vector<TStep>& out) {
+    std::vector<TStep> steps;
+    std::string line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of(";\n", start);
+        if (end == std::string::npos) end = text.size();
+        const std::string part = text.substr(start, end - start);
+        start = end + 1;
+        const std::vector<std::string> w = Words(part);
+        if (w.empty()) continue;
+        std::string where = "step ";
+        where += std::to_string(steps.size() + 1);
+        where += ", \"";
+        where += ShownText(part.substr(part.find_first_not_of(" \t\r")));
+        where += '"';
+        if (steps.size() == kMaxSteps) return "more than " + std::to_string(kMaxSteps) + " steps";
+        TStep step{};
+        bool known = false;
+        for (const TStepForm& f : kForms)
+            if (w[0] == f.name) {
+                step.kind = f.kind;
+                known = true;
+            }
+        if (!known)
+            return where + ": unknown step (translate, rotate, scale, shear, reflect or matrix)";
+        if (std::string why = ReadStep(w, step); !why.empty()) return where + ": " + why;
+        steps.push_back(step);
+    }
+    if (steps.empty()) return "no step given";
+    out = steps;
+    return {};
+}
+
+std::string StepsText(const std::vector<TStep>& steps) {
+    std::string text;
+    for (const TStep& s : steps) {
+        if (!text.empty()) text += "; ";
+        text += NameOf(s.kind);
+        if (s.axis) {
+            text += ' ';
+            text += s.axis;
+        }
+        for (std::size_t i = 0; i < s.numbers.size(); ++i) {
+            if (s.about && i == s.numbers.size() - 2) text += " about";
+            text += ' ' + Number(s.numbers[i]);
+        }
+    }
+    return text;
+}
+
+TMatrix3 StepMatrix(const TStep& step) {
+    return ExactProduct(Elementary(step));
+}
+
+TMatrix3 StepsMatrix(const std::vector<TStep>& steps) {
+    std::vector<TMatrix3> factors;
+    for (const TStep& s : steps)
+        for (const TMatrix3& F : Elementary(s))
+            factors.push_back(F);
+    return ExactProduct(factors);
+}
+
+TMatrix3 ExactProduct(const std::vector<TMatrix3>& factors) {
+    std::vector<BigFloat> P;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            P.emplace_back(i == j ? 1.0 : 0.0, 53);
+    for (const TMatrix3& F : factors) {
+        std::vector<BigFloat> R;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                BigFloat sum(53);
+                for (int k = 0; k < 3; ++k)
+                    if (F[k][i] != 0)
+                        sum = big::ExactAdd(
+                            sum, big::ExactMul(P[std::size_t(j * 3 + k)], BigFloat(F[k][i], 53)));
+                R.push_back(sum);
+            }
+        P = std::move(R);
+    }
+    TMatrix3 M;
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            const double v = P[std::size_t(j * 3 + i)].ToDouble();
+            M[j][i] = v == 0 ? 0.0 : v;
+        }
+    return M;
+}
+
+std::string DescribeSteps(const std::vector<TStep>& steps) {
+    std::string text;
+    const auto point = [](double x, double y) {
+        std::string p = "(";
+        p += ReadableText(x);
+        p += ", ";
+        p += ReadableText(y);
+        p += ')';
+        return p;
+    };
+    for (const TStep& s : steps) {
+        if (!text.empty()) text += ", then ";
+        const std::vector<double>& n = s.numbers;
+        const std::string centre =
+            s.about ? " about " + point(n[n.size() - 2], n[n.size() - 1]) : " about the origin";
+        switch (s.kind) {
+        case TStep::Kind::Translate:
+            text += "translate by " + point(n[0], n[1]);
+            break;
+        case TStep::Kind::Rotate:
+            text += "rotate by " + ReadableText(n[0]) + "\u00b0 anticlockwise" + centre;
+            break;
+        case TStep::Kind::Scale:
+            text += "scale by " +
+                    (n.size() == (s.about ? 4u : 2u)
+                         ? ReadableText(n[0]) + " along x and " + ReadableText(n[1]) + " along y"
+                         : ReadableText(n[0])) +
+                    centre;
+            break;
+        case TStep::Kind::Shear:
+            text += s.axis == 'x' ? "shear: x moves by " + ReadableText(n[0]) + " y"
+                                  : "shear: y moves by " + ReadableText(n[0]) + " x";
+            break;
+        case TStep::Kind::Reflect:
+            text += s.axis == 'x'   ? std::string("reflect in the x axis")
+                    : s.axis == 'y' ? std::string("reflect in the y axis")
+                                    : "reflect in the line through the origin at " +
+                                          ReadableText(n[0]) + "\u00b0";
+            break;
+        case TStep::Kind::Matrix:
+            text += "apply the matrix with rows " + point(n[0], n[1]) + " and " + point(n[2], n[3]);
+            break;
+        }
+    }
+    return text;
+}

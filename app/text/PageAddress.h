@@ -1,0 +1,14 @@
+#pragma once
+// The page's address: its query ("?matrix=0,1,0,-1,0,0,0,0,1&fit&explore") decoded as browsers'
+// URLSearchParams decode it, each setting read as the desktop program's option of that name.
+#include "app/scene/Scene.h"
+
+#include <string>
+
+struct TPageStart {
+    TScene scene;
+    bool explore = false; // "explore": the Transform window opens at start
+    std::string error;    // not empty: why the settings are refused, and nothing starts
+};
+
+TPageStart ReadPageAddress(const std::string& query);

@@ -1,0 +1,206 @@
+#include "app/text/SceneOptions.h"
+
+#include "app/scene/DoubleText.h"
+#include "app/scene/Steps.h"
+#include "app/text/ShowList.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+const char* const kSceneSynopsis =
+    "[--matrix \"a b c; d e f; g h i\" | --steps \"STEP; STEP...\"]\n"
+    "       [--triangle \"x1 y1; x2 y2; x3 y3\"] [--window \"xmin xmax ymin ymax\" | --fit]\n"
+    "       [--show LIST]";
+
+const char* const kSceneHelp =
+    "The scene (numbers separated by spaces or commas; \";\" between rows may be left out):\n"
+    "  --matrix \"a b c; d e f; g h i\"\n"
+    "                the 3 x 3 matrix, row by row (default \"-2 -1 0; 1 2 0; 5 6 1\"). Points\n"
+    "                are row vectors (x y 1) multiplied on the left, so (x, y) goes to\n"
+    "                (a x + d y + g, b x + e y + h) and the third row translates. A matrix\n"
+    "                written for column vectors acts as its transpose here: a rotation turns\n"
+    "                the other way, and a translation in the third column changes w instead\n"
+    "                of moving the triangle (w is not divided out).\n"
+    "  --steps \"STEP; STEP...\"\n"
+    "                instead, the matrix as the product of steps, the first acting first:\n"
+    "                translate TX TY, rotate DEG [about X Y], scale S [SY] [about X Y],\n"
+    "                shear x K (x moves by K y), shear y K, reflect x, reflect y, reflect DEG\n"
+    "                (in the line at DEG degrees), matrix A B C D (rows (A B) and (C D));\n"
+    "                e.g. \"translate -1 -1; rotate 90; translate 1 1\", a turn about (1, 1)\n"
+    "  --triangle \"x1 y1; x2 y2; x3 y3\"\n"
+    "                the vertices A, B and C (default \"0 0; 4 1; 1 4\")\n"
+    "  --window \"xmin xmax ymin ymax\"\n"
+    "                the world window shown (default \"-2 9 -1 13\")\n"
+    "  --fit         the smallest window holding both triangles and the origin, with a margin\n"
+    "  --show LIST   also draw, comma-separated: labels (the corners' names), grid (the grid\n"
+    "                and its image), basis (the basis arrows and their images), area (the\n"
+    "                basis square, its image and the determinant), eigen (the directions M\n"
+    "                keeps), steps (the triangle after each step), or all\n"
+    "\n"
+    "Matrices to try:\n"
+    "  rotation by 90 degrees anticlockwise  --matrix \"0 1 0; -1 0 0; 0 0 1\"\n"
+    "  reflection in the line y = x          --matrix \"0 1 0; 1 0 0; 0 0 1\"\n"
+    "  shear, x moves by y                   --matrix \"1 0 0; 1 1 0; 0 0 1\"\n"
+    "  scaling by 2                          --matrix \"2 0 0; 0 2 0; 0 0 1\"\n"
+    "  translation by (3, 2)                 --matrix \"1 0 0; 0 1 0; 3 2 1\"\n";
+
+namespace {
+
+bool IsSeparator(char c) {
+    return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// rows x perRow numbers; when the text has ";", it must have exactly rows groups of perRow.
+std::string ReadNumbers(const std::string& text, int rows, int perRow, std::vector<double>& out) {
+    std::vector<std::vector<std::string>> groups(1);
+    std::string word;
+    auto endWord = [&] {
+        if (!word.empty()) groups.back().push_back(word);
+        word.clear();
+    };
+    for (char c : text) {
+        if (IsSeparator(c)) {
+            endWord();
+        } else if (c == ';') {
+            endWord();
+            groups.emplace_back();
+        } else {
+            word += c;
+        }
+    }
+    endWord();
+    // Each word is read first, so that a mistyped number is named before any count.
+    out.clear();
+    for (const auto& g : groups)
+        for (const std::string& w : g) {
+            double v = 0;
+            if (std::string why = ReadSceneNumber(w, v); !why.empty()) return why;
+            out.push_back(v);
+        }
+    const std::string wanted = std::to_string(rows * perRow) + " numbers";
+    if (out.size() != std::size_t(rows * perRow))
+        return "needs " + wanted + ", got " + std::to_string(out.size());
+    if (groups.size() > 1) {
+        bool shaped = groups.size() == std::size_t(rows);
+        for (const auto& g : groups)
+            shaped = shaped && g.size() == std::size_t(perRow);
+        if (!shaped)
+            return rows == 1 ? "needs " + wanted + " with no \";\""
+                             : "needs " + std::to_string(rows) + " rows of " +
+                                   std::to_string(perRow) + " numbers";
+    }
+    return {};
+}
+
+} // namespace
+
+TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
+    std::string name = argv[i];
+    std::string value;
+    bool inlineValue = false;
+    if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+        value = name.substr(eq + 1);
+        name.resize(eq);
+        inlineValue = true;
+    }
+    const bool known = name == "--matrix" || name == "--steps" || name == "--triangle" ||
+                       name == "--window" || name == "--fit" || name == "--show";
+    if (!known) return TOptionTaken::No;
+    if (name == "--fit") {
+        if (inlineValue) {
+            error_ = "--fit takes no value";
+            return TOptionTaken::Bad;
+        }
+        scene.fit = true;
+        ++i;
+        return TOptionTaken::Yes;
+    }
+    if (!inlineValue) {
+        if (i + 1 >= argc) {
+            error_ = ShownText(name) + " needs a value";
+            return TOptionTaken::Bad;
+        }
+        value = argv[i + 1];
+    }
+    auto bad = [&](const std::string& why) {
+        error_ = ShownText(name) + " " + QuotedText(value) + ": " + why;
+        return TOptionTaken::Bad;
+    };
+    std::vector<double> v;
+    if (name == "--matrix") {
+        if (std::string why = ReadNumbers(value, 3, 3, v); !why.empty()) return bad(why);
+        for (int j = 0; j < 3; ++j)
+            for (int k = 0; k < 3; ++k)
+                scene.matrix[j][k] = v[std::size_t(j * 3 + k)];
+        scene.steps.clear();
+        matrixGiven_ = true;
+    } else if (name == "--steps") {
+        std::vector<TStep> steps;
+        if (std::string why = ReadSteps(value, steps); !why.empty()) {
+            error_ = "--steps: " + why;
+            return TOptionTaken::Bad;
+        }
+        const TMatrix3 product = StepsMatrix(steps);
+        for (const auto& row : product.M)
+            for (double entry : row)
+                if (!std::isfinite(entry)) {
+                    error_ = "--steps: their product is beyond the doubles";
+                    return TOptionTaken::Bad;
+                }
+        scene.matrix = product;
+        scene.steps = StepsText(steps);
+        stepsGiven_ = true;
+    } else if (name == "--show") {
+        if (std::string why = ReadShowList(value, scene.show); !why.empty()) return bad(why);
+    } else if (name == "--triangle") {
+        if (std::string why = ReadNumbers(value, 3, 2, v); !why.empty()) return bad(why);
+        scene.A = {v[0], v[1], 1};
+        scene.B = {v[2], v[3], 1};
+        scene.C = {v[4], v[5], 1};
+    } else {
+        if (std::string why = ReadNumbers(value, 1, 4, v); !why.empty()) return bad(why);
+        if (!(v[0] < v[1])) return bad("xmin must be less than xmax");
+        if (!(v[2] < v[3])) return bad("ymin must be less than ymax");
+        scene.window = {v[0], v[1], v[2], v[3]};
+        windowGiven_ = true;
+    }
+    i += inlineValue ? 1 : 2;
+    return TOptionTaken::Yes;
+}
+
+bool TSceneOptions::Finish() {
+    if (windowGiven_ && scene.fit) {
+        error_ = "--window and --fit cannot be given together";
+        return false;
+    }
+    if (matrixGiven_ && stepsGiven_) {
+        error_ = "--matrix and --steps cannot be given together: the steps make the matrix";
+        return false;
+    }
+    return true;
+}
+
+std::string ReadSceneArguments(const std::vector<std::string>& args, TScene& scene) {
+    std::vector<std::string> copies{"linear-transform"};
+    copies.insert(copies.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : copies)
+        argv.push_back(a.data());
+    TSceneOptions options;
+    const int argc = int(argv.size());
+    for (int i = 1; i < argc;) {
+        switch (options.Take(argc, argv.data(), i)) {
+        case TOptionTaken::Yes:
+            continue;
+        case TOptionTaken::Bad:
+            return options.Error();
+        case TOptionTaken::No:
+            return "unknown setting " + ShownText(copies[std::size_t(i)]);
+        }
+    }
+    if (!options.Finish()) return options.Error();
+    scene = options.scene;
+    return {};
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The scene from the command line: --matrix or --steps, --triangle, and --window or --fit.
+// Numbers are C locale doubles separated by spaces or commas; ";" separates rows and may be left
+// out. --steps takes a list of steps (Steps.h), whose product is the matrix.
+#include "app/scene/NumberText.h"
+#include "app/scene/Scene.h"
+
+#include <string>
+#include <vector>
+
+enum class TOptionTaken { No, Yes, Bad };
+
+class TSceneOptions {
+public:
+    TScene scene = DesignScene();
+
+    // Looks at argv[i]: a scene option takes its value ("--matrix V" or "--matrix=V"), moves i
+    // past it and answers Yes; anything else is left alone (No). Bad sets Error().
+    TOptionTaken Take(int argc, char** argv, int& i);
+    // After all options: false, with Error() set, when they do not go together.
+    bool Finish();
+    const std::string& Error() const { return error_; }
+
+private:
+    bool windowGiven_ = false;
+    bool matrixGiven_ = false;
+    bool stepsGiven_ = false;
+    std::string error_;
+};
+
+// A whole list of scene options (no program name) read into scene, as the desktop programs read
+// their command line and the page its address's settings. Returns "" or why they are refused;
+// an argument that is no scene option is "unknown setting ARG".
+std::string ReadSceneArguments(const std::vector<std::string>& args, TScene& scene);
+
+// The options' synopsis for a usage line, and their description with examples for --help.
+extern const char* const kSceneSynopsis;
+extern const char* const kSceneHelp;

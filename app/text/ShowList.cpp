@@ -1,0 +1,70 @@
+#include "app/text/ShowList.h"
+
+#include "app/scene/NumberText.h"
+
+#include <algorithm>
+
+const std::vector<TOverlayName>& OverlayNames() {
+    static const std::vector<TOverlayName> names{
+        {kShowLabels, "labels", "Corner &names"},  {kShowGrid, "grid", "&Grid"},
+        {kShowBasis, "basis", "&Basis arrows"},    {kShowArea, "area", "&Unit square area"},
+        {kShowEigen, "eigen", "&Kept directions"}, {kShowSteps, "steps", "Eac&h step's image"}};
+    return names;
+}
+
+namespace {
+
+std::string Choices() {
+    std::string list;
+    for (const TOverlayName& n : OverlayNames()) {
+        list += n.name;
+        list += ", ";
+    }
+    return list + "or all";
+}
+
+} // namespace
+
+std::string ReadShowList(const std::string& text, unsigned& show) {
+    unsigned chosen = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        std::string word = text.substr(start, comma - start);
+        while (!word.empty() && word.front() == ' ')
+            word.erase(word.begin());
+        while (!word.empty() && word.back() == ' ')
+            word.pop_back();
+        start = comma + 1;
+        if (word.empty()) continue;
+        if (word == "all") {
+            chosen |= kShowAll;
+            continue;
+        }
+        bool known = false;
+        for (const TOverlayName& n : OverlayNames())
+            if (word == n.name) {
+                chosen |= n.overlay;
+                known = true;
+            }
+        if (!known) {
+            std::string why = "\"";
+            why += ShownText(word);
+            why += "\" is not an overlay; the overlays are ";
+            return why + Choices();
+        }
+    }
+    show = chosen;
+    return {};
+}
+
+std::string ShowListText(unsigned show) {
+    if ((show & kShowAll) == kShowAll) return "all";
+    std::string list;
+    for (const TOverlayName& n : OverlayNames())
+        if (show & n.overlay) {
+            if (!list.empty()) list += ',';
+            list += n.name;
+        }
+    return list;
+}
