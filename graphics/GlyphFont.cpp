@@ -2,7 +2,7 @@
 
 std::int64_t TGlyphFont::TextWidth(const std::string& text) const {
     std::int64_t width = 0;
-    for (unsigned char ch : text)
-        width += glyphs_[ch].advance;
+    for (const char c : text)
+        width += glyphs_[static_cast<unsigned char>(c)].advance;
     return width;
 }

@@ -40,9 +40,9 @@ void PaintText(const TPixelSurface& s, std::int64_t x, std::int64_t y, const std
     const std::uint8_t rgb[3] = {RedOf(ink), GreenOf(ink), BlueOf(ink)};
     const std::int64_t baseline = y + font.Ascent();
     std::int64_t penX = x;
-    for (unsigned char ch : text) {
+    for (const char c : text) {
         if (penX >= clipRight) break;
-        const TGlyph& g = font.Glyph(ch);
+        const TGlyph& g = font.Glyph(static_cast<unsigned char>(c));
         const std::int64_t gx = penX + g.left;
         const std::int64_t gy = baseline - g.top;
         penX += g.advance;

@@ -109,14 +109,14 @@ TDecade BeginAxis(TCanvas& canvas, double lo, double hi, TColor colour) {
 
 } // namespace
 
-void TDraw2D::AxisX(double lo, double hi, double y, std::uint8_t R, std::uint8_t G,
-                    std::uint8_t B) {
-    HorizontalSegment(lo, hi, y, R, G, B);
+void TDraw2D::AxisX(double lo, double hi, double y, std::uint8_t red, std::uint8_t green,
+                    std::uint8_t blue) {
+    HorizontalSegment(lo, hi, y, red, green, blue);
     TCanvas& canvas = *Image1->Canvas();
-    const TDecade decade = BeginAxis(canvas, lo, hi, RGBColor(R, G, B));
+    const TDecade decade = BeginAxis(canvas, lo, hi, RGBColor(red, green, blue));
     const TTickRange ticks = TickIndices(lo, hi, decade.step);
     const std::int32_t Y0 = ScreenY(y);
-    Drawn.Add(TDrawnAxis{true, lo, hi, y, decade.k, ticks.first, ticks.last, {R, G, B}});
+    Drawn.Add(TDrawnAxis{true, lo, hi, y, decade.k, ticks.first, ticks.last, {red, green, blue}});
 
     TOrientedTicks drawer(*this, canvas, decade.step, Y0, {true, 3, 5});
     // A tick at column X paints columns X - w + 1 .. X + 2 + the label's width, and rows
@@ -132,14 +132,14 @@ void TDraw2D::AxisX(double lo, double hi, double y, std::uint8_t R, std::uint8_t
     canvas.TextOut(Offset(Xh, -20), Offset(Y0, 1), std::to_string(decade.k));
 }
 
-void TDraw2D::AxisY(double lo, double hi, double x, std::uint8_t R, std::uint8_t G,
-                    std::uint8_t B) {
-    VerticalSegment(lo, hi, x, R, G, B);
+void TDraw2D::AxisY(double lo, double hi, double x, std::uint8_t red, std::uint8_t green,
+                    std::uint8_t blue) {
+    VerticalSegment(lo, hi, x, red, green, blue);
     TCanvas& canvas = *Image1->Canvas();
-    const TDecade decade = BeginAxis(canvas, lo, hi, RGBColor(R, G, B));
+    const TDecade decade = BeginAxis(canvas, lo, hi, RGBColor(red, green, blue));
     const TTickRange ticks = TickIndices(lo, hi, decade.step);
     const std::int32_t X0 = ScreenX(x);
-    Drawn.Add(TDrawnAxis{false, lo, hi, x, decade.k, ticks.first, ticks.last, {R, G, B}});
+    Drawn.Add(TDrawnAxis{false, lo, hi, x, decade.k, ticks.first, ticks.last, {red, green, blue}});
 
     TOrientedTicks drawer(*this, canvas, decade.step, X0, {false, -15, -25});
     // A tick at row Yt paints rows Yt - 15 .. max(Yt, Yt - 16 + the line height), and columns

@@ -16,13 +16,13 @@ void TDraw2D::SetPictureSize(std::int32_t W, std::int32_t H) {
     SetVisible(true);
 }
 
-void TDraw2D::ClearPicture(std::uint8_t R, std::uint8_t G, std::uint8_t B) {
-    const TColor colour = RGBColor(R, G, B);
+void TDraw2D::ClearPicture(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    const TColor colour = RGBColor(red, green, blue);
     TCanvas* canvas = Image1->Canvas();
     canvas->Pen->Color = colour;
     canvas->Brush->Color = colour;
     canvas->Rectangle(0, 0, Image1->Width(), Image1->Height());
-    Drawn.Clear({R, G, B});
+    Drawn.Clear({red, green, blue});
 }
 
 void TDraw2D::SetWorldWindow(double xmin, double xmax, double ymin, double ymax) {

@@ -301,13 +301,13 @@ TV2 EigenDirection(const TAffine& map, double lambda) {
 void NameCorners(TWindowPainter& painter, TWordPlacer& placer, const std::array<TV2, 3>& corners,
                  const char* const (&names)[3], TRGB colour) {
     const TV2 centre = (1.0 / 3) * (corners[0] + corners[1] + corners[2]);
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         bool named = false;
-        for (int j = 0; j < i; ++j)
+        for (std::size_t j = 0; j < i; ++j)
             named = named || (corners[j].x == corners[i].x && corners[j].y == corners[i].y);
         if (named || !painter.Inside(corners[i])) continue;
         std::string text = names[i];
-        for (int j = i + 1; j < 3; ++j)
+        for (std::size_t j = i + 1; j < 3; ++j)
             if (corners[j].x == corners[i].x && corners[j].y == corners[i].y) {
                 text += " = ";
                 text += names[j];

@@ -3,9 +3,10 @@
 
 #include "graphics/Canvas.h"
 
-void TDraw2D::Segment(TVector3 P, TVector3 Q, std::uint8_t R, std::uint8_t G, std::uint8_t B) {
+void TDraw2D::Segment(TVector3 P, TVector3 Q, std::uint8_t red, std::uint8_t green,
+                      std::uint8_t blue) {
     TCanvas* canvas = Image1->Canvas();
-    canvas->Pen->Color = RGBColor(R, G, B);
+    canvas->Pen->Color = RGBColor(red, green, blue);
     const std::int32_t px = ScreenX(P.x);
     const std::int32_t py = ScreenY(P.y);
     canvas->MoveTo(px, py);
@@ -14,20 +15,20 @@ void TDraw2D::Segment(TVector3 P, TVector3 Q, std::uint8_t R, std::uint8_t G, st
     canvas->LineTo(qx, qy);
 }
 
-void TDraw2D::HorizontalSegment(double x1, double x2, double y, std::uint8_t R, std::uint8_t G,
-                                std::uint8_t B) {
-    Segment({x1, y, 0}, {x2, y, 0}, R, G, B);
+void TDraw2D::HorizontalSegment(double x1, double x2, double y, std::uint8_t red,
+                                std::uint8_t green, std::uint8_t blue) {
+    Segment({x1, y, 0}, {x2, y, 0}, red, green, blue);
 }
 
-void TDraw2D::VerticalSegment(double y1, double y2, double x, std::uint8_t R, std::uint8_t G,
-                              std::uint8_t B) {
-    Segment({x, y1, 0}, {x, y2, 0}, R, G, B);
+void TDraw2D::VerticalSegment(double y1, double y2, double x, std::uint8_t red, std::uint8_t green,
+                              std::uint8_t blue) {
+    Segment({x, y1, 0}, {x, y2, 0}, red, green, blue);
 }
 
-void TDraw2D::Triangle(TVector3 P1, TVector3 P2, TVector3 P3, std::uint8_t R, std::uint8_t G,
-                       std::uint8_t B) {
-    Segment(P1, P2, R, G, B);
-    Segment(P2, P3, R, G, B);
-    Segment(P3, P1, R, G, B);
-    Drawn.Add(TDrawnTriangle{P1, P2, P3, {R, G, B}});
+void TDraw2D::Triangle(TVector3 P1, TVector3 P2, TVector3 P3, std::uint8_t red, std::uint8_t green,
+                       std::uint8_t blue) {
+    Segment(P1, P2, red, green, blue);
+    Segment(P2, P3, red, green, blue);
+    Segment(P3, P1, red, green, blue);
+    Drawn.Add(TDrawnTriangle{P1, P2, P3, {red, green, blue}});
 }

@@ -121,6 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   {},
                                   false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace

@@ -171,6 +171,6 @@ INSTANTIATE_TEST_SUITE_P(
                       d.AxisX(1e15, 1e15 + 11, 0, 255, 0, 0);
                   },
                   kInvalidText, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace

@@ -85,10 +85,10 @@ std::string ReadStep(const std::vector<std::string>& w, TStep& step) {
     }
     if (!why.empty()) return why;
     if (at < w.size()) {
-        std::string why = "\"";
-        why += ShownText(w[at]);
-        why += "\" is one word too many";
-        return why;
+        std::string extra = "\"";
+        extra += ShownText(w[at]);
+        extra += "\" is one word too many";
+        return extra;
     }
     return {};
 }

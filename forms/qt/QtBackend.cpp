@@ -152,9 +152,9 @@ void TQtBackend::State::Build(TControl& control, QWidget* parent) {
     } else if (auto* check = dynamic_cast<TCheckBox*>(&control)) {
         widget = BuildCheckBox(*check, parent);
     } else if (auto* text = dynamic_cast<TStaticText*>(&control)) {
-        auto* label = new QLabel(parent);
-        label->setFont(FontFor(text->Font));
-        widget = label;
+        auto* shown = new QLabel(parent);
+        shown->setFont(FontFor(text->Font));
+        widget = shown;
     } else if (auto* image = dynamic_cast<TImage*>(&control)) {
         auto* picture = new TPictureWidget(*image, parent);
         pictures.push_back(picture);

@@ -462,8 +462,9 @@ TEST_P(QtScaledScreen, PictureFillsTheClientNeverSmoothed) {
     for (int y = 0; y < device; ++y)
         for (int x = 0; x < device; ++x) {
             const int px = x * 500 / device, py = y * 500 / device;
-            const TColor c = bitmap.Pixel(px, py);
-            ASSERT_EQ(grabbed.pixelColor(x, y), QColor(RedOf(c), GreenOf(c), BlueOf(c)))
+            const TColor colour = bitmap.Pixel(px, py);
+            ASSERT_EQ(grabbed.pixelColor(x, y),
+                      QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)))
                 << "device pixel " << x << "," << y;
             shown[std::size_t(py) * 500 + std::size_t(px)] = true;
         }
@@ -483,8 +484,8 @@ INSTANTIATE_TEST_SUITE_P(Scales, QtScaledScreen,
                              // The screen's own scale: rounded to a whole one.
                              ScaleCase{120, nullptr, 1}, ScaleCase{144, nullptr, 2},
                              ScaleCase{192, nullptr, 2}),
-                         [](const ::testing::TestParamInfo<ScaleCase>& info) {
-                             const ScaleCase& c = info.param;
+                         [](const ::testing::TestParamInfo<ScaleCase>& tested) {
+                             const ScaleCase& c = tested.param;
                              std::string name = c.imposed
                                                     ? "Imposed" + std::string(c.imposed)
                                                     : "ScreenDpi" + std::to_string(c.screenDpi);
