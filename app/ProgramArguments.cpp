@@ -51,13 +51,13 @@ int TakeProgramArguments(int argc, char** argv) {
         case TOptionTaken::Yes:
             continue;
         case TOptionTaken::Bad:
-            return UsageError(options.Error());
+            return UsageError(options.Refusal().Why());
         case TOptionTaken::No:
             return UsageError(arg.rfind('-', 0) == 0 ? "unknown option " + ShownText(arg)
                                                      : "unexpected argument " + ShownText(arg));
         }
     }
-    if (!options.Finish()) return UsageError(options.Error());
+    if (!options.Finish()) return UsageError(options.Refusal().Why());
     Scene = options.scene;
     return -1;
 }

@@ -57,7 +57,7 @@ TPictureKnown& Known() {
 // The scene's steps, read; none where it has none or they do not read.
 std::vector<TStep> ReadSceneSteps(const TScene& scene) {
     std::vector<TStep> steps;
-    if (scene.steps.empty() || !ReadSteps(scene.steps, steps).empty()) return {};
+    if (scene.steps.empty() || ReadSteps(scene.steps, steps)) return {};
     return steps;
 }
 

@@ -86,13 +86,13 @@ void TTransformWindow::LoadScene() {
 void TTransformWindow::ApplyFields() {
     StopTransformPlay();
     TScene scene = Scene;
-    const std::optional<TFieldProblem> problem = ReadSceneFields(ReadFields(), scene);
+    const TRefusal refused = ReadSceneFields(ReadFields(), scene);
     for (int i = 0; i < kSceneFieldCount; ++i)
         Field(i)->SetProblem("");
-    if (problem) {
-        for (int i : problem->fields)
-            Field(i)->SetProblem(problem->message);
-        MessageLabel->SetCaption(problem->message);
+    if (refused) {
+        for (int i : refused.Fields())
+            Field(i)->SetProblem(refused.Why());
+        MessageLabel->SetCaption(refused.Why());
         return;
     }
     MessageLabel->SetCaption("");
@@ -143,7 +143,7 @@ void TTransformWindow::StepsChanged(TObject*) {
         return;
     }
     std::vector<TStep> steps;
-    std::string why = ReadSteps(text, steps);
+    std::string why = ReadSteps(text, steps).Why();
     const TMatrix3 product = why.empty() ? StepsMatrix(steps) : TMatrix3{};
     for (const auto& row : product.M)
         for (const double entry : row)

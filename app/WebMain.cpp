@@ -45,7 +45,7 @@ std::string Start(std::string query) {
     umask(022);
     mkdir(TWebBackend::kDownloadFolder, 0700);
     const TPageStart start = ReadPageAddress(query);
-    if (!start.error.empty()) return start.error;
+    if (start.refusal) return start.refusal.Why();
     Scene = start.scene;
     OpenTransformAtStart = start.explore;
     StartLinearTransform(App());

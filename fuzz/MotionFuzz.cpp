@@ -21,14 +21,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> parts = SplitAtZeros(data, size);
     TMotionTime t;
-    if (const std::string why = ReadMotionTime(parts[0], t); !why.empty()) {
-        ExpectOneLine(why);
+    if (const TRefusal refused = ReadMotionTime(parts[0], t)) {
+        ExpectOneLine(refused.Why());
         return 0;
     }
     if (!(t.numerator >= 0 && t.numerator <= t.denominator && t.denominator > 0)) std::abort();
     parts.erase(parts.begin());
     TScene scene = DesignScene();
-    if (!ReadSceneArguments(parts, scene).empty()) return 0;
+    if (ReadSceneArguments(parts, scene)) return 0;
 
     {
         const TMotionPath path(scene.matrix);

@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const unsigned show = 1 + data[0] % kShowAll;
     std::vector<std::string> parts = SplitAtZeros(data + 1, size - 1);
     TScene scene = DesignScene();
-    if (!ReadSceneArguments(parts, scene).empty()) return 0;
+    if (ReadSceneArguments(parts, scene)) return 0;
     scene.show = 0;
     const std::string plain = PressFault(scene);
     scene.show = show;

@@ -10,12 +10,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string query(reinterpret_cast<const char*>(data), size);
     const TPageStart start = ReadPageAddress(query);
-    if (!start.error.empty()) {
-        ExpectOneLine(start.error);
+    if (start.refusal) {
+        ExpectOneLine(start.refusal.Why());
         return 0;
     }
     const TPageStart back = ReadPageAddress(SceneAddressQuery(start.scene));
-    if (!back.error.empty()) std::abort();
+    if (back.refusal) std::abort();
     ExpectSameScene(start.scene, back.scene);
     return 0;
 }

@@ -14,9 +14,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fields.text[i] = parts[i];
     fields.fit = data[0] & 1;
     TScene scene = DesignScene();
-    if (const auto problem = ReadSceneFields(fields, scene)) {
-        ExpectOneLine(problem->message);
-        if (problem->fields.empty()) std::abort();
+    if (const TRefusal refused = ReadSceneFields(fields, scene)) {
+        ExpectOneLine(refused.Why());
+        if (refused.Fields().empty()) std::abort();
         return 0;
     }
     TScene back = DesignScene();

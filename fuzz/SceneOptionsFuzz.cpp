@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> args = SplitAtZeros(data, size);
     if (args.size() == 1 && args[0].empty()) args.clear();
     TScene scene;
-    const std::string error = ReadSceneArguments(args, scene);
+    const std::string error = ReadSceneArguments(args, scene).Why();
     if (!error.empty()) {
         ExpectOneLine(error);
         return 0;
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> again = ShellWords(SceneCommandLine(scene));
     again.erase(again.begin()); // the program's name
     TScene back;
-    if (!ReadSceneArguments(again, back).empty()) std::abort();
+    if (ReadSceneArguments(again, back)) std::abort();
     ExpectSameScene(scene, back);
     return 0;
 }

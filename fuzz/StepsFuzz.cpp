@@ -13,13 +13,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::vector<TStep> steps;
-    if (const std::string why = ReadSteps(text, steps); !why.empty()) {
-        ExpectOneLine(why);
+    if (const TRefusal refused = ReadSteps(text, steps)) {
+        ExpectOneLine(refused.Why());
         return 0;
     }
     const TMatrix3 M = StepsMatrix(steps);
     std::vector<TStep> again;
-    if (!ReadSteps(StepsText(steps), again).empty() || !(again == steps)) std::abort();
+    if (ReadSteps(StepsText(steps), again) || !(again == steps)) std::abort();
     const TMatrix3 back = StepsMatrix(again);
     if (std::memcmp(&M, &back, sizeof M) != 0) std::abort();
     return 0;

@@ -23,7 +23,7 @@ struct Parsed {
 
 Parsed Parse(const std::vector<std::string>& args) {
     TScene scene;
-    const std::string error = ReadSceneArguments(args, scene);
+    const std::string error = ReadSceneArguments(args, scene).Why();
     return {error.empty(), error, scene};
 }
 

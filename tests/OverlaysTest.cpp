@@ -23,7 +23,7 @@ namespace {
 
 TScene SceneOf(const std::string& options) {
     TScene scene;
-    const std::string why = ReadSceneArguments(ShellWords(options, '\''), scene);
+    const std::string why = ReadSceneArguments(ShellWords(options, '\''), scene).Why();
     EXPECT_EQ(why, "") << options;
     return scene;
 }
@@ -221,7 +221,7 @@ TEST(ShowList, ReadsNamesAndAllAndRefusesOthers) {
               "\"sparkles\" is not an overlay; the overlays are labels, grid, basis, area, "
               "eigen, steps, or all");
     EXPECT_EQ(show, 7u);
-    EXPECT_EQ(ReadShowList("Grid", show).substr(0, 24), "\"Grid\" is not an overlay");
+    EXPECT_EQ(ReadShowList("Grid", show).Why().substr(0, 24), "\"Grid\" is not an overlay");
 }
 
 } // namespace

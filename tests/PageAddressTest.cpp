@@ -34,7 +34,7 @@ TEST(PageAddress, SettingsAreDecodedAndReadAsOptions) {
     };
     for (const AddressCase& c : cases) {
         const TPageStart start = ReadPageAddress(c.query);
-        EXPECT_EQ(start.error, c.error) << c.query;
+        EXPECT_EQ(start.refusal.Why(), c.error) << c.query;
         if (*c.error) continue;
         EXPECT_EQ(start.scene.matrix[0][0], c.m00) << c.query;
         EXPECT_EQ(start.scene.fit, c.fit) << c.query;

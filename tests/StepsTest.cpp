@@ -18,7 +18,7 @@ TMatrix3 Affine(double a, double b, double c, double d, double e, double f) {
 
 TMatrix3 Of(const std::string& text) {
     std::vector<TStep> steps;
-    const std::string why = ReadSteps(text, steps);
+    const std::string why = ReadSteps(text, steps).Why();
     EXPECT_EQ(why, "") << text;
     return StepsMatrix(steps);
 }
@@ -115,7 +115,7 @@ TEST(Steps, OptionsAndTheTextsOfTheScene) {
     const std::string query = SceneAddressQuery(scene);
     EXPECT_EQ(query.rfind("?steps=translate+-1+-1;+rotate+90;+translate+1+1&", 0), 0u) << query;
     const TPageStart back = ReadPageAddress(query);
-    EXPECT_EQ(back.error, "");
+    EXPECT_EQ(back.refusal, TRefusal());
     EXPECT_EQ(back.scene.matrix, scene.matrix);
     EXPECT_EQ(back.scene.steps, scene.steps);
     TScene refused = DesignScene();

@@ -126,7 +126,7 @@ TEST(MotionFrames, TimesAreReadAsNumbersOrFramesFromZeroToOne) {
     };
     for (const Case& c : cases) {
         TMotionTime t{-7, -7};
-        const std::string why = ReadMotionTime(c.text, t);
+        const std::string why = ReadMotionTime(c.text, t).Why();
         if (c.time.numerator < 0) {
             EXPECT_FALSE(why.empty()) << c.text;
         } else {

@@ -172,8 +172,7 @@ TEST_F(TransformWindowTest, FieldsAreReadAsTheCommandLineReadsThem) {
         TSceneFields fields = FieldsOf(DesignScene());
         fields.text[std::size_t(c.field)] = c.text;
         TScene scene = DesignScene();
-        const std::optional<TFieldProblem> problem = ReadSceneFields(fields, scene);
-        EXPECT_EQ(problem ? problem->message : "", c.message) << c.text;
+        EXPECT_EQ(ReadSceneFields(fields, scene).Why(), c.message) << c.text;
     }
     TSceneFields comma = FieldsOf(DesignScene());
     comma.text[kMatrixField] = "0,5";

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
             --i;
             continue; // Take already moved past it
         case TOptionTaken::Bad:
-            return UsageError(sceneOptions.Error());
+            return UsageError(sceneOptions.Refusal().Why());
         case TOptionTaken::No:
             break;
         }
@@ -144,8 +144,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--frame") {
             if (i + 1 >= argc) return UsageError("--frame needs a time from 0 to 1");
             frame.emplace();
-            if (std::string why = ReadMotionTime(argv[++i], *frame); !why.empty())
-                return UsageError("--frame: " + why);
+            if (TRefusal refused = ReadMotionTime(argv[++i], *frame))
+                return UsageError("--frame: " + refused.Why());
         } else if (arg == "--animate") {
             if (i + 1 >= argc) return UsageError("--animate needs a file name");
             animation = argv[++i];
@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
             out = argv[i];
         }
     }
-    if (!sceneOptions.Finish()) return UsageError(sceneOptions.Error());
+    if (!sceneOptions.Finish()) return UsageError(sceneOptions.Refusal().Why());
     if (frame && pressesGiven) return UsageError("--frame and --presses cannot go together");
     if (animation && (pressesGiven || frame))
         return UsageError("--animate draws every frame itself: give no --presses or --frame");

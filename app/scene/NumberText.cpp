@@ -27,7 +27,7 @@ std::string QuotedText(const std::string& text) {
     return quoted;
 }
 
-std::string ReadSceneNumber(const std::string& word, double& out) {
+TRefusal ReadSceneNumber(const std::string& word, double& out) {
     const char* first = word.data();
     const char* last = first + word.size();
     if (first != last && *first == '+' && last - first > 1 && first[1] != '-') ++first;

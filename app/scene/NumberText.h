@@ -1,6 +1,8 @@
 #pragma once
 // Numbers and words as the scene's texts read and quote them: one number in the C locale's form,
 // and a typed value shown in a message.
+#include "app/scene/Refusal.h"
+
 #include <string>
 
 // A value as a message quotes it: control characters (a line break, a tab) as \xNN, so that a
@@ -10,5 +12,5 @@ std::string ShownText(const std::string& text);
 std::string QuotedText(const std::string& text);
 
 // One number in the C locale's form, finite; a leading "+" is allowed as users type it. Returns
-// why it is refused ("\"abc\" is not a number"), or "" with out set.
-std::string ReadSceneNumber(const std::string& word, double& out);
+// why it is refused ("\"abc\" is not a number"), or no refusal with out set.
+TRefusal ReadSceneNumber(const std::string& word, double& out);

@@ -37,7 +37,7 @@ std::string ReadStep(const std::vector<std::string>& w, TStep& step) {
     const auto number = [&w, &at, &step]() -> std::string {
         if (at >= w.size()) return "a number is missing";
         double v = 0;
-        if (std::string why = ReadSceneNumber(w[at], v); !why.empty()) return why;
+        if (TRefusal refused = ReadSceneNumber(w[at], v)) return refused.Why();
         step.numbers.push_back(v);
         ++at;
         return {};
@@ -143,7 +143,7 @@ std::string Number(double v) {
 
 } // namespace
 
-std::string ReadSteps(const std::string& text, std::vector<TStep>& out) {
+TRefusal ReadSteps(const std::string& text, std::vector<TStep>& out) {
     std::vector<TStep> steps;
     std::string line;
     std::size_t start = 0;

@@ -8,6 +8,7 @@
 // anticlockwise; their cosines and sines are correctly rounded (90 gives 0 and 1), and M's entries
 // are correctly rounded from the exact product of the steps' doubles, so every target gets the
 // same matrix.
+#include "app/scene/Refusal.h"
 #include "plot/Homogeneous.h"
 
 #include <string>
@@ -24,9 +25,10 @@ struct TStep {
 // At most this many steps: a list stays quick to multiply out.
 constexpr std::size_t kMaxSteps = 100;
 
-// Reads a list of steps. Returns "" with out set, or why the list is refused, naming the step
+// Reads a list of steps. Returns no refusal with out set, or why the list is refused, naming the
+// step
 // ("step 2, \"rotate 90 abut 1 1\": ..."), in one line.
-std::string ReadSteps(const std::string& text, std::vector<TStep>& out);
+TRefusal ReadSteps(const std::string& text, std::vector<TStep>& out);
 
 // The steps as text that reads back to the very same numbers ("translate -1 -1; rotate 90").
 std::string StepsText(const std::vector<TStep>& steps);

@@ -14,7 +14,7 @@ TMatrix3 MatrixAtTime(const TMatrix3& M, TMotionTime t) {
 
 TSceneMotion::TSceneMotion(const TScene& scene) : M_(scene.matrix) {
     std::vector<TStep> steps;
-    if (!scene.steps.empty() && ReadSteps(scene.steps, steps).empty() &&
+    if (!scene.steps.empty() && !ReadSteps(scene.steps, steps) &&
         StepsMatrix(steps) == scene.matrix) {
         std::vector<TMatrix3> factors;
         for (const TStep& step : steps) {
@@ -54,7 +54,7 @@ const std::string& TSceneMotion::WhyStraight() const {
 
 std::string SceneMotionSentence(const TScene& scene) {
     std::vector<TStep> steps;
-    if (!scene.steps.empty() && ReadSteps(scene.steps, steps).empty()) return {};
+    if (!scene.steps.empty() && !ReadSteps(scene.steps, steps)) return {};
     return StraightMotionSentence(TMotionPath::WhyStraight(scene.matrix));
 }
 
@@ -93,16 +93,15 @@ std::string StraightMotionSentence(const std::string& whyStraight) {
     return "each point moves straight to its image, as " + whyStraight;
 }
 
-std::string ReadMotionTime(const std::string& text, TMotionTime& out) {
+TRefusal ReadMotionTime(const std::string& text, TMotionTime& out) {
     const std::size_t slash = text.find('/');
     TMotionTime t;
     if (slash == std::string::npos) {
-        if (std::string why = ReadSceneNumber(text, t.numerator); !why.empty()) return why;
+        if (TRefusal refused = ReadSceneNumber(text, t.numerator)) return refused;
     } else {
-        if (std::string why = ReadSceneNumber(text.substr(0, slash), t.numerator); !why.empty())
-            return why;
-        if (std::string why = ReadSceneNumber(text.substr(slash + 1), t.denominator); !why.empty())
-            return why;
+        if (TRefusal refused = ReadSceneNumber(text.substr(0, slash), t.numerator)) return refused;
+        if (TRefusal refused = ReadSceneNumber(text.substr(slash + 1), t.denominator))
+            return refused;
         if (t.denominator <= 0) return "the time's denominator must be above 0";
     }
     // 0 <= n / d <= 1 with d > 0; -0 reads as 0.

@@ -3,6 +3,7 @@
 // the picture is the very one a press of "Draw" makes. A matrix built from steps moves step by
 // step, each step as its own motion in an equal share of the time.
 #include "app/scene/MotionPath.h"
+#include "app/scene/Refusal.h"
 #include "app/scene/Scene.h"
 
 #include <optional>
@@ -58,5 +59,6 @@ TScene SceneAtTime(const TScene& scene, const TSceneMotion& motion, TWorldWindow
 // ...") from TMotionPath's reason; "" where they turn (no reason).
 std::string StraightMotionSentence(const std::string& whyStraight);
 
-// "0.25" or "k/N" (frame k of N), from 0 to 1. Returns why it is refused, or "" with out set.
-std::string ReadMotionTime(const std::string& text, TMotionTime& out);
+// "0.25" or "k/N" (frame k of N), from 0 to 1. Returns why it is refused, or no refusal with out
+// set.
+TRefusal ReadMotionTime(const std::string& text, TMotionTime& out);

@@ -53,6 +53,6 @@ TPageStart ReadPageAddress(const std::string& query) {
             args.push_back("--" + name + "=" + value);
     }
     start.scene = DesignScene();
-    start.error = ReadSceneArguments(args, start.scene);
+    start.refusal = ReadSceneArguments(args, start.scene);
     return start;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The page's address: its query ("?matrix=0,1,0,-1,0,0,0,0,1&fit&explore") decoded as browsers'
 // URLSearchParams decode it, each setting read as the desktop program's option of that name.
+#include "app/scene/Refusal.h"
 #include "app/scene/Scene.h"
 
 #include <string>
@@ -8,7 +9,7 @@
 struct TPageStart {
     TScene scene;
     bool explore = false; // "explore": the Transform window opens at start
-    std::string error;    // not empty: why the settings are refused, and nothing starts
+    TRefusal refusal;     // why the settings are refused, if they are: then nothing starts
 };
 
 TPageStart ReadPageAddress(const std::string& query);

@@ -91,24 +91,23 @@ TSceneFields FieldsOf(const TScene& scene) {
     return fields;
 }
 
-std::optional<TFieldProblem> ReadSceneFields(const TSceneFields& fields, TScene& scene) {
+TRefusal ReadSceneFields(const TSceneFields& fields, TScene& scene) {
     double v[kSceneFieldCount] = {};
     const int count = fields.fit ? kWindowField : kSceneFieldCount;
     for (int i = 0; i < count; ++i) {
         std::string text = Trimmed(fields.text[std::size_t(i)]);
-        if (text.empty()) return TFieldProblem{{i}, SceneFieldName(i) + ": a number is needed"};
+        if (text.empty()) return {SceneFieldName(i) + ": a number is needed", {i}};
         for (char& c : text)
             if (c == ',') c = '.';
-        if (std::string why = ReadSceneNumber(text, v[i]); !why.empty())
-            return TFieldProblem{{i}, SceneFieldName(i) + ": " + why};
+        if (TRefusal refused = ReadSceneNumber(text, v[i]))
+            return {SceneFieldName(i) + ": " + refused.Why(), {i}};
     }
     if (!fields.fit) {
         const double* w = v + kWindowField;
         if (!(w[0] < w[1]))
-            return TFieldProblem{{kWindowField, kWindowField + 1}, "x min must be less than x max"};
+            return {"x min must be less than x max", {kWindowField, kWindowField + 1}};
         if (!(w[2] < w[3]))
-            return TFieldProblem{{kWindowField + 2, kWindowField + 3},
-                                 "y min must be less than y max"};
+            return {"y min must be less than y max", {kWindowField + 2, kWindowField + 3}};
     }
     for (int j = 0; j < 3; ++j)
         for (int k = 0; k < 3; ++k)
@@ -122,7 +121,7 @@ std::optional<TFieldProblem> ReadSceneFields(const TSceneFields& fields, TScene&
         scene.window = {w[0], w[1], w[2], w[3]};
     }
     scene.fit = fields.fit;
-    return std::nullopt;
+    return {};
 }
 
 void TransposeMatrixFields(TSceneFields& fields) {

@@ -1,12 +1,11 @@
 #pragma once
 // The scene as the Transform window's fields hold it: one number per field, as text, and back;
 // and the same scene written as the command line and as the page's address that give it.
+#include "app/scene/Refusal.h"
 #include "app/scene/Scene.h"
 
 #include <array>
-#include <optional>
 #include <string>
-#include <vector>
 
 // Fields in one flat order: the matrix row by row, then A x, A y, B x, B y, C x, C y, then
 // x min, x max, y min, y max.
@@ -26,15 +25,10 @@ std::string SceneFieldName(int field);
 // Each number as its shortest text, which reads back to the same double.
 TSceneFields FieldsOf(const TScene& scene);
 
-struct TFieldProblem {
-    std::vector<int> fields; // the fields to mark
-    std::string message;     // "x min: \"abc\" is not a number"
-};
-
 // Reads the fields into scene. A field holds one number, so a decimal comma is read as a point;
 // spaces around it are ignored. With fit set the window's fields are not read. Returns the first
-// problem, scene unchanged then.
-std::optional<TFieldProblem> ReadSceneFields(const TSceneFields& fields, TScene& scene);
+// problem ("x min: \"abc\" is not a number", with the fields to mark), scene unchanged then.
+TRefusal ReadSceneFields(const TSceneFields& fields, TScene& scene);
 
 // The matrix transposed, for matrices written for column vectors.
 void TransposeMatrixFields(TSceneFields& fields);

@@ -76,7 +76,7 @@ std::string ReadNumbers(const std::string& text, int rows, int perRow, std::vect
     for (const auto& g : groups)
         for (const std::string& w : g) {
             double v = 0;
-            if (std::string why = ReadSceneNumber(w, v); !why.empty()) return why;
+            if (TRefusal refused = ReadSceneNumber(w, v)) return refused.Why();
             out.push_back(v);
         }
     const std::string wanted = std::to_string(rows * perRow) + " numbers";
@@ -110,7 +110,7 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
     if (!known) return TOptionTaken::No;
     if (name == "--fit") {
         if (inlineValue) {
-            error_ = "--fit takes no value";
+            refusal_ = "--fit takes no value";
             return TOptionTaken::Bad;
         }
         scene.fit = true;
@@ -119,13 +119,13 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
     }
     if (!inlineValue) {
         if (i + 1 >= argc) {
-            error_ = ShownText(name) + " needs a value";
+            refusal_ = ShownText(name) + " needs a value";
             return TOptionTaken::Bad;
         }
         value = argv[i + 1];
     }
     auto bad = [&](const std::string& why) {
-        error_ = ShownText(name) + " " + QuotedText(value) + ": " + why;
+        refusal_ = ShownText(name) + " " + QuotedText(value) + ": " + why;
         return TOptionTaken::Bad;
     };
     std::vector<double> v;
@@ -138,22 +138,22 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
         matrixGiven_ = true;
     } else if (name == "--steps") {
         std::vector<TStep> steps;
-        if (std::string why = ReadSteps(value, steps); !why.empty()) {
-            error_ = "--steps: " + why;
+        if (TRefusal refused = ReadSteps(value, steps)) {
+            refusal_ = "--steps: " + refused.Why();
             return TOptionTaken::Bad;
         }
         const TMatrix3 product = StepsMatrix(steps);
         for (const auto& row : product.M)
             for (double entry : row)
                 if (!std::isfinite(entry)) {
-                    error_ = "--steps: their product is beyond the doubles";
+                    refusal_ = "--steps: their product is beyond the doubles";
                     return TOptionTaken::Bad;
                 }
         scene.matrix = product;
         scene.steps = StepsText(steps);
         stepsGiven_ = true;
     } else if (name == "--show") {
-        if (std::string why = ReadShowList(value, scene.show); !why.empty()) return bad(why);
+        if (TRefusal refused = ReadShowList(value, scene.show)) return bad(refused.Why());
     } else if (name == "--triangle") {
         if (std::string why = ReadNumbers(value, 3, 2, v); !why.empty()) return bad(why);
         scene.A = {v[0], v[1], 1};
@@ -172,17 +172,17 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
 
 bool TSceneOptions::Finish() {
     if (windowGiven_ && scene.fit) {
-        error_ = "--window and --fit cannot be given together";
+        refusal_ = "--window and --fit cannot be given together";
         return false;
     }
     if (matrixGiven_ && stepsGiven_) {
-        error_ = "--matrix and --steps cannot be given together: the steps make the matrix";
+        refusal_ = "--matrix and --steps cannot be given together: the steps make the matrix";
         return false;
     }
     return true;
 }
 
-std::string ReadSceneArguments(const std::vector<std::string>& args, TScene& scene) {
+TRefusal ReadSceneArguments(const std::vector<std::string>& args, TScene& scene) {
     std::vector<std::string> copies{"linear-transform"};
     copies.insert(copies.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -195,12 +195,12 @@ std::string ReadSceneArguments(const std::vector<std::string>& args, TScene& sce
         case TOptionTaken::Yes:
             continue;
         case TOptionTaken::Bad:
-            return options.Error();
+            return options.Refusal();
         case TOptionTaken::No:
             return "unknown setting " + ShownText(copies[std::size_t(i)]);
         }
     }
-    if (!options.Finish()) return options.Error();
+    if (!options.Finish()) return options.Refusal();
     scene = options.scene;
     return {};
 }

@@ -15,23 +15,23 @@ public:
     TScene scene = DesignScene();
 
     // Looks at argv[i]: a scene option takes its value ("--matrix V" or "--matrix=V"), moves i
-    // past it and answers Yes; anything else is left alone (No). Bad sets Error().
+    // past it and answers Yes; anything else is left alone (No). Bad says why in Refusal().
     TOptionTaken Take(int argc, char** argv, int& i);
-    // After all options: false, with Error() set, when they do not go together.
+    // After all options: false, with Refusal() set, when they do not go together.
     bool Finish();
-    const std::string& Error() const { return error_; }
+    const TRefusal& Refusal() const { return refusal_; }
 
 private:
     bool windowGiven_ = false;
     bool matrixGiven_ = false;
     bool stepsGiven_ = false;
-    std::string error_;
+    TRefusal refusal_;
 };
 
 // A whole list of scene options (no program name) read into scene, as the desktop programs read
-// their command line and the page its address's settings. Returns "" or why they are refused;
-// an argument that is no scene option is "unknown setting ARG".
-std::string ReadSceneArguments(const std::vector<std::string>& args, TScene& scene);
+// their command line and the page its address's settings. Returns why they are refused, if they
+// are; an argument that is no scene option is "unknown setting ARG".
+TRefusal ReadSceneArguments(const std::vector<std::string>& args, TScene& scene);
 
 // The options' synopsis for a usage line, and their description with examples for --help.
 extern const char* const kSceneSynopsis;

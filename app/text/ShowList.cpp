@@ -25,7 +25,7 @@ std::string Choices() {
 
 } // namespace
 
-std::string ReadShowList(const std::string& text, unsigned& show) {
+TRefusal ReadShowList(const std::string& text, unsigned& show) {
     unsigned chosen = 0;
     std::size_t start = 0;
     while (start <= text.size()) {

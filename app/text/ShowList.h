@@ -1,6 +1,7 @@
 #pragma once
 // Which overlays the picture shows, as the command line, the address and the menus name them:
 // "labels,grid,basis,area,eigen,steps", or "all".
+#include "app/scene/Refusal.h"
 #include "plot/Overlays.h"
 
 #include <string>
@@ -15,9 +16,9 @@ struct TOverlayName {
 // In the order they are listed and offered.
 const std::vector<TOverlayName>& OverlayNames();
 
-// A comma-separated list of names, or "all"; "" shows none. Returns "" with show set, or why the
-// list is refused ("\"sparkles\" is not an overlay: labels, grid, ...").
-std::string ReadShowList(const std::string& text, unsigned& show);
+// A comma-separated list of names, or "all"; "" shows none. Returns no refusal with show set, or
+// why the list is refused ("\"sparkles\" is not an overlay: labels, grid, ...").
+TRefusal ReadShowList(const std::string& text, unsigned& show);
 
 // The shortest list that reads back to show: "all" for every overlay, "" for none.
 std::string ShowListText(unsigned show);
