@@ -7,7 +7,7 @@
 TMotionFrames::TMotionFrames(const TScene& scene)
     : motion_(scene), scene_(SceneAtTime(scene, motion_, MotionWindow(scene, motion_), {0, 1})) {}
 
-void TMotionFrames::Draw(TMotionTime t) {
+void TMotionFrames::DrawFrame(TMotionTime t) {
     if (scene_.show) {
         // The overlays move with the image and lie under the backdrop: each frame is drawn whole.
         kept_ = false;

@@ -15,7 +15,7 @@ class TMotionFrames {
 public:
     explicit TMotionFrames(const TScene& scene);
     // Raises the faults a press of that frame's scene would raise.
-    void Draw(TMotionTime t);
+    void DrawFrame(TMotionTime t);
     // StraightMotionSentence of the motion.
     std::string Straight() const { return StraightMotionSentence(motion_.WhyStraight()); }
     // The steps after the first frame.

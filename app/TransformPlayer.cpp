@@ -48,7 +48,7 @@ void Tick(TPlayState& play) {
     if (step == play.shownStep) return;
     play.shownStep = step;
     try {
-        play.frames->Draw({double(step), double(last)});
+        play.frames->DrawFrame({double(step), double(last)});
     } catch (...) {
         // Reported as Draw's faults are; the picture stays as the fault left it.
         Finish(play, "");

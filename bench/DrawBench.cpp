@@ -78,7 +78,7 @@ void TimeMotionFrames(benchmark::State& state, const TScene& scene) {
     TMotionFrames frames(scene);
     int k = 0;
     for (auto _ : state) {
-        frames.Draw({double(k), kMotionSteps});
+        frames.DrawFrame({double(k), kMotionSteps});
         k = k == kMotionSteps ? 0 : k + 1;
     }
     if (!program.backend.reports.empty()) state.SkipWithError("a frame faulted");

@@ -57,11 +57,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::optional<TMotionFrames> quick;
     app.HandleEvent([&] {
         quick.emplace(scene);
-        quick->Draw({1, 2});
+        quick->DrawFrame({1, 2});
     });
     if (!quick) return 0; // the motion's window faults: so did the fresh frame
     const std::size_t before = backend.reports.size();
-    app.HandleEvent([&] { quick->Draw(t); });
+    app.HandleEvent([&] { quick->DrawFrame(t); });
     const bool quickFaulted = backend.reports.size() > before;
     if (quickFaulted != (freshFaults > 0)) std::abort();
     if (!quickFaulted && Draw2D->Image1->Picture->Bitmap()->Bytes() != fresh) std::abort();

@@ -83,7 +83,7 @@ TEST(MotionFrames, StartOnTheTriangleEndOnThePressAndKeepOneWindow) {
             ASSERT_EQ(window(), first) << "frame " << k;
             const std::vector<std::uint8_t> fresh = program.Picture().Bytes();
             const TPictureRecord facts = Draw2D->Drawn;
-            quick.Draw({double(k), kMotionSteps});
+            quick.DrawFrame({double(k), kMotionSteps});
             ASSERT_EQ(program.Picture().Bytes(), fresh) << "frame " << k;
             ASSERT_EQ(Draw2D->Drawn.items, facts.items) << "frame " << k;
         }

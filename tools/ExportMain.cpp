@@ -69,7 +69,7 @@ std::string WriteMotion(const std::string& path) {
     for (int k = 0; k <= last; ++k) {
         bool drawn = false;
         TApplication::Current().HandleEvent([k, last, &drawn, &frames] {
-            frames.Draw({double(k), double(last)});
+            frames.DrawFrame({double(k), double(last)});
             drawn = true;
         });
         if (!drawn) return "frame " + std::to_string(k) + " of the motion could not be drawn";
