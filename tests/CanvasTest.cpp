@@ -236,7 +236,7 @@ TEST(LineTo, RowsAndColumnsPaintWhatTheWalkPaints) {
                     const std::int32_t x0 = row ? a : across, y0 = row ? across : a;
                     const std::int32_t x1 = row ? b : across, y1 = row ? across : b;
                     WalkClippedLine(x0, y0, x1, y1, box, [&](std::int64_t x, std::int64_t y) {
-                        std::fill_n(walked.begin() + (y * 20 + x) * 3, 3, 0);
+                        std::fill_n(walked.begin() + std::ptrdiff_t((y * 20 + x) * 3), 3, 0);
                     });
                     ASSERT_EQ(quick.Bytes(), walked)
                         << row << ' ' << across << ' ' << a << ' ' << b;

@@ -159,7 +159,12 @@ TRefusal ReadSteps(const std::string& text, std::vector<TStep>& out) {
         where += ", \"";
         where += ShownText(part.substr(part.find_first_not_of(" \t\r")));
         where += '"';
-        if (steps.size() == kMaxSteps) return "more than " + std::to_string(kMaxSteps) + " steps";
+        if (steps.size() == kMaxSteps) {
+            std::string tooMany = "more than ";
+            tooMany += std::to_string(kMaxSteps);
+            tooMany += " steps";
+            return tooMany;
+        }
         TStep step{};
         bool known = false;
         for (const TStepForm& f : kForms)
