@@ -66,17 +66,26 @@ void ShowNote(const std::string& name, double x, double y, const TPictureMapping
     Picture().SetNote(name + " " + Place(x, y), int(map.PixelX(x)) + 10, int(map.PixelY(y)) - 22);
 }
 
+// Draws next; where that faults, the picture of back is put back and the fault raised.
+void DrawOrPutBack(const TScene& next, const TScene& back) {
+    try {
+        DrawSceneAfresh(next);
+    } catch (...) {
+        DrawSceneAfresh(back);
+        throw;
+    }
+}
+
 // Draws the position; a position that faults leaves the last good one on the picture.
 void Try(TDrag& drag, const TScene& next) {
     if (drag.shown && *drag.shown == next) return;
     drag.shown = next;
     try {
-        DrawSceneAfresh(next);
+        DrawOrPutBack(next, drag.lastGood);
         drag.lastGood = next;
         drag.fault.clear();
     } catch (const std::exception& e) {
         drag.fault = e.what();
-        DrawSceneAfresh(drag.lastGood);
     }
 }
 
@@ -162,15 +171,9 @@ void MouseWheel(TShiftState, int delta, int x, int y) {
     grab.wheelRest -= notches * 120;
     if (notches == 0) return;
     StopTransformPlay();
-    const TScene before = Scene;
     const TScene next = ZoomScene(Scene, {Draw2D->XMin, Draw2D->XMax, Draw2D->YMin, Draw2D->YMax},
                                   TPictureMapping::Of(*Draw2D), x, y, notches);
-    try {
-        DrawSceneAfresh(next);
-    } catch (...) {
-        DrawSceneAfresh(before);
-        throw;
-    }
+    DrawOrPutBack(next, Scene);
     Commit(next);
 }
 
@@ -236,13 +239,7 @@ bool KeyDown(const std::string& key) {
     const std::optional<TScene> next = MoveHandle(from, spot.handle, to, map);
     if (!next) return true;
     StopTransformPlay();
-    const TScene before = Scene;
-    try {
-        DrawSceneAfresh(*next);
-    } catch (...) {
-        DrawSceneAfresh(before);
-        throw;
-    }
+    DrawOrPutBack(*next, Scene);
     Commit(*next, &grab);
     // Held still, where it now is.
     for (const THandleSpot& moved : OfferedSpots())
