@@ -35,6 +35,13 @@ void TTransformWindow::ShowFields(const TSceneFields& fields) {
 
 namespace {
 
+// No step in it: only spaces, line breaks and ";".
+bool Blank(const std::string& text) {
+    for (const char c : text)
+        if (!(c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == ';')) return false;
+    return true;
+}
+
 // The steps as the area shows them: one a line.
 std::string StepLines(const std::string& steps) {
     std::string lines;
@@ -130,10 +137,7 @@ void TTransformWindow::FitClicked(TObject*) {
 void TTransformWindow::StepsChanged(TObject*) {
     StopTransformPlay();
     const std::string text = StepsEdit->Text();
-    bool blank = true;
-    for (const char c : text)
-        blank = blank && (c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == ';');
-    if (blank) {
+    if (Blank(text)) {
         // No steps: the matrix stays as they left it, and can be typed in again.
         StepsEdit->SetProblem("");
         MessageLabel->SetCaption("");
@@ -173,11 +177,20 @@ void TTransformWindow::AddStepChosen(TObject*) {
     const int index = AddStepCombo->ItemIndex();
     if (index < 0) return;
     std::string text = StepsEdit->Text();
+    // The first step goes after the typed matrix, kept as the steps that make it.
+    std::optional<std::vector<TStep>> typed;
+    if (Scene->steps.empty() && Blank(text)) {
+        typed = StepsOfMatrix(Scene->matrix);
+        if (typed) text = StepLines(StepsText(*typed));
+    }
     if (!text.empty() && text.back() != '\n') text += '\n';
     text += AddStepCombo->Items()[std::size_t(index)];
     AddStepCombo->SetItemIndex(-1);
     StepsEdit->SetText(text);
     StepsChanged(this);
+    if (!typed && StepsEdit->Problem().empty())
+        MessageLabel->SetCaption("The steps replace the typed matrix: no steps make a matrix "
+                                 "whose last column is not 0, 0, 1 (Ctrl+Z brings it back)");
 }
 
 void TTransformWindow::ClearSteps(TObject*) {

@@ -379,6 +379,66 @@ TEST_F(TransformWindowTest, StepsBuildTheMatrixAddAStepAndClearThem) {
     EXPECT_TRUE(program->backend.reports.empty());
 }
 
+// The first step added goes after the typed matrix, which the steps then make exactly; a matrix
+// no steps make gives way, in words.
+TEST_F(TransformWindowTest, TheFirstStepAddedKeepsTheTypedMatrix) {
+    TTransformWindow& w = Open();
+    const auto& templates = w.AddStepCombo->Items();
+    const auto same = [](const TMatrix3& a, const TMatrix3& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    const auto add = [&](const std::string& step) {
+        const auto at = std::find(templates.begin(), templates.end(), step);
+        ASSERT_NE(at, templates.end());
+        w.AddStepCombo->UserSelected(int(at - templates.begin()));
+    };
+    struct Case {
+        const char* typed[9]; // the matrix's fields, row by row
+        const char* lines;    // the steps' area then
+        const char* steps;    // the scene's steps
+    };
+    const Case cases[] = {
+        // The design's M: its linear part, then its translation.
+        {{"-2", "-1", "0", "1", "2", "0", "5", "6", "1"},
+         "matrix -2 -1 1 2\ntranslate 5 6\nreflect x",
+         "matrix -2 -1 1 2; translate 5 6; reflect x"},
+        {{"0.1", "0", "0", "0", "3", "0", "0", "0", "1"},
+         "matrix 0.1 0 0 3\nreflect x",
+         "matrix 0.1 0 0 3; reflect x"},
+        {{"1", "0", "0", "0", "1", "0", "-7", "0.5", "1"},
+         "translate -7 0.5\nreflect x",
+         "translate -7 0.5; reflect x"},
+        {{"1", "0", "0", "0", "1", "0", "0", "0", "1"}, "reflect x", "reflect x"},
+    };
+    for (const Case& c : cases) {
+        w.ClearStepsButton->Click();
+        for (int i = 0; i < 9; ++i)
+            Type(w.MatrixEdits[std::size_t(i)], c.typed[i]);
+        const TMatrix3 typed = Scene->matrix;
+        TMatrix3 reflected = typed; // then reflect x: y becomes -y
+        for (int j = 0; j < 3; ++j)
+            reflected[j][1] = -typed[j][1];
+        add("reflect x");
+        EXPECT_EQ(w.StepsEdit->Text(), c.lines);
+        EXPECT_EQ(Scene->steps, c.steps);
+        EXPECT_EQ(Scene->matrix, reflected) << c.steps;
+        EXPECT_EQ(w.MessageLabel->Caption(), "");
+        // One change to undo: the typed matrix comes back.
+        Scene.Undo();
+        EXPECT_EQ(Scene->steps, "");
+        EXPECT_TRUE(same(Scene->matrix, typed)) << c.steps;
+    }
+    // A matrix whose last column is not 0, 0, 1 is no product of steps.
+    w.ClearStepsButton->Click();
+    Type(w.MatrixEdits[2], "0.5");
+    add("reflect x");
+    EXPECT_EQ(Scene->steps, "reflect x");
+    EXPECT_EQ(w.MessageLabel->Caption(),
+              "The steps replace the typed matrix: no steps make a matrix whose last column is "
+              "not 0, 0, 1 (Ctrl+Z brings it back)");
+    EXPECT_TRUE(program->backend.reports.empty());
+}
+
 TEST_F(TransformWindowTest, SaveWritesTheExportsBytesAndCancelWritesNothing) {
     const auto dir =
         std::filesystem::temp_directory_path() /

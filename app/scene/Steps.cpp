@@ -284,3 +284,13 @@ std::string DescribeSteps(const std::vector<TStep>& steps) {
     }
     return text;
 }
+
+std::optional<std::vector<TStep>> StepsOfMatrix(const TMatrix3& M) {
+    if (!(M[0][2] == 0 && M[1][2] == 0 && M[2][2] == 1)) return std::nullopt;
+    std::vector<TStep> steps;
+    if (!(M[0][0] == 1 && M[0][1] == 0 && M[1][0] == 0 && M[1][1] == 1))
+        steps.push_back({TStep::Kind::Matrix, {M[0][0], M[0][1], M[1][0], M[1][1]}});
+    if (!(M[2][0] == 0 && M[2][1] == 0))
+        steps.push_back({TStep::Kind::Translate, {M[2][0], M[2][1]}});
+    return steps;
+}

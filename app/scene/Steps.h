@@ -11,6 +11,7 @@
 #include "app/scene/Refusal.h"
 #include "plot/Homogeneous.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,7 @@ struct TStep {
 constexpr std::size_t kMaxSteps = 100;
 
 // Reads a list of steps. Returns no refusal with out set, or why the list is refused, naming the
-// step
-// ("step 2, \"rotate 90 abut 1 1\": ..."), in one line.
+// step ("step 2, \"rotate 90 abut 1 1\": ..."), in one line.
 TRefusal ReadSteps(const std::string& text, std::vector<TStep>& out);
 
 // The steps as text that reads back to the very same numbers ("translate -1 -1; rotate 90").
@@ -36,6 +36,11 @@ std::string StepsText(const std::vector<TStep>& steps);
 // Each step's own matrix, and their product (the identity for no step).
 TMatrix3 StepMatrix(const TStep& step);
 TMatrix3 StepsMatrix(const std::vector<TStep>& steps);
+
+// Steps whose product is exactly M, where M's last column is 0, 0, 1: its linear part as a matrix
+// step, then its translation, each left out where it changes nothing (none for the identity).
+// Nothing where M's last column is another: no steps make it.
+std::optional<std::vector<TStep>> StepsOfMatrix(const TMatrix3& M);
 
 // The product of the matrices in order, each entry correctly rounded from the exact product.
 TMatrix3 ExactProduct(const std::vector<TMatrix3>& factors);
