@@ -5,9 +5,11 @@
 #include "app/scene/CurrentScene.h"
 #include "app/scene/DoubleText.h"
 #include "app/scene/PictureHandles.h"
+#include "forms/Application.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -25,6 +27,7 @@ struct TDrag {
     TPictureMapping map;         // as the picture was when the drag began
     TWorldWindow window{};       // likewise
     int x0 = 0, y0 = 0;
+    bool moved = false; // beyond the platform's drag distance: a press alone changes nothing
     std::string heardBefore;
 };
 
@@ -90,6 +93,11 @@ void Try(TDrag& drag, const TScene& next) {
 }
 
 void Follow(TDrag& drag, TShiftState shift, int x, int y) {
+    if (!drag.moved) {
+        const int slack = TApplication::Current().Backend().DragThreshold();
+        if (std::abs(x - drag.x0) <= slack && std::abs(y - drag.y0) <= slack) return;
+        drag.moved = true;
+    }
     if (drag.panning) {
         Try(drag, PanScene(drag.start, drag.window, drag.map, x - drag.x0, y - drag.y0));
         return;
@@ -158,6 +166,7 @@ void MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     grab.drag.reset();
     Picture().SetNote("", 0, 0);
     Picture().SetCursor(HandleAt(OfferedSpots(), x, y) ? TCursor::crHandPoint : TCursor::crDefault);
+    if (!drag.moved) return;
     Commit(drag.lastGood);
     // Reported once, as Draw's faults are; the last good position stays.
     if (!drag.fault.empty()) throw std::runtime_error(drag.fault);

@@ -47,6 +47,9 @@ public:
     virtual double MillisecondsNow() const;
     // The user asked the system for less motion on screen.
     virtual bool PrefersReducedMotion() const { return false; }
+    // How many pixels the pointer may stray, across or down, from where a button went down
+    // before the press is a drag: the platform's own distance.
+    virtual int DragThreshold() const { return 4; }
     // The platform's save dialog for a PNG picture; no answer when the user cancels.
     virtual std::optional<std::string> AskSaveFileName(TForm& owner,
                                                        const std::string& suggestedName) {

@@ -72,13 +72,13 @@ TEST_F(PictureGrabTest, DraggingACornerMovesItSnappedAndUndoGivesBackTheBits) {
     ExpectPictureIsTheExport();
     EXPECT_EQ(Image().Note(), "");
 
-    // Three pixels snap back to where C was: nothing changes. With Shift the drop is the pixel's
+    // Five pixels snap back to where C was: nothing changes. With Shift the drop is the pixel's
     // own world point.
     const auto at = PixelOf(1, 4);
-    Drag(at, {at.first + 3, at.second});
+    Drag(at, {at.first + 5, at.second});
     EXPECT_EQ(Scene->C, first.C);
-    Drag(at, {at.first + 3, at.second}, ssShift);
-    EXPECT_EQ(Scene->C.x, (at.first + 3 - Draw2D->ShiftX) / Draw2D->ScaleX);
+    Drag(at, {at.first + 5, at.second}, ssShift);
+    EXPECT_EQ(Scene->C.x, (at.first + 5 - Draw2D->ShiftX) / Draw2D->ScaleX);
     EXPECT_EQ(Scene->C.y, (Draw2D->ShiftY - at.second) / Draw2D->ScaleY);
 
     // Each drop is one step: back through all of them to the first bits, and forward again.
@@ -175,6 +175,30 @@ TEST_F(PictureGrabTest, EmptySpaceAndTheWheelMoveTheViewAndFitGoesOff) {
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(Draw2D->PressShortCut("Ctrl+Z"));
     EXPECT_TRUE(SameBits(Scene, first));
+}
+
+// A press and release that stray no further than the platform's drag distance (the headless
+// backend's is 4 pixels) change nothing and record nothing, on a corner or on empty space.
+TEST_F(PictureGrabTest, APressWithoutADragChangesNothing) {
+    Scene.Setup().fit = true;
+    DrawSceneAfresh();
+    const TScene first = Scene;
+    const std::vector<std::uint8_t> picture = program->Picture().Bytes();
+    const auto c = PixelOf(first.C.x, first.C.y);
+    for (const auto& at : {std::pair{400, 450}, c})
+        for (const auto& to : {at, std::pair{at.first + 4, at.second - 4}}) {
+            Drag(at, to);
+            Drag(at, to, ssShift);
+        }
+    EXPECT_TRUE(SameBits(Scene, first));
+    EXPECT_EQ(program->Picture().Bytes(), picture);
+    EXPECT_FALSE(Scene.CanUndo());
+    EXPECT_EQ(Image().Note(), "");
+    // One pixel further is a drag.
+    Drag({400, 450}, {405, 450});
+    EXPECT_FALSE(Scene->fit);
+    EXPECT_TRUE(Scene.CanUndo());
+    EXPECT_TRUE(program->backend.reports.empty());
 }
 
 TEST_F(PictureGrabTest, AFaultWhileDraggingIsReportedOnceOnReleaseAndTheLastGoodSceneKept) {
