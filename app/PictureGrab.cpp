@@ -113,7 +113,11 @@ void Follow(TDrag& drag, TShiftState shift, int x, int y) {
 
 // The scene becomes the current one, one step to undo; the picture already shows it.
 void Commit(const TScene& next, const void* group = nullptr) {
-    Scene.Change(next, nullptr, group);
+    const bool stepsGaveWay = !Scene->steps.empty() && next.steps.empty();
+    Scene.Change(next, nullptr, group,
+                 stepsGaveWay ? "The steps gave way to the matrix: no step after them makes the "
+                                "new M"
+                              : "");
 }
 
 void MouseDown(TMouseButton button, TShiftState, int x, int y) {

@@ -256,8 +256,10 @@ void TTransformWindow::SceneChanged(const TScene& scene, const void* source) {
     // Its own change leaves the fields as typed.
     if (source == this)
         ShowScene(scene);
-    else if (Visible())
+    else if (Visible()) {
         LoadScene();
+        if (!Scene.Remark().empty()) MessageLabel->SetCaption(Scene.Remark());
+    }
 }
 
 void TTransformWindow::CloseClicked(TObject*) {

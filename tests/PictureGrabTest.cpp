@@ -1,11 +1,14 @@
 // Grabbing the picture: handles, drags, pans, the wheel and the keys, each drop one step to undo,
 // and the picture after it the export of the new scene.
 #include "app/PictureGrab.h"
+#include "app/ControlPanel.h"
 #include "app/ScenePicture.h"
+#include "app/TransformWindow.h"
 #include "app/scene/CurrentScene.h"
 #include "app/scene/DoubleText.h"
 #include "app/scene/PictureHandles.h"
 #include "app/scene/SceneHistory.h"
+#include "app/scene/Steps.h"
 #include "forms/Menus.h"
 #include "plot/Overlays.h"
 #include "tests/HeadlessProgram.h"
@@ -112,6 +115,58 @@ TEST_F(PictureGrabTest, DraggingAnImageCornerMakesTheMapThatMovesOnlyIt) {
         EXPECT_EQ(Scene->matrix[row][2], first.matrix[row][2]); // the third column is kept
     EXPECT_EQ(Scene->A, first.A);
     ExpectPictureIsTheExport();
+}
+
+// Where steps make M, an image corner dropped elsewhere keeps them and adds the steps that make
+// the new M; where no step can (their product flattens the plane), they give way, in words.
+TEST_F(PictureGrabTest, DraggingAnImageCornerKeepsTheStepsThatMakeM) {
+    struct Case {
+        const char* steps;
+        const char* after; // the scene's steps after the drop
+    };
+    const Case cases[] = {
+        {"rotate 90 about 1 1", "rotate 90 about 1 1; matrix 1 0.4 0 0.6; translate 0 1.2"},
+        {"translate 2 3; scale 2", "translate 2 3; scale 2; matrix 1 -0.2 0 0.8; translate 0 4"},
+        {"scale 0 1; translate 4 5", ""},
+    };
+    for (const Case& c : cases) {
+        TScene start = DesignScene();
+        start.steps = c.steps;
+        std::vector<TStep> steps;
+        ASSERT_FALSE(ReadSteps(start.steps, steps));
+        start.matrix = StepsMatrix(steps);
+        start.window = {-6, 12, -6, 12};
+        Scene.Change(start);
+        Scene.History().Clear();
+        ASSERT_TRUE(Control_Panel->PressShortCut("Ctrl+M"));
+        TVector3 a1, b1, c1;
+        Draw2D->TransformTriangle(start.A, start.B, start.C, start.matrix, a1, b1, c1);
+        const auto to = PixelOf(a1.x, a1.y + 2);
+        Drag(PixelOf(a1.x, a1.y), to);
+        EXPECT_EQ(Scene->steps, c.after) << c.steps;
+        if (*c.after) {
+            std::vector<TStep> now;
+            ASSERT_FALSE(ReadSteps(Scene->steps, now));
+            EXPECT_EQ(Scene->matrix, StepsMatrix(now)) << c.steps;
+            EXPECT_EQ(TransformWindow->MessageLabel->Caption(), "");
+        } else {
+            EXPECT_EQ(TransformWindow->MessageLabel->Caption(),
+                      "The steps gave way to the matrix: no step after them makes the new M");
+        }
+        // A1 where it was dropped, the other corners where they were.
+        TVector3 a, b, cc;
+        Draw2D->TransformTriangle(Scene->A, Scene->B, Scene->C, Scene->matrix, a, b, cc);
+        EXPECT_NEAR(a.x, a1.x, 1e-12) << c.steps;
+        EXPECT_NEAR(a.y, a1.y + 2, 1e-12) << c.steps;
+        EXPECT_NEAR(b.x, b1.x, 1e-12) << c.steps;
+        EXPECT_NEAR(cc.y, c1.y, 1e-12) << c.steps;
+        ExpectPictureIsTheExport();
+        // One step to undo, and the message goes with it.
+        ASSERT_TRUE(Draw2D->PressShortCut("Ctrl+Z"));
+        EXPECT_TRUE(SameBits(Scene, start)) << c.steps;
+        EXPECT_EQ(TransformWindow->MessageLabel->Caption(), "");
+    }
+    EXPECT_TRUE(program->backend.reports.empty());
 }
 
 TEST_F(PictureGrabTest, WhereHandlesOverlapTheImagesWinAndADegenerateTriangleOffersNone) {

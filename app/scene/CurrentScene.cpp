@@ -2,24 +2,29 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 TCurrentScene Scene;
 
-void TCurrentScene::Change(const TScene& next, const void* source, const void* group) {
+void TCurrentScene::Change(const TScene& next, const void* source, const void* group,
+                           std::string remark) {
     if (!(next == scene_)) history_.Record(scene_, group);
     scene_ = next;
+    remark_ = std::move(remark);
     Tell(source);
 }
 
 void TCurrentScene::Undo() {
     if (!history_.CanUndo()) return;
     scene_ = history_.Undo(scene_);
+    remark_.clear();
     Tell(nullptr);
 }
 
 void TCurrentScene::Redo() {
     if (!history_.CanRedo()) return;
     scene_ = history_.Redo(scene_);
+    remark_.clear();
     Tell(nullptr);
 }
 

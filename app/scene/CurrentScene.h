@@ -6,6 +6,7 @@
 #include "app/scene/SceneHistory.h"
 
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -27,8 +28,11 @@ public:
 
     // next becomes the current scene, one step to undo where it differs (see TSceneHistory for
     // group); every listener is told, even where nothing differs. A listener's fault is raised
-    // once all have been told.
-    void Change(const TScene& next, const void* source = nullptr, const void* group = nullptr);
+    // once all have been told. remark is what the change says of itself in words.
+    void Change(const TScene& next, const void* source = nullptr, const void* group = nullptr,
+                std::string remark = {});
+    // The last change's remark, for a window that shows messages: none after undo and redo.
+    const std::string& Remark() const { return remark_; }
     // Back to the scene before the last change, or forward again; nothing where there is none.
     void Undo();
     void Redo();
@@ -45,6 +49,7 @@ private:
 
     TScene scene_ = DesignScene();
     TSceneHistory history_;
+    std::string remark_;
     std::vector<std::pair<const void*, TListener>> listeners_;
 };
 

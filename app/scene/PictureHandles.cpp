@@ -1,6 +1,7 @@
 #include "app/scene/PictureHandles.h"
 
 #include "app/scene/DoubleText.h"
+#include "app/scene/Steps.h"
 #include "plot/Overlays.h"
 
 #include <algorithm>
@@ -122,6 +123,23 @@ TWorldPoint DropPoint(const TPictureMapping& map, int x, int y, bool exact) {
     return {Tidy(std::nearbyint(wx / qx) * qx), Tidy(std::nearbyint(wy / qy) * qy)};
 }
 
+namespace {
+
+// M was moved to a new matrix: the steps that made the old one stay, and a step or two after
+// them make the new one; where none can (the steps' product has no inverse), they give way.
+void KeepSteps(TScene& s) {
+    std::vector<TStep> steps;
+    if (s.steps.empty() || ReadSteps(s.steps, steps)) return s.steps.clear();
+    const std::optional<std::vector<TStep>> more = StepsToMatrix(steps, s.matrix);
+    if (!more) return s.steps.clear();
+    steps.insert(steps.end(), more->begin(), more->end());
+    if (steps.size() > kMaxSteps) return s.steps.clear();
+    s.steps = StepsText(steps);
+    s.matrix = StepsMatrix(steps);
+}
+
+} // namespace
+
 std::optional<TScene> MoveHandle(const TScene& scene, THandle handle, TWorldPoint to,
                                  const TPictureMapping& map) {
     if (!Finite(to.x, to.y)) return std::nullopt;
@@ -148,7 +166,7 @@ std::optional<TScene> MoveHandle(const TScene& scene, THandle handle, TWorldPoin
             for (int row = 0; row < 3; ++row)
                 s.matrix[row][column] = Tidy(c[row]);
         }
-        s.steps.clear();
+        KeepSteps(s);
         break;
     }
     case THandle::E1:
@@ -157,7 +175,7 @@ std::optional<TScene> MoveHandle(const TScene& scene, THandle handle, TWorldPoin
         const double step = BasisStep(map);
         s.matrix[row][0] = Tidy((to.x - scene.matrix[2][0]) / step);
         s.matrix[row][1] = Tidy((to.y - scene.matrix[2][1]) / step);
-        s.steps.clear();
+        KeepSteps(s);
         break;
     }
     }

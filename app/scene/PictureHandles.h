@@ -51,7 +51,9 @@ TWorldPoint DropPoint(const TPictureMapping& map, int x, int y, bool exact);
 
 // The scene with the handle at the point: a corner of ABC moves and M stays; a corner of the image
 // makes M the affine map taking ABC to the image so moved, M's third column kept; a basis tip
-// moves its row of M. None where no such scene is in the doubles.
+// moves its row of M. Where steps make M they stay, and the steps that make the new M follow
+// them (StepsToMatrix); where none can, the steps give way to the matrix. None where no such
+// scene is in the doubles.
 std::optional<TScene> MoveHandle(const TScene& scene, THandle handle, TWorldPoint to,
                                  const TPictureMapping& map);
 

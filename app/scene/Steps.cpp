@@ -203,15 +203,10 @@ TMatrix3 StepMatrix(const TStep& step) {
     return ExactProduct(Elementary(step));
 }
 
-TMatrix3 StepsMatrix(const std::vector<TStep>& steps) {
-    std::vector<TMatrix3> factors;
-    for (const TStep& s : steps)
-        for (const TMatrix3& F : Elementary(s))
-            factors.push_back(F);
-    return ExactProduct(factors);
-}
+namespace {
 
-TMatrix3 ExactProduct(const std::vector<TMatrix3>& factors) {
+// The product of the factors, exactly: nine entries, row by row.
+std::vector<BigFloat> ExactEntries(const std::vector<TMatrix3>& factors) {
     std::vector<BigFloat> P;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i)
@@ -229,6 +224,21 @@ TMatrix3 ExactProduct(const std::vector<TMatrix3>& factors) {
             }
         P = std::move(R);
     }
+    return P;
+}
+
+std::vector<TMatrix3> Factors(const std::vector<TStep>& steps) {
+    std::vector<TMatrix3> factors;
+    for (const TStep& s : steps)
+        for (const TMatrix3& F : Elementary(s))
+            factors.push_back(F);
+    return factors;
+}
+
+} // namespace
+
+TMatrix3 ExactProduct(const std::vector<TMatrix3>& factors) {
+    const std::vector<BigFloat> P = ExactEntries(factors);
     TMatrix3 M;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
@@ -285,6 +295,10 @@ std::string DescribeSteps(const std::vector<TStep>& steps) {
     return text;
 }
 
+TMatrix3 StepsMatrix(const std::vector<TStep>& steps) {
+    return ExactProduct(Factors(steps));
+}
+
 std::optional<std::vector<TStep>> StepsOfMatrix(const TMatrix3& M) {
     if (!(M[0][2] == 0 && M[1][2] == 0 && M[2][2] == 1)) return std::nullopt;
     std::vector<TStep> steps;
@@ -293,4 +307,33 @@ std::optional<std::vector<TStep>> StepsOfMatrix(const TMatrix3& M) {
     if (!(M[2][0] == 0 && M[2][1] == 0))
         steps.push_back({TStep::Kind::Translate, {M[2][0], M[2][1]}});
     return steps;
+}
+
+std::optional<std::vector<TStep>> StepsToMatrix(const std::vector<TStep>& steps,
+                                                const TMatrix3& target) {
+    if (!(target[0][2] == 0 && target[1][2] == 0 && target[2][2] == 1)) return std::nullopt;
+    // The steps' product P exactly, its linear part (a b; c d) and translation (e f).
+    const std::vector<BigFloat> P = ExactEntries(Factors(steps));
+    const BigFloat det = big::ExactAdd(big::ExactMul(P[0], P[4]), -big::ExactMul(P[1], P[3]));
+    if (det.IsZero()) return std::nullopt;
+    // Points are rows: p P X = p target, so X's linear part is P's inverted times the target's,
+    // and its translation the target's less P's carried through X's linear part.
+    constexpr mpfr_prec_t kPrecision = 256;
+    const BigFloat inverse[4] = {
+        big::WithPrecision(P[4], kPrecision) / det, -big::WithPrecision(P[1], kPrecision) / det,
+        -big::WithPrecision(P[3], kPrecision) / det, big::WithPrecision(P[0], kPrecision) / det};
+    TMatrix3 X{{{0, 0, 0}, {0, 0, 0}, {0, 0, 1}}};
+    for (int j = 0; j < 2; ++j)
+        for (int i = 0; i < 2; ++i)
+            X[j][i] = Tidy(
+                (inverse[j * 2] * target[0][i] + inverse[j * 2 + 1] * target[1][i]).ToDouble());
+    for (int i = 0; i < 2; ++i) {
+        const BigFloat carried = big::ExactAdd(big::ExactMul(P[6], BigFloat(X[0][i], 53)),
+                                               big::ExactMul(P[7], BigFloat(X[1][i], 53)));
+        X[2][i] = Tidy(big::ExactAdd(BigFloat(target[2][i], 53), -carried).ToDouble());
+    }
+    for (const auto& row : X.M)
+        for (const double entry : row)
+            if (!std::isfinite(entry)) return std::nullopt;
+    return StepsOfMatrix(X);
 }

@@ -42,6 +42,13 @@ TMatrix3 StepsMatrix(const std::vector<TStep>& steps);
 // Nothing where M's last column is another: no steps make it.
 std::optional<std::vector<TStep>> StepsOfMatrix(const TMatrix3& M);
 
+// The steps that follow steps to make target (M's last column 0, 0, 1): a matrix step, then a
+// translate step, each where needed, their numbers kept to 15 significant digits; none where
+// target is the steps' product. Nothing where the steps' product has no inverse, or target's
+// last column is another.
+std::optional<std::vector<TStep>> StepsToMatrix(const std::vector<TStep>& steps,
+                                                const TMatrix3& target);
+
 // The product of the matrices in order, each entry correctly rounded from the exact product.
 TMatrix3 ExactProduct(const std::vector<TMatrix3>& factors);
 
