@@ -25,6 +25,10 @@ TPopupMenu& AttachPictureMenu() {
 void AttachUndoMenu(TPopupMenu& menu) {
     // A new program starts with nothing to undo.
     Scene.History().Clear();
+    AddUndoItems(menu);
+}
+
+void AddUndoItems(TPopupMenu& menu) {
     menu.Add("&Undo", "Ctrl+Z", [](TObject*) { Scene.Undo(); })->EnabledWhen = [] {
         return Scene.CanUndo();
     };

@@ -7,8 +7,10 @@ class TPopupMenu;
 // Gives the picture its menu, and returns it; the control panel answers the same shortcuts.
 TPopupMenu& AttachPictureMenu();
 
-// Adds Undo and Redo, greyed while there is nothing to undo or redo.
+// Adds Undo and Redo, greyed while there is nothing to undo or redo, to a new program's menu.
 void AttachUndoMenu(TPopupMenu& menu);
+// The same two items alone: Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y.
+void AddUndoItems(TPopupMenu& menu);
 
 // Adds the "Show" submenu: a check item for each overlay.
 void AttachShowMenu(TPopupMenu& menu);

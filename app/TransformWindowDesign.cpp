@@ -1,9 +1,11 @@
 // The Transform window's layout: beside the drawing window, which ends at column 728.
+#include "app/PictureMenu.h"
 #include "app/SceneListener.h"
 #include "app/TransformPlayer.h"
 #include "app/TransformWindow.h"
 #include "app/scene/TransformExamples.h"
 #include "app/text/ShowList.h"
+#include "forms/Menus.h"
 
 TTransformWindow* TransformWindow = nullptr;
 std::string PageAddressBase = "index.html";
@@ -50,6 +52,9 @@ TTransformWindow::TTransformWindow() {
     SetVisible(false);
     new TSceneListener(
         this, [this](const TScene& scene, const void* source) { SceneChanged(scene, source); });
+    // Undo and redo from anywhere in the window but a text field, which keeps its own.
+    ShortCuts = new TPopupMenu(this);
+    AddUndoItems(*ShortCuts);
     int tab = 0;
 
     // The matrix: rows for x, y and 1, columns for x', y' and w'.

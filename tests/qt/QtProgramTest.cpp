@@ -199,12 +199,32 @@ TEST_F(QtProgram, TheMenuOpensTheTransformWindowAndTypingRedrawsLive) {
     EXPECT_EQ(Grab(), rotated);
     EXPECT_EQ(qobject_cast<QComboBox*>(Widget(TransformWindow->ExamplesCombo))->currentIndex(), 2);
 
+    // Undo and redo from a button; in a field Ctrl+Z stays the field's own.
+    QWidget* play = Widget(TransformWindow->PlayButton);
+    play->setFocus();
+    QTest::keyClick(play, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_NE(Grab(), rotated);
+    EXPECT_EQ(Scene->matrix[2][1], 6); // the last field that changed M, as the design had it
+    QTest::keyClick(play, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(Grab(), rotated);
+    QTest::keyClick(play, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(play, Qt::Key_Y, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(Grab(), rotated);
+
     // A bad field: marked, named, heard; the picture stays.
     auto* xmin = qobject_cast<QLineEdit*>(Widget(TransformWindow->WindowEdits[0]));
     QTest::keyClick(xmin, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(xmin, "abc");
     QApplication::processEvents();
     EXPECT_EQ(xmin->accessibleDescription().toStdString(), "x min: \"abc\" is not a number");
+    EXPECT_EQ(Grab(), rotated);
+    // There Ctrl+Z is the field's own undo, not the scene's.
+    QTest::keyClick(xmin, Qt::Key_Z, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_FALSE(Scene.CanRedo());
     EXPECT_EQ(Grab(), rotated);
     // Escape closes the window; the design's windows stay.
     QTest::keyClick(xmin, Qt::Key_Escape);
