@@ -2,6 +2,7 @@
 
 #include "app/TransformPlayer.h"
 #include "app/scene/CurrentScene.h"
+#include "app/scene/DoubleText.h"
 #include "app/scene/Steps.h"
 #include "app/scene/TransformExamples.h"
 #include "app/scene/TransformMotion.h"
@@ -30,7 +31,7 @@ void TTransformWindow::ShowFields(const TSceneFields& fields) {
         Field(i)->SetText(fields.text[std::size_t(i)]);
     FitCheck->SetChecked(fields.fit);
     for (TEdit* e : WindowEdits)
-        e->SetEnabled(!fields.fit);
+        e->SetReadOnly(fields.fit);
 }
 
 namespace {
@@ -62,6 +63,18 @@ void TTransformWindow::ShowScene(const TScene& scene) {
     // While the steps make the matrix, its fields show their product and are not typed in.
     for (TEdit* e : MatrixEdits)
         e->SetReadOnly(!scene.steps.empty());
+    // With Fit the window's fields show the fitted window, rounded for reading, and are not typed
+    // in; cleared, Fit leaves the window as they show it.
+    if (scene.fit) {
+        const TWorldWindow fitted = SceneWindow(scene);
+        const double bounds[4] = {fitted.xmin, fitted.xmax, fitted.ymin, fitted.ymax};
+        for (std::size_t i = 0; i < WindowEdits.size(); ++i) {
+            WindowEdits[i]->SetText(ReadableText(bounds[i]));
+            WindowEdits[i]->SetProblem("");
+        }
+    }
+    for (TEdit* e : WindowEdits)
+        e->SetReadOnly(scene.fit);
     TransposeButton->SetEnabled(scene.steps.empty());
     ClearStepsButton->SetEnabled(!scene.steps.empty());
     for (std::size_t i = 0; i < ShowChecks.size(); ++i)
@@ -79,8 +92,6 @@ void TTransformWindow::ShowScene(const TScene& scene) {
 }
 
 void TTransformWindow::LoadScene() {
-    // With Fit the window kept in the scene stays in its greyed fields, ready for when Fit is
-    // cleared.
     ShowFields(FieldsOf(Scene));
     for (int i = 0; i < kSceneFieldCount; ++i)
         Field(i)->SetProblem("");
@@ -129,8 +140,6 @@ void TTransformWindow::Transpose(TObject*) {
 }
 
 void TTransformWindow::FitClicked(TObject*) {
-    for (TEdit* e : WindowEdits)
-        e->SetEnabled(!FitCheck->Checked());
     ApplyFields();
 }
 

@@ -4,6 +4,7 @@
 #include "app/LinearTransform.h"
 #include "app/ScenePicture.h"
 #include "app/scene/CurrentScene.h"
+#include "app/scene/DoubleText.h"
 #include "app/scene/SceneHistory.h"
 #include "app/scene/TransformExamples.h"
 #include "app/text/SceneOptions.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -124,7 +126,7 @@ TEST_F(TransformWindowTest, EachExampleDrawsItsMatrixFitted) {
         }
         EXPECT_EQ(Picture(), expected[i]) << examples[i].name;
         EXPECT_EQ(w.FitCheck->Checked(), i != 0) << examples[i].name;
-        EXPECT_EQ(w.WindowEdits[0]->Enabled(), i == 0) << examples[i].name;
+        EXPECT_EQ(w.WindowEdits[0]->ReadOnly(), i != 0) << examples[i].name;
     }
     EXPECT_TRUE(program->backend.reports.empty());
 }
@@ -138,8 +140,19 @@ TEST_F(TransformWindowTest, TransposeFitAndResetAct) {
     EXPECT_EQ(Scene->matrix[0][2], 5);
     w.FitCheck->UserToggled(true);
     EXPECT_TRUE(Scene->fit);
-    EXPECT_FALSE(w.WindowEdits[2]->Enabled());
+    // The window's fields show the fitted window, for reading, not for typing in.
+    const TWorldWindow fitted = SceneWindow(Scene);
+    EXPECT_TRUE(w.WindowEdits[2]->ReadOnly());
+    EXPECT_EQ(w.WindowEdits[0]->Text(), ReadableText(fitted.xmin));
+    EXPECT_EQ(w.WindowEdits[3]->Text(), ReadableText(fitted.ymax));
     EXPECT_EQ(w.CommandLineEdit->Text().substr(w.CommandLineEdit->Text().size() - 5), "--fit");
+    // Cleared, Fit leaves the window the fields show.
+    w.FitCheck->UserToggled(false);
+    EXPECT_FALSE(Scene->fit);
+    EXPECT_FALSE(w.WindowEdits[2]->ReadOnly());
+    EXPECT_EQ(ShortestText(Scene->window.xmin), ReadableText(fitted.xmin));
+    EXPECT_NEAR(Scene->window.ymax, fitted.ymax, 1e-5 * std::abs(fitted.ymax));
+    w.FitCheck->UserToggled(true);
     w.ResetButton->Click();
     EXPECT_EQ(Scene->matrix, DesignScene().matrix);
     EXPECT_FALSE(Scene->fit);
