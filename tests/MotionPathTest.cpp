@@ -226,9 +226,9 @@ TEST(MotionWindow, WithFitEveryFrameOfATurnIsInsideIt) {
     scene = DesignScene();
     scene.fit = true;
     // A turn by 180 degrees about (10, 0), anticlockwise, swings the triangle far below both of
-    // its ends.
+    // its ends, and below the still picture's window.
     scene.matrix = Affine(-1, 0, 0, -1, 20, 0);
-    EXPECT_LT(MotionWindow(scene, TSceneMotion(scene)).ymin, SceneWindow(scene).ymin - 5);
+    EXPECT_LT(MotionWindow(scene, TSceneMotion(scene)).ymin, SceneWindow(scene).ymin - 2);
     // Frames that go straight keep the fit of the two triangles, as a still picture has it.
     scene.matrix = DemoMatrix();
     EXPECT_EQ(MotionWindow(scene, TSceneMotion(scene)), SceneWindow(scene));

@@ -3,11 +3,15 @@
 #include "app/ScenePicture.h"
 #include "app/scene/CurrentScene.h"
 #include "app/text/SceneOptions.h"
+#include "graphics/Canvas.h"
 #include "numeric/FloatFault.h"
+#include "plot/Graph2d_2005.h"
 #include "tests/HeadlessProgram.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -101,20 +105,26 @@ TEST_F(OtherScene, TheDesignsValuesGivenExplicitlyDrawTheSamePicture) {
     EXPECT_EQ(Draw(parsed.scene, 2).Picture().Bytes(), expected);
 }
 
+// The fitted window is square, as the picture is, so x and y have one scale: the larger side of
+// the box widened by a tenth each side, or up to twice the side where 4 ticks then span it.
 TEST_F(OtherScene, FitHoldsBothTrianglesAndTheOriginWithAMargin) {
     struct {
         const char* triangle;
         const char* matrix;
         TWorldWindow window;
     } cases[] = {
-        // Design's triangles: x from -2 to 7, y from 0 to 13, widened by a tenth each side.
-        {"0 0; 4 1; 1 4", "-2 -1 0; 1 2 0; 5 6 1", {-2.9, 7.9, -1.3, 14.3}},
+        // Design's triangles: x from -2 to 7, y from 0 to 13; 13 widened to 15.6 about the middle.
+        {"0 0; 4 1; 1 4", "-2 -1 0; 1 2 0; 5 6 1", {-5.3, 10.3, -1.3, 14.3}},
         // Far from the origin, which still belongs.
-        {"10 10; 12 10; 10 14", "1 0 0; 0 1 0; 0 0 1", {-1.2, 13.2, -1.4, 15.4}},
-        // All at the origin: spans of 0 are widened by 1.
+        {"10 10; 12 10; 10 14", "1 0 0; 0 1 0; 0 0 1", {-2.4, 14.4, -1.4, 15.4}},
+        // All at the origin: a span of 2.
         {"0 0; 0 0; 0 0", "1 0 0; 0 1 0; 0 0 1", {-1, 1, -1, 1}},
         // A segment along x: y spans 0.
-        {"1 0; 3 0; 2 0", "2 0 0; 0 2 0; 0 0 1", {-0.6, 6.6, -1, 1}},
+        {"1 0; 3 0; 2 0", "2 0 0; 0 2 0; 0 0 1", {-0.6, 6.6, -3.6, 3.6}},
+        // The unit triangle doubled: a span of 4 rather than 2.4, its ticks 1 apart.
+        {"0 0; 1 0; 0 1", "2 0 0; 0 2 0; 0 0 1", {-1, 3, -1, 3}},
+        // A tiny one: 4e-6 rather than 2.4e-6.
+        {"0 0; 1e-6 0; 0 1e-6", "2 0 0; 0 2 0; 0 0 1", {-1e-6, 3e-6, -1e-6, 3e-6}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.triangle);
@@ -123,10 +133,70 @@ TEST_F(OtherScene, FitHoldsBothTrianglesAndTheOriginWithAMargin) {
         ASSERT_TRUE(drawn);
         HeadlessProgram& fresh = *drawn;
         EXPECT_TRUE(fresh.backend.reports.empty());
-        EXPECT_DOUBLE_EQ(Draw2D->XMin, c.window.xmin);
-        EXPECT_DOUBLE_EQ(Draw2D->XMax, c.window.xmax);
-        EXPECT_DOUBLE_EQ(Draw2D->YMin, c.window.ymin);
-        EXPECT_DOUBLE_EQ(Draw2D->YMax, c.window.ymax);
+        // To a hair: a span of 4 ticks is widened by a millionth of a millionth.
+        const double hair = 1e-11 * (c.window.xmax - c.window.xmin);
+        EXPECT_NEAR(Draw2D->XMin, c.window.xmin, hair);
+        EXPECT_NEAR(Draw2D->XMax, c.window.xmax, hair);
+        EXPECT_NEAR(Draw2D->YMin, c.window.ymin, hair);
+        EXPECT_NEAR(Draw2D->YMax, c.window.ymax, hair);
+    }
+}
+
+// Every fitted picture has one scale across and down, holds both triangles in a window they fill
+// half of at least, and its axes' tick labels keep apart.
+TEST_F(OtherScene, FitGivesOneScaleAndAxesThatRead) {
+    const std::vector<std::vector<std::string>> scenes = {
+        {"--fit"},
+        {"--triangle", "0 0; 1 0; 0 1", "--fit"},
+        {"--triangle", "0 0; 1 0; 0 1", "--matrix", "2 0 0; 0 2 0; 0 0 1", "--fit"},
+        {"--matrix", "0 1 0; 1 0 0; 0 0 1", "--fit"},
+        {"--steps", "translate -1 -1; rotate 90; translate 1 1", "--fit"},
+        {"--steps", "rotate 30 about 3 2", "--fit"},
+        {"--matrix", "100 0 0; 0 100 0; 0 0 1", "--fit"},
+        {"--matrix", "1 1 0; 1 1.000001 0; 0 0 1", "--fit"},
+        {"--triangle", "0 0; 1e-6 0; 0 1e-6", "--fit"},
+        {"--triangle", "0 0; 1e12 0; 0 3e12", "--fit"},
+        {"--triangle", "1000 1000; 1001 1000; 1000 1001", "--fit"},
+        {"--triangle", "-3 0; 3 0.5; 0 0.25", "--matrix", "0.2 0 0; 0 0.2 0; 0 0 1", "--fit"},
+    };
+    for (const std::vector<std::string>& args : scenes) {
+        std::string named;
+        for (const std::string& a : args)
+            named += a + " ";
+        SCOPED_TRACE(named);
+        const std::unique_ptr<HeadlessProgram> drawn = PressedOnce(args);
+        ASSERT_TRUE(drawn);
+        EXPECT_TRUE(drawn->backend.reports.empty());
+        const TDraw2D& d = *Draw2D;
+        const double across = d.XMax - d.XMin, down = d.YMax - d.YMin;
+        EXPECT_NEAR(across, down, 1e-12 * across);
+        double side = 0;
+        double box[4] = {0, 0, 0, 0}; // the origin belongs
+        for (const TVector3* p : {&d.A, &d.B, &d.C, &d.A1, &d.B1, &d.C1}) {
+            EXPECT_TRUE(p->x > d.XMin && p->x < d.XMax && p->y > d.YMin && p->y < d.YMax);
+            box[0] = std::min(box[0], p->x);
+            box[1] = std::max(box[1], p->x);
+            box[2] = std::min(box[2], p->y);
+            box[3] = std::max(box[3], p->y);
+        }
+        side = std::max(box[1] - box[0], box[3] - box[2]);
+        EXPECT_GE(side / across, 0.5 - 1e-9);
+        TCanvas& canvas = *Draw2D->Image1->Canvas();
+        for (const TDrawnItem& item : d.Drawn.items) {
+            const auto* axis = std::get_if<TDrawnAxis>(&item);
+            if (!axis) continue;
+            double step = 1;
+            for (int k = 0; k < std::abs(axis->k); ++k)
+                step = axis->k > 0 ? step * 10 : step / 10;
+            const double apart = step * (axis->horizontal ? d.ScaleX : d.ScaleY);
+            EXPECT_LE(axis->last - axis->first, 40);
+            for (std::int32_t i = axis->first; i <= axis->last; ++i) {
+                const double needed =
+                    axis->horizontal ? canvas.TextWidth(std::to_string(i)) : canvas.TextHeight();
+                EXPECT_LT(needed, apart)
+                    << "label " << i << " of an axis along " << (axis->horizontal ? "x" : "y");
+            }
+        }
     }
 }
 

@@ -27,11 +27,25 @@ TScene DesignScene() {
 
 namespace {
 
-void Widen(double& lo, double& hi) {
-    const double span = hi - lo;
-    const double margin = span > 0 ? span / 10 : 1;
-    lo -= margin;
-    hi += margin;
+// The span of a fitted window: the box's larger side, widened by a tenth each side (2 where it
+// is 0). Where a span the box still fills half of is 4 times a power of ten, that one: the axes'
+// ticks are then that power apart, 4 to a span, labelled with the fewest digits.
+double FitSpan(double side) {
+    if (!(side > 0)) return 2;
+    const double least = side * 1.2, most = side * 2;
+    // 4 times 10^n, or 4 / 10^n: each power of ten to 10^22 is exact, so 4e-6 is the double
+    // written so, as a side of 2e-6 doubled is.
+    double four = 4, ten = 1;
+    while (four < least && std::isfinite(four))
+        four = 4 * (ten *= 10);
+    if (least < 4) {
+        while (4 / (ten * 10) >= least && ten < 1e300)
+            ten *= 10;
+        four = 4 / ten;
+    }
+    // A hair over it: the axes' decade steps are worked out by repeated tenths, a few units in the
+    // last place off their powers of ten, and a span of just 4 steps would count as less.
+    return four <= most ? four * (1 + 1e-12) : least;
 }
 
 } // namespace
@@ -41,16 +55,19 @@ TWorldWindow FitWindow(std::initializer_list<TVector3> points) {
 }
 
 TWorldWindow FitWindow(const std::vector<TVector3>& points) {
-    TWorldWindow w{0, 0, 0, 0}; // the origin is always inside
+    TWorldWindow box{0, 0, 0, 0}; // the origin is always inside
     for (const TVector3& p : points) {
-        w.xmin = std::min(w.xmin, p.x);
-        w.xmax = std::max(w.xmax, p.x);
-        w.ymin = std::min(w.ymin, p.y);
-        w.ymax = std::max(w.ymax, p.y);
+        box.xmin = std::min(box.xmin, p.x);
+        box.xmax = std::max(box.xmax, p.x);
+        box.ymin = std::min(box.ymin, p.y);
+        box.ymax = std::max(box.ymax, p.y);
     }
-    Widen(w.xmin, w.xmax);
-    Widen(w.ymin, w.ymax);
-    for (double v : {w.xmin, w.xmax, w.ymin, w.ymax})
+    // The picture is square: one span across and down gives x and y one scale, and the box sits
+    // in the middle.
+    const double half = FitSpan(std::max(box.xmax - box.xmin, box.ymax - box.ymin)) / 2;
+    const double cx = box.xmin / 2 + box.xmax / 2, cy = box.ymin / 2 + box.ymax / 2;
+    const TWorldWindow w{cx - half, cx + half, cy - half, cy + half};
+    for (double v : {w.xmin, w.xmax, w.ymin, w.ymax, half})
         if (!std::isfinite(v)) RaiseFloatFault(TFloatFaultKind::Overflow);
     return w;
 }

@@ -28,8 +28,10 @@ TMatrix3 DemoMatrix();
 // The design's scene: DemoMatrix, A (0, 0), B (4, 1), C (1, 4), the window [-2, 9] x [-1, 13].
 TScene DesignScene();
 
-// The smallest window holding the points and the origin, widened on each side by a tenth of its
-// span, or by 1 where the span is 0. Raises the overflow fault where that window is beyond doubles.
+// A square window around the points and the origin, so that x and y have one scale in the square
+// picture: the larger side of their box widened by a tenth each side (a span of 2 where it is 0),
+// or more, up to twice the side, where the axes' labels then have fewer digits. Raises the
+// overflow fault where that window is beyond doubles.
 TWorldWindow FitWindow(const std::vector<TVector3>& points);
 TWorldWindow FitWindow(std::initializer_list<TVector3> points);
 
