@@ -115,9 +115,14 @@ public:
     // The browser's prefers-reduced-motion, as the page reads it.
     void SetReducedMotion(bool reduced) { reducedMotion_ = reduced; }
 
+    // The page's id of a control; 0 for none.
+    int IdOf(const TControl& control) const;
+
 private:
     TControl* Find(int id) const;
-    int IdOf(const TControl& control) const;
+    // Null too where the control is of another kind.
+    template <class T> T* Find(int id) const;
+    TForm* FindForm(int id) const;
     TWebControlView ControlView(const TControl& control, bool fillsClient) const;
 
     TApplication* app_ = nullptr;
