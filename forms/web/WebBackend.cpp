@@ -202,6 +202,7 @@ std::vector<std::uint8_t> TWebBackend::TakeCopiedImage(int& width, int& height) 
 }
 
 std::optional<std::string> TWebBackend::AskSaveFileName(TForm&, const std::string& suggestedName) {
+    savedName_ = suggestedName;
     return std::string(kDownloadFolder) + "/" + suggestedName;
 }
 

@@ -103,6 +103,8 @@ public:
     bool PictureKey(int imageId, const std::string& key);
     // A key on a form ("Ctrl+M"): true when one of its shortcuts took it.
     bool PressShortCut(int formId, const std::string& keys);
+    // The name the last save was given in the download folder; empty before the first.
+    const std::string& SavedName() const { return savedName_; }
     // Whether the browser lets the page put a picture on the clipboard; asked before start.
     void SetClipboardAvailable(bool available) { clipboardAvailable_ = available; }
     // The picture last copied, as RGB rows, taken once; width 0 when there is none.
@@ -133,6 +135,7 @@ private:
     bool ended_ = false;
     int exitCode_ = 0;
     bool clipboardAvailable_ = false;
+    std::string savedName_;
     std::vector<std::uint8_t> copied_;
     int copiedWidth_ = 0, copiedHeight_ = 0;
     int activated_ = 0;
