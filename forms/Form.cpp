@@ -50,6 +50,14 @@ std::vector<TWinControl*> TForm::TabStops() const {
     return stops;
 }
 
+std::vector<TLabel*> TForm::FieldLabels() const {
+    std::vector<TLabel*> labels;
+    for (TComponent* c : Components())
+        if (auto* label = dynamic_cast<TLabel*>(c); label && label->FocusControl)
+            labels.push_back(label);
+    return labels;
+}
+
 void TForm::ControlChanged(TControl& control) {
     if (realised_) TApplication::Current().Backend().FormChanged(*this, control);
 }

@@ -51,6 +51,8 @@ public:
     TPopupMenu* ContextMenu() const;
     // Every control the keyboard reaches, by tab order.
     std::vector<TWinControl*> TabStops() const;
+    // The labels that name a field (their FocusControl), in the order they were made.
+    std::vector<TLabel*> FieldLabels() const;
     // A key pressed on the form ("Ctrl+M"): runs the matching item of ShortCuts. False when no
     // enabled item has that shortcut.
     bool PressShortCut(const std::string& shortCut);

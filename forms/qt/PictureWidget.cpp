@@ -2,6 +2,7 @@
 
 #include "forms/StartupTrace.h"
 #include "forms/StdCtrls.h"
+#include "forms/qt/QtControls.h"
 #include "graphics/NearestScale.h"
 
 #include <QImage>
@@ -15,6 +16,14 @@ TPictureWidget::TPictureWidget(TImage& image, QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     UpdateDescription();
+}
+
+QWidget* BuildPicture(TImage& image, QWidget* parent) {
+    return new TPictureWidget(image, parent);
+}
+
+void SyncPicture(TImage&, QWidget& widget) {
+    static_cast<TPictureWidget&>(widget).SyncPointer();
 }
 
 void TPictureWidget::UpdateDescription() {

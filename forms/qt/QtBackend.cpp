@@ -1,5 +1,6 @@
 #include "forms/qt/QtBackend.h"
 
+#include "forms/ControlKinds.h"
 #include "forms/StartupTrace.h"
 
 #include "forms/qt/FormWindow.h"
@@ -8,11 +9,8 @@
 #include "forms/qt/X11Frames.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QScreen>
-#include <QShortcut>
 #include <QTimer>
 #include <QWindow>
 
@@ -26,16 +24,36 @@
 #include <set>
 #include <vector>
 
-namespace {
-
-// Control text uses the platform's default face at the design's pixel height. The design's faces
-// ("MS Sans Serif", "Small Fonts", "Symbol") are Windows bitmap fonts: asking for them here only
-// sets off a fallback search that costs more than a tenth of the start-up, for the same result.
+// The design's faces ("MS Sans Serif", "Small Fonts", "Symbol") are Windows bitmap fonts: asking
+// for them here only sets off a fallback search that costs more than a tenth of the start-up, for
+// the same result.
 QFont FontFor(const TControlFont& font) {
     QFont qfont;
     if (font.Height < 0) qfont.setPixelSize(-font.Height);
     return qfont;
 }
+
+namespace {
+
+QWidget* BuildPanel(TControl&, QWidget* parent) {
+    return new QWidget(parent);
+}
+
+// Each kind of control's code, found by the first test the control passes.
+const TQtKind kKinds[] = {
+    {.is = IsKind<TButton>, .build = ForKind<BuildButton>, .sync = ForKind<SyncButton>},
+    {.is = IsKind<TEdit>, .build = ForKind<BuildTextField>, .sync = ForKind<SyncTextField>},
+    {.is = IsKind<TLabel>, .build = ForKind<BuildFieldLabel>, .sync = ForKind<SyncFieldLabel>},
+    {.is = IsKind<TComboBox>, .build = ForKind<BuildDropDown>, .sync = ForKind<SyncDropDown>},
+    {.is = IsKind<TCheckBox>, .build = ForKind<BuildCheckBox>, .sync = ForKind<SyncCheckBox>},
+    {.is = IsKind<TStaticText>, .build = ForKind<BuildStaticText>, .sync = ForKind<SyncStaticText>},
+    {.is = IsKind<TImage>,
+     .build = ForKind<BuildPicture>,
+     .sync = ForKind<SyncPicture>,
+     .picture = true},
+    // Panels, and any other control: a plain widget that holds its children.
+    {.is = IsKind<TControl>, .build = BuildPanel},
+};
 
 } // namespace
 
@@ -131,37 +149,9 @@ TQtBackend::~TQtBackend() {
 }
 
 void TQtBackend::State::Build(TControl& control, QWidget* parent) {
-    QWidget* widget = nullptr;
-    if (auto* button = dynamic_cast<TButton*>(&control)) {
-        auto* push = new QPushButton(parent);
-        push->setAutoDefault(true); // Enter presses the focused button, as Space does
-        push->setDefault(button->Default);
-        push->setFocusPolicy(Qt::StrongFocus);
-        QObject::connect(push, &QPushButton::clicked, [button] { button->Click(); });
-        if (button->Cancel) {
-            auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), parent->window());
-            QObject::connect(escape, &QShortcut::activated, [button] { button->Click(); });
-        }
-        widget = push;
-    } else if (auto* edit = dynamic_cast<TEdit*>(&control)) {
-        widget = BuildTextField(*edit, parent);
-    } else if (auto* label = dynamic_cast<TLabel*>(&control)) {
-        widget = BuildFieldLabel(*label, parent);
-    } else if (auto* combo = dynamic_cast<TComboBox*>(&control)) {
-        widget = BuildDropDown(*combo, parent);
-    } else if (auto* check = dynamic_cast<TCheckBox*>(&control)) {
-        widget = BuildCheckBox(*check, parent);
-    } else if (auto* text = dynamic_cast<TStaticText*>(&control)) {
-        auto* shown = new QLabel(parent);
-        shown->setFont(FontFor(text->Font));
-        widget = shown;
-    } else if (auto* image = dynamic_cast<TImage*>(&control)) {
-        auto* picture = new TPictureWidget(*image, parent);
-        pictures.push_back(picture);
-        widget = picture;
-    } else {
-        widget = new QWidget(parent);
-    }
+    const TQtKind& kind = KindOf(kKinds, control);
+    QWidget* widget = kind.build(control, parent);
+    if (kind.picture) pictures.push_back(static_cast<TPictureWidget*>(widget));
     widgets[&control] = widget;
     if (!control.AccessibleName.empty())
         widget->setAccessibleName(QString::fromStdString(control.AccessibleName));
@@ -172,25 +162,8 @@ void TQtBackend::State::Build(TControl& control, QWidget* parent) {
 
 void TQtBackend::State::Sync(TControl& control) {
     QWidget* widget = widgets.at(&control);
-    if (dynamic_cast<TForm*>(&control)) {
-        QueueFlush();
-        return;
-    }
     widget->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
-    if (auto* push = qobject_cast<QPushButton*>(widget))
-        push->setText(QString::fromStdString(control.Caption()));
-    else if (auto* edit = dynamic_cast<TEdit*>(&control))
-        SyncTextField(*edit, *widget);
-    else if (auto* fieldLabel = dynamic_cast<TLabel*>(&control))
-        SyncFieldLabel(*fieldLabel, *widget);
-    else if (auto* combo = dynamic_cast<TComboBox*>(&control))
-        SyncDropDown(*combo, *widget);
-    else if (auto* check = dynamic_cast<TCheckBox*>(&control))
-        SyncCheckBox(*check, *widget);
-    else if (auto* label = qobject_cast<QLabel*>(widget))
-        label->setText(QString::fromStdString(control.Caption()));
-    else if (auto* picture = dynamic_cast<TPictureWidget*>(widget))
-        picture->SyncPointer();
+    if (const TQtKind& kind = KindOf(kKinds, control); kind.sync) kind.sync(control, *widget);
     widget->setEnabled(control.Enabled());
     widget->setVisible(control.Visible());
     widget->update();
@@ -274,16 +247,19 @@ void TQtBackend::FormRealised(TForm& form) {
         QWidget::setTabOrder(state_->widgets[stops[i - 1]], state_->widgets[stops[i]]);
     if (!stops.empty()) state_->widgets[stops.front()]->setFocus();
     // Labels name their fields, once both exist.
-    for (TComponent* c : form.Components())
-        if (auto* label = dynamic_cast<TLabel*>(c); label && label->FocusControl)
-            BindFieldLabel(*state_->widgets.at(label), *state_->widgets.at(label->FocusControl));
+    for (TLabel* label : form.FieldLabels())
+        BindFieldLabel(*state_->widgets.at(label), *state_->widgets.at(label->FocusControl));
 
     state_->QueueFlush();
 }
 
 void TQtBackend::FormChanged(TForm& form, TControl& control) {
-    if (state_->widgets.count(&control)) state_->Sync(control);
-    (void)form;
+    if (!state_->widgets.count(&control)) return;
+    // The window's own state shows at the flush.
+    if (&control == &form)
+        state_->QueueFlush();
+    else
+        state_->Sync(control);
 }
 
 void TQtBackend::FormDestroyed(TForm& form) {

@@ -1,17 +1,39 @@
 #pragma once
-// The dialog controls as Qt widgets, one file each: Build makes the widget and wires the user's
-// input to the model; Sync shows the model's state. Only what the user did reaches the model's
-// events: Qt's signals for the program's own changes are not listened to.
+// The controls as Qt widgets, a file each kind: Build makes the widget and wires the user's input
+// to the model; Sync shows the model's state. Only what the user did reaches the model's events:
+// Qt's signals for the program's own changes are not listened to.
+#include <QFont>
 #include <QWidget>
 
+class TControl;
+class TButton;
 class TEdit;
 class TLabel;
 class TComboBox;
 class TCheckBox;
+class TStaticText;
+class TImage;
 class TPopupMenu;
 class TForm;
 class TBitmap;
 class TTimer;
+struct TControlFont;
+
+// One kind of control's entry in the backend's table (QtBackend.cpp).
+struct TQtKind {
+    bool (*is)(const TControl&) = nullptr;
+    QWidget* (*build)(TControl&, QWidget* parent) = nullptr;
+    // After the backend has placed the widget; null: nothing of its own to show.
+    void (*sync)(TControl&, QWidget&) = nullptr;
+    // The widget is a TPictureWidget: drawn again and described again after every event.
+    bool picture = false;
+};
+
+// The design's font as Qt's: the platform's face at the design's pixel height.
+QFont FontFor(const TControlFont& font);
+
+QWidget* BuildButton(TButton& button, QWidget* parent);
+void SyncButton(TButton& button, QWidget& widget);
 
 QWidget* BuildTextField(TEdit& edit, QWidget* parent);
 void SyncTextField(TEdit& edit, QWidget& widget);
@@ -26,6 +48,13 @@ void SyncDropDown(TComboBox& combo, QWidget& widget);
 
 QWidget* BuildCheckBox(TCheckBox& check, QWidget* parent);
 void SyncCheckBox(TCheckBox& check, QWidget& widget);
+
+QWidget* BuildStaticText(TStaticText& text, QWidget* parent);
+void SyncStaticText(TStaticText& text, QWidget& widget);
+
+// TImage as a TPictureWidget (PictureWidget.cpp).
+QWidget* BuildPicture(TImage& image, QWidget* parent);
+void SyncPicture(TImage& image, QWidget& widget);
 
 // Opens menu at a global position and runs the chosen item.
 void PopUpMenu(TPopupMenu& menu, QWidget& owner, const QPoint& globalPos);

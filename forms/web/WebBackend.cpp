@@ -1,7 +1,9 @@
 #include "forms/web/WebBackend.h"
 
+#include "forms/ControlKinds.h"
 #include "forms/Menus.h"
 #include "forms/Timer.h"
+#include "forms/web/WebControls.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,6 +15,19 @@ void Walk(TControl& control, std::vector<TControl*>& out) {
     for (TControl* child : control.Controls())
         Walk(*child, out);
 }
+
+// Each kind of control's code, found by the first test the control passes.
+const TWebKind kKinds[] = {
+    {.is = IsKind<TButton>, .view = ForKind<ButtonView>},
+    {.is = IsKind<TEdit>, .view = ForKind<TextFieldView>},
+    {.is = IsKind<TLabel>, .view = ForKind<FieldLabelView>},
+    {.is = IsKind<TComboBox>, .view = ForKind<DropDownView>},
+    {.is = IsKind<TCheckBox>, .view = ForKind<CheckBoxView>},
+    {.is = IsKind<TStaticText>, .view = ForKind<StaticTextView>},
+    {.is = IsKind<TImage>, .view = ForKind<PictureView>},
+    // Panels, and any other control: a plain text.
+    {.is = IsKind<TControl>},
+};
 
 } // namespace
 
@@ -50,6 +65,16 @@ TControl* TWebBackend::Find(int id) const {
                                                           : nullptr;
 }
 
+template <class T> T* TWebBackend::Find(int id) const {
+    return dynamic_cast<T*>(Find(id));
+}
+
+TForm* TWebBackend::FindForm(int id) const {
+    TControl* control = Find(id);
+    auto it = std::find(forms_.begin(), forms_.end(), control);
+    return it == forms_.end() ? nullptr : *it;
+}
+
 int TWebBackend::IdOf(const TControl& control) const {
     auto it = std::find(controls_.begin(), controls_.end(), &control);
     return it == controls_.end() ? 0 : int(it - controls_.begin()) + 1;
@@ -79,41 +104,7 @@ TWebControlView TWebBackend::ControlView(const TControl& control, bool fillsClie
                                   sub->IsEnabled() && item->IsEnabled(), item->Caption,
                                   sub->CheckItem, sub->IsChecked()});
         }
-    if (auto* b = dynamic_cast<const TButton*>(&control)) {
-        v.kind = TWebControlView::TKind::Button;
-        v.tabOrder = b->TabOrder;
-        v.isDefault = b->Default;
-        v.isCancel = b->Cancel;
-    } else if (auto* e = dynamic_cast<const TEdit*>(&control)) {
-        v.kind = TWebControlView::TKind::Edit;
-        v.tabOrder = e->TabOrder;
-        v.text = e->Text();
-        v.readOnly = e->ReadOnly();
-        v.multiLine = e->MultiLine;
-        v.problem = e->Problem();
-    } else if (auto* l = dynamic_cast<const TLabel*>(&control)) {
-        v.kind = TWebControlView::TKind::Label;
-        v.forId = l->FocusControl ? IdOf(*l->FocusControl) : 0;
-    } else if (auto* c = dynamic_cast<const TComboBox*>(&control)) {
-        v.kind = TWebControlView::TKind::ComboBox;
-        v.tabOrder = c->TabOrder;
-        v.items = c->Items();
-        v.itemIndex = c->ItemIndex();
-    } else if (auto* k = dynamic_cast<const TCheckBox*>(&control)) {
-        v.kind = TWebControlView::TKind::CheckBox;
-        v.tabOrder = k->TabOrder;
-        v.checked = k->Checked();
-    } else if (auto* t = dynamic_cast<const TStaticText*>(&control)) {
-        v.tabOrder = t->TabOrder;
-        v.fontHeight = t->Font.Height < 0 ? -t->Font.Height : t->Font.Height;
-    } else if (auto* image = dynamic_cast<const TImage*>(&control)) {
-        v.kind = TWebControlView::TKind::Image;
-        static const char* const cursors[] = {"default", "grab", "grabbing"};
-        v.cursor = cursors[int(image->Cursor())];
-        v.note = image->Note();
-        v.noteX = image->NoteX();
-        v.noteY = image->NoteY();
-    }
+    if (const TWebKind& kind = KindOf(kKinds, control); kind.view) kind.view(control, v, *this);
     return v;
 }
 
@@ -152,7 +143,7 @@ std::vector<std::string> TWebBackend::TakeFaults() {
 
 void TWebBackend::Click(int controlId) {
     if (ended_) return;
-    if (auto* button = dynamic_cast<TButton*>(Find(controlId))) {
+    if (auto* button = Find<TButton>(controlId)) {
         TForm* form = button->ParentForm();
         if (form && form->Visible() && button->Visible()) button->Click();
     }
@@ -160,14 +151,13 @@ void TWebBackend::Click(int controlId) {
 
 void TWebBackend::Close(int formId) {
     if (ended_ || !app_) return;
-    if (auto* form = dynamic_cast<TForm*>(Find(formId)))
-        app_->HandleEvent([form] { form->Close(); });
+    if (TForm* form = FindForm(formId)) app_->HandleEvent([form] { form->Close(); });
 }
 
 const std::vector<std::uint8_t>& TWebBackend::PictureRgba(int imageId, int& width, int& height) {
     width = height = 0;
     rgba_.clear();
-    auto* image = dynamic_cast<TImage*>(Find(imageId));
+    auto* image = Find<TImage>(imageId);
     if (!image) return rgba_;
     TBitmap* bitmap = image->Picture->Bitmap();
     width = std::max(0, bitmap->Width());
@@ -187,7 +177,7 @@ const std::vector<std::uint8_t>& TWebBackend::PictureRgba(int imageId, int& widt
 }
 
 std::string TWebBackend::Describe(int imageId) const {
-    auto* image = dynamic_cast<TImage*>(Find(imageId));
+    auto* image = Find<TImage>(imageId);
     return image && image->Describe ? image->Describe() : std::string();
 }
 
@@ -212,14 +202,14 @@ std::vector<std::uint8_t> TWebBackend::TakeCopiedImage(int& width, int& height) 
 }
 
 std::optional<std::string> TWebBackend::AskSaveFileName(TForm&, const std::string& suggestedName) {
+    savedName_ = suggestedName;
     return std::string(kDownloadFolder) + "/" + suggestedName;
 }
 
 namespace {
 
 // A control of a shown form that takes input now.
-template <class T> T* Live(TControl* control) {
-    auto* c = dynamic_cast<T*>(control);
+template <class T> T* Live(T* c) {
     TForm* form = c ? c->ParentForm() : nullptr;
     return form && form->Visible() && c->Visible() && c->Enabled() ? c : nullptr;
 }
@@ -227,21 +217,21 @@ template <class T> T* Live(TControl* control) {
 } // namespace
 
 void TWebBackend::Edited(int controlId, const std::string& text) {
-    if (auto* edit = ended_ ? nullptr : Live<TEdit>(Find(controlId))) edit->UserEdited(text);
+    if (auto* edit = ended_ ? nullptr : Live(Find<TEdit>(controlId))) edit->UserEdited(text);
 }
 
 void TWebBackend::Selected(int controlId, int index) {
-    if (auto* combo = ended_ ? nullptr : Live<TComboBox>(Find(controlId)))
+    if (auto* combo = ended_ ? nullptr : Live(Find<TComboBox>(controlId)))
         combo->UserSelected(index);
 }
 
 void TWebBackend::Toggled(int controlId, bool checked) {
-    if (auto* check = ended_ ? nullptr : Live<TCheckBox>(Find(controlId)))
+    if (auto* check = ended_ ? nullptr : Live(Find<TCheckBox>(controlId)))
         check->UserToggled(checked);
 }
 
 void TWebBackend::ChooseMenuItem(int controlId, int index) {
-    TControl* control = ended_ ? nullptr : Live<TControl>(Find(controlId));
+    TControl* control = ended_ ? nullptr : Live(Find(controlId));
     if (!control || !control->PopupMenu) return;
     const std::vector<TMenuItem*> items = ChoosableItems(control->PopupMenu->Items());
     if (index >= 0 && std::size_t(index) < items.size()) items[std::size_t(index)]->Click();
@@ -259,7 +249,7 @@ void TWebBackend::TickTimers() {
 }
 
 bool TWebBackend::PressShortCut(int formId, const std::string& keys) {
-    auto* form = ended_ ? nullptr : dynamic_cast<TForm*>(Find(formId));
+    TForm* form = ended_ ? nullptr : FindForm(formId);
     return form && form->Visible() && form->PressShortCut(keys);
 }
 
@@ -274,26 +264,26 @@ TMouseButton ButtonOf(int button) {
 } // namespace
 
 void TWebBackend::PointerDown(int imageId, int button, unsigned shift, int x, int y) {
-    if (auto* image = ended_ ? nullptr : Live<TImage>(Find(imageId)))
+    if (auto* image = ended_ ? nullptr : Live(Find<TImage>(imageId)))
         image->UserMouseDown(ButtonOf(button), shift, x, y);
 }
 
 void TWebBackend::PointerMove(int imageId, unsigned shift, int x, int y) {
-    if (auto* image = ended_ ? nullptr : Live<TImage>(Find(imageId)))
+    if (auto* image = ended_ ? nullptr : Live(Find<TImage>(imageId)))
         image->UserMouseMove(shift, x, y);
 }
 
 void TWebBackend::PointerUp(int imageId, int button, unsigned shift, int x, int y) {
-    if (auto* image = ended_ ? nullptr : Live<TImage>(Find(imageId)))
+    if (auto* image = ended_ ? nullptr : Live(Find<TImage>(imageId)))
         image->UserMouseUp(ButtonOf(button), shift, x, y);
 }
 
 void TWebBackend::Wheel(int imageId, unsigned shift, int delta, int x, int y) {
-    if (auto* image = ended_ ? nullptr : Live<TImage>(Find(imageId)))
+    if (auto* image = ended_ ? nullptr : Live(Find<TImage>(imageId)))
         image->UserMouseWheel(shift, delta, x, y);
 }
 
 bool TWebBackend::PictureKey(int imageId, const std::string& key) {
-    auto* image = ended_ ? nullptr : Live<TImage>(Find(imageId));
+    auto* image = ended_ ? nullptr : Live(Find<TImage>(imageId));
     return image && image->UserKeyDown(key);
 }

@@ -103,6 +103,8 @@ public:
     bool PictureKey(int imageId, const std::string& key);
     // A key on a form ("Ctrl+M"): true when one of its shortcuts took it.
     bool PressShortCut(int formId, const std::string& keys);
+    // The name the last save was given in the download folder; empty before the first.
+    const std::string& SavedName() const { return savedName_; }
     // Whether the browser lets the page put a picture on the clipboard; asked before start.
     void SetClipboardAvailable(bool available) { clipboardAvailable_ = available; }
     // The picture last copied, as RGB rows, taken once; width 0 when there is none.
@@ -115,9 +117,14 @@ public:
     // The browser's prefers-reduced-motion, as the page reads it.
     void SetReducedMotion(bool reduced) { reducedMotion_ = reduced; }
 
+    // The page's id of a control; 0 for none.
+    int IdOf(const TControl& control) const;
+
 private:
     TControl* Find(int id) const;
-    int IdOf(const TControl& control) const;
+    // Null too where the control is of another kind.
+    template <class T> T* Find(int id) const;
+    TForm* FindForm(int id) const;
     TWebControlView ControlView(const TControl& control, bool fillsClient) const;
 
     TApplication* app_ = nullptr;
@@ -128,6 +135,7 @@ private:
     bool ended_ = false;
     int exitCode_ = 0;
     bool clipboardAvailable_ = false;
+    std::string savedName_;
     std::vector<std::uint8_t> copied_;
     int copiedWidth_ = 0, copiedHeight_ = 0;
     int activated_ = 0;

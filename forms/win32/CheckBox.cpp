@@ -3,7 +3,7 @@
 
 #include "forms/StdCtrls.h"
 
-HWND CreateCheckBox(HWND parent, HMENU id) {
+HWND CreateCheckBox(TCheckBox&, HWND parent, HMENU id) {
     return CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 0, 0, 0,
                            parent, id, GetModuleHandleW(nullptr), nullptr);
 }

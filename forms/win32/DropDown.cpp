@@ -3,7 +3,7 @@
 
 #include "forms/StdCtrls.h"
 
-HWND CreateDropDown(HWND parent, HMENU id) {
+HWND CreateDropDown(TComboBox&, HWND parent, HMENU id) {
     return CreateWindowExW(0, L"COMBOBOX", L"",
                            WS_CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0, 0,
                            parent, id, GetModuleHandleW(nullptr), nullptr);

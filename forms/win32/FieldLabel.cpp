@@ -4,7 +4,7 @@
 
 #include "forms/StdCtrls.h"
 
-HWND CreateFieldLabel(HWND parent, HMENU id) {
+HWND CreateFieldLabel(TLabel&, HWND parent, HMENU id) {
     return CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT, 0, 0, 0, 0, parent, id,
                            GetModuleHandleW(nullptr), nullptr);
 }

@@ -28,9 +28,9 @@ LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 } // namespace
 
-HWND CreateTextField(HWND parent, HMENU id, bool multiLine) {
-    const DWORD style =
-        multiLine ? WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN : ES_AUTOHSCROLL;
+HWND CreateTextField(TEdit& edit, HWND parent, HMENU id) {
+    const DWORD style = edit.MultiLine ? WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN
+                                       : ES_AUTOHSCROLL;
     HWND field = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_TABSTOP | style, 0,
                                  0, 0, 0, parent, id, GetModuleHandleW(nullptr), nullptr);
     if (!field) return field;

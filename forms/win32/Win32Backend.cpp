@@ -1,5 +1,6 @@
 #include "forms/win32/Win32Backend.h"
 
+#include "forms/ControlKinds.h"
 #include "forms/Form.h"
 #include "forms/Menus.h"
 #include "forms/StartupTrace.h"
@@ -38,6 +39,61 @@ template <class Work> LRESULT Guarded(Work&& work, LRESULT fallback) {
         return fallback;
     }
 }
+
+HWND CreatePicture(TControl&, HWND parent, HMENU id) {
+    return CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_TABSTOP, 0, 0, 0, 0, parent, id,
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+HWND CreatePanel(TControl&, HWND parent, HMENU id) {
+    return CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, parent, id,
+                           GetModuleHandleW(nullptr), nullptr);
+}
+
+void SyncCaption(TControl& control, HWND window) {
+    SetWindowTextW(window, Widen(control.Caption()).c_str());
+}
+
+const TControlFont* FormFont(TControl& control) {
+    return &control.ParentForm()->Font;
+}
+
+// Each kind of control's code, found by the first test the control passes.
+const TWin32Kind kKinds[] = {
+    {.is = IsKind<TButton>,
+     .create = ForKind<CreateButton>,
+     .sync = SyncCaption,
+     .command = ForKind<ButtonCommand>,
+     .enter = ForKind<PressButton>,
+     .font = FormFont},
+    {.is = IsKind<TStaticText>,
+     .create = ForKind<CreateStaticText>,
+     .sync = SyncCaption,
+     .font = ForKind<StaticTextFont>},
+    {.is = IsKind<TEdit>,
+     .create = ForKind<CreateTextField>,
+     .sync = ForKind<SyncTextField>,
+     .command = ForKind<TextFieldCommand>,
+     .font = FormFont},
+    {.is = IsKind<TLabel>,
+     .create = ForKind<CreateFieldLabel>,
+     .sync = ForKind<SyncFieldLabel>,
+     .font = FormFont},
+    {.is = IsKind<TComboBox>,
+     .create = ForKind<CreateDropDown>,
+     .sync = ForKind<SyncDropDown>,
+     .command = ForKind<DropDownCommand>,
+     .font = FormFont,
+     .listHeight = kDropDownListHeight},
+    {.is = IsKind<TCheckBox>,
+     .create = ForKind<CreateCheckBox>,
+     .sync = ForKind<SyncCheckBox>,
+     .command = ForKind<CheckBoxCommand>,
+     .font = FormFont},
+    {.is = IsKind<TImage>, .create = CreatePicture, .picture = true},
+    // Panels, and any other control: a window that holds its children.
+    {.is = IsKind<TControl>, .create = CreatePanel, .sync = SyncCaption},
+};
 
 } // namespace
 
@@ -84,23 +140,28 @@ struct TWin32Backend::State {
     void QueueFlush();
     void Flush();
     void PaintPicture(HWND window);
-    // The picture window's control, or null once it is gone.
+    // The picture window's or the text field's control, or null once it is gone.
     TImage* ImageOf(HWND window) const {
         auto it = controls.find(window);
         return it == controls.end() ? nullptr : dynamic_cast<TImage*>(it->second);
     }
+    TEdit* FieldOf(HWND window) const {
+        auto it = controls.find(window);
+        return it == controls.end() ? nullptr : dynamic_cast<TEdit*>(it->second);
+    }
     LRESULT AnswerObject(HWND window, WPARAM wParam, LPARAM lParam);
     HFONT FontFor(const TControlFont& font, int fontDpi);
-    HFONT FontFor(const TControl& control);
-    // A control's notification: the model hears what the user did.
-    void Command(HWND from, WORD code);
+    // The font of the control's kind, where it has one.
+    void SetFont(TControl& control, HWND window);
     // Escape in a form: its cancel button is pressed.
     void PressCancel(HWND form);
     // A form activated (or given the focus itself): the focus goes back to its control.
     void RestoreFocus(HWND form);
     TForm* FormOf(HWND window) const {
-        auto it = controls.find(GetAncestor(window, GA_ROOT));
-        return it == controls.end() ? nullptr : dynamic_cast<TForm*>(it->second);
+        HWND root = GetAncestor(window, GA_ROOT);
+        for (auto& [form, hwnd] : forms)
+            if (hwnd == root) return const_cast<TForm*>(form);
+        return nullptr;
     }
 };
 
@@ -133,10 +194,12 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                 if (enter) from = GetFocus();
                 auto it = state->controls.find(from);
                 if (it == state->controls.end()) break;
-                if (auto* button = dynamic_cast<TButton*>(it->second)) {
-                    if (HIWORD(wParam) == BN_CLICKED || enter) button->Click();
-                } else if (!enter) {
-                    state->Command(from, HIWORD(wParam));
+                // The model hears what the user did.
+                const TWin32Kind& kind = KindOf(kKinds, *it->second);
+                if (enter) {
+                    if (kind.enter) kind.enter(*it->second);
+                } else if (kind.command) {
+                    kind.command(*it->second, from, HIWORD(wParam));
                 }
                 return 0;
             }
@@ -171,10 +234,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             }
             case WM_CTLCOLOREDIT: {
                 // A field holding a bad value shows it in red.
-                auto it = state ? state->controls.find(reinterpret_cast<HWND>(lParam))
-                                : decltype(state->controls.end()){};
-                auto* edit = state && it != state->controls.end() ? dynamic_cast<TEdit*>(it->second)
-                                                                  : nullptr;
+                TEdit* edit = state ? state->FieldOf(reinterpret_cast<HWND>(lParam)) : nullptr;
                 if (!edit || edit->Problem().empty()) break;
                 HDC dc = reinterpret_cast<HDC>(wParam);
                 SetTextColor(dc, RGB(192, 0, 0));
@@ -313,15 +373,13 @@ SIZE TWin32Backend::State::OuterSize(const TForm& form) const {
 }
 
 void TWin32Backend::State::ChangeDpi(HWND window, int newDpi, const RECT* suggested) {
-    auto it = controls.find(window);
-    auto* form = it == controls.end() ? nullptr : dynamic_cast<TForm*>(it->second);
+    TForm* form = FormOf(window);
     if (!form || newDpi <= 0) return;
     formDpi[form] = newDpi;
     for (auto& [control, child] : windows) {
         auto& c = const_cast<TControl&>(*control);
         if (&c == form || c.ParentForm() != form) continue;
-        if (!dynamic_cast<TImage*>(&c) && !dynamic_cast<TPanel*>(&c))
-            SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(c)), FALSE);
+        SetFont(c, child);
         PlaceChild(c);
     }
     RECT now;
@@ -334,7 +392,7 @@ void TWin32Backend::State::ChangeDpi(HWND window, int newDpi, const RECT* sugges
 }
 
 void TWin32Backend::State::PlaceChild(TControl& control) {
-    const int list = dynamic_cast<TComboBox*>(&control) ? kDropDownListHeight : 0;
+    const int list = KindOf(kKinds, control).listHeight;
     SetWindowPos(windows.at(&control), nullptr, Scale(control, control.Left()),
                  Scale(control, control.Top()), Scale(control, control.Width()),
                  Scale(control, control.Height() + list), SWP_NOZORDER | SWP_NOACTIVATE);
@@ -355,19 +413,14 @@ LRESULT AnswerFieldObject(HWND field, WPARAM wParam, LPARAM lParam, WNDPROC edit
     return Guarded(
         [&]() -> LRESULT {
             TWin32Backend::State* state = StateOf(field);
-            TEdit* edit = nullptr;
-            if (state)
-                if (const auto it = state->controls.find(field); it != state->controls.end())
-                    edit = dynamic_cast<TEdit*>(it->second);
+            TEdit* edit = state ? state->FieldOf(field) : nullptr;
             if (!edit || edit->AccessibleName.empty())
                 return CallWindowProcW(editProc, field, WM_GETOBJECT, wParam, lParam);
             // The problem is asked again at each request, while the field and its control last.
             return AnswerNamedObject(
                 field, wParam, lParam, Widen(edit->AccessibleName),
                 [state, field] {
-                    const auto now = state->controls.find(field);
-                    auto* current =
-                        now == state->controls.end() ? nullptr : dynamic_cast<TEdit*>(now->second);
+                    TEdit* current = state->FieldOf(field);
                     return current ? Widen(current->Problem()) : std::wstring();
                 },
                 0, editProc);
@@ -375,20 +428,10 @@ LRESULT AnswerFieldObject(HWND field, WPARAM wParam, LPARAM lParam, WNDPROC edit
         0);
 }
 
-void TWin32Backend::State::Command(HWND from, WORD code) {
-    TControl* control = controls.at(from);
-    if (auto* edit = dynamic_cast<TEdit*>(control))
-        TextFieldCommand(*edit, from, code);
-    else if (auto* combo = dynamic_cast<TComboBox*>(control))
-        DropDownCommand(*combo, from, code);
-    else if (auto* check = dynamic_cast<TCheckBox*>(control))
-        CheckBoxCommand(*check, from, code);
-}
-
 void TWin32Backend::State::PressCancel(HWND window) {
     if (TForm* form = FormOf(window))
-        for (TWinControl* stop : form->TabStops())
-            if (auto* button = dynamic_cast<TButton*>(stop); button && button->Cancel) {
+        for (TButton* button : form->ButtonsInTabOrder())
+            if (button->Cancel) {
                 button->Click();
                 return;
             }
@@ -402,10 +445,12 @@ void TWin32Backend::State::RestoreFocus(HWND window) {
     if (focus && IsChild(window, focus)) SetFocus(focus);
 }
 
-HFONT TWin32Backend::State::FontFor(const TControl& control) {
-    if (auto* text = dynamic_cast<const TStaticText*>(&control))
-        return FontFor(text->Font, DpiOf(control));
-    return FontFor(const_cast<TControl&>(control).ParentForm()->Font, DpiOf(control));
+void TWin32Backend::State::SetFont(TControl& control, HWND window) {
+    const TWin32Kind& kind = KindOf(kKinds, control);
+    if (!kind.font) return;
+    const TControlFont& font = *kind.font(control);
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(font, DpiOf(control))),
+                 FALSE);
 }
 
 HFONT TWin32Backend::State::FontFor(const TControlFont& font, int fontDpi) {
@@ -423,35 +468,11 @@ HFONT TWin32Backend::State::FontFor(const TControlFont& font, int fontDpi) {
 }
 
 void TWin32Backend::State::Build(TControl& control, HWND parent) {
-    HWND window = nullptr;
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const auto id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++));
-    if (dynamic_cast<TButton*>(&control)) {
-        window = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0,
-                                 0, parent, id, instance, nullptr);
-    } else if (auto* text = dynamic_cast<TStaticText*>(&control)) {
-        window = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
-                                 parent, id, instance, nullptr);
-        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(*text)), FALSE);
-    } else if (auto* edit = dynamic_cast<TEdit*>(&control)) {
-        window = CreateTextField(parent, id, edit->MultiLine);
-    } else if (dynamic_cast<TLabel*>(&control)) {
-        window = CreateFieldLabel(parent, id);
-    } else if (dynamic_cast<TComboBox*>(&control)) {
-        window = CreateDropDown(parent, id);
-    } else if (dynamic_cast<TCheckBox*>(&control)) {
-        window = CreateCheckBox(parent, id);
-    } else if (dynamic_cast<TImage*>(&control)) {
-        window = CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_TABSTOP, 0, 0, 0, 0, parent,
-                                 id, instance, nullptr);
-        pictures.push_back(window);
-    } else {
-        window = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0,
-                                 parent, id, instance, nullptr);
-    }
-    if (!dynamic_cast<TImage*>(&control) && !dynamic_cast<TPanel*>(&control) &&
-        !dynamic_cast<TStaticText*>(&control))
-        SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control)), FALSE);
+    const TWin32Kind& kind = KindOf(kKinds, control);
+    HWND window =
+        kind.create(control, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)));
+    if (kind.picture) pictures.push_back(window);
+    SetFont(control, window);
     windows[&control] = window;
     controls[window] = &control;
     Sync(control);
@@ -461,21 +482,8 @@ void TWin32Backend::State::Build(TControl& control, HWND parent) {
 
 void TWin32Backend::State::Sync(TControl& control) {
     HWND window = windows.at(&control);
-    if (dynamic_cast<TForm*>(&control)) {
-        QueueFlush();
-        return;
-    }
     PlaceChild(control);
-    if (auto* edit = dynamic_cast<TEdit*>(&control))
-        SyncTextField(*edit, window);
-    else if (auto* label = dynamic_cast<TLabel*>(&control))
-        SyncFieldLabel(*label, window);
-    else if (auto* combo = dynamic_cast<TComboBox*>(&control))
-        SyncDropDown(*combo, window);
-    else if (auto* check = dynamic_cast<TCheckBox*>(&control))
-        SyncCheckBox(*check, window);
-    else if (!dynamic_cast<TImage*>(&control))
-        SetWindowTextW(window, Widen(control.Caption()).c_str());
+    if (const TWin32Kind& kind = KindOf(kKinds, control); kind.sync) kind.sync(control, window);
     EnableWindow(window, control.Enabled());
     ShowWindow(window, control.Visible() ? SW_SHOWNA : SW_HIDE);
     InvalidateRect(window, nullptr, FALSE);
@@ -528,43 +536,7 @@ void TWin32Backend::State::PaintPicture(HWND window) {
     HDC dc = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
-    auto* image = dynamic_cast<TImage*>(controls.count(window) ? controls.at(window) : nullptr);
-    TBitmap* bitmap = image ? image->Picture->Bitmap() : nullptr;
-    if (!bitmap || bitmap->Width() <= 0 || bitmap->Height() <= 0) {
-        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        EndPaint(window, &paint);
-        return;
-    }
-    const int w = bitmap->Width(), h = bitmap->Height();
-    // A picture not drawn yet (as at start) is all white: filled, with nothing to convert or copy.
-    const std::vector<std::uint8_t>& bytes = bitmap->Bytes();
-    if (std::all_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b == 0xFF; })) {
-        FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    } else {
-        scratch.resize(std::size_t(w) * std::size_t(h) * 4);
-        for (int y = 0; y < h; ++y) {
-            const std::uint8_t* in = bitmap->Row(y);
-            std::uint8_t* out = scratch.data() + std::size_t(y) * std::size_t(w) * 4;
-            for (int x = 0; x < w; ++x, in += 3, out += 4) {
-                out[0] = in[2];
-                out[1] = in[1];
-                out[2] = in[0];
-                out[3] = 0;
-            }
-        }
-        BITMAPINFO info{};
-        info.bmiHeader.biSize = sizeof info.bmiHeader;
-        info.bmiHeader.biWidth = w;
-        info.bmiHeader.biHeight = -h; // top row first
-        info.bmiHeader.biPlanes = 1;
-        info.bmiHeader.biBitCount = 32;
-        info.bmiHeader.biCompression = BI_RGB;
-        // Never smoothed: whole device pixels per picture pixel, nearest neighbour otherwise.
-        SetStretchBltMode(dc, COLORONCOLOR);
-        StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, w, h, scratch.data(), &info,
-                      DIB_RGB_COLORS, SRCCOPY);
-    }
-    PaintPictureNote(dc, *image, std::max(1, int(client.right) / w), client);
+    DrawPicture(dc, client, ImageOf(window), scratch);
     EndPaint(window, &paint);
 }
 
@@ -576,7 +548,8 @@ void TWin32Backend::FormRealised(TForm& form) {
     state_->forms[&form] = window;
     state_->windows[&form] = window;
     state_->controls[window] = &form;
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(state_->FontFor(form)), FALSE);
+    SendMessageW(window, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(state_->FontFor(form.Font, state_->DpiOf(form))), FALSE);
     for (TControl* child : form.Controls())
         state_->Build(*child, window);
 
@@ -587,14 +560,14 @@ void TWin32Backend::FormRealised(TForm& form) {
     HWND previous = HWND_TOP;
     auto next = [&](TControl& c) {
         HWND child = state_->windows[&c];
-        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(state_->FontFor(c)), FALSE);
+        state_->SetFont(c, child);
         SetWindowPos(child, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = child;
     };
+    const std::vector<TLabel*> labels = form.FieldLabels();
     for (TWinControl* stop : stops) {
-        for (TComponent* c : form.Components())
-            if (auto* label = dynamic_cast<TLabel*>(c); label && label->FocusControl == stop)
-                next(*label);
+        for (TLabel* label : labels)
+            if (label->FocusControl == stop) next(*label);
         next(*stop);
     }
     // Given when the form is first activated: focusing a control of a hidden form would
@@ -603,8 +576,13 @@ void TWin32Backend::FormRealised(TForm& form) {
     state_->QueueFlush();
 }
 
-void TWin32Backend::FormChanged(TForm&, TControl& control) {
-    if (state_->windows.count(&control)) state_->Sync(control);
+void TWin32Backend::FormChanged(TForm& form, TControl& control) {
+    if (!state_->windows.count(&control)) return;
+    // The window's own state shows at the flush.
+    if (&control == &form)
+        state_->QueueFlush();
+    else
+        state_->Sync(control);
 }
 
 void TWin32Backend::FormDestroyed(TForm& form) {

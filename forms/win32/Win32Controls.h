@@ -1,45 +1,76 @@
 #pragma once
-// The dialog controls on the standard Win32 controls, one file each: Create makes the child
-// window, Sync shows the model's state, Command takes the control's WM_COMMAND notification.
-// Only what the user did reaches the model's events.
+// The controls on the standard Win32 controls, a file each kind: Create makes the child window,
+// Sync shows the model's state, Command takes the control's WM_COMMAND notification. Only what
+// the user did reaches the model's events.
 #ifndef UNICODE
 #define UNICODE
 #endif
 #include <windows.h>
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+class TControl;
+class TButton;
 class TEdit;
 class TLabel;
 class TComboBox;
 class TCheckBox;
+class TStaticText;
 class TPopupMenu;
 class TBitmap;
 class TTimer;
 class TImage;
+struct TControlFont;
+
+// One kind of control's entry in the backend's table (Win32Backend.cpp).
+struct TWin32Kind {
+    bool (*is)(const TControl&) = nullptr;
+    HWND (*create)(TControl&, HWND parent, HMENU id) = nullptr;
+    // After the backend has placed the window; null: nothing of its own to show.
+    void (*sync)(TControl&, HWND) = nullptr;
+    // Its WM_COMMAND notifications; null: it has none the model hears.
+    void (*command)(TControl&, HWND, WORD code) = nullptr;
+    // Enter with the focus on it, in a form that has no default button; null: nothing.
+    void (*enter)(TControl&) = nullptr;
+    // The font of its text, at the form's DPI; null: it shows no text of its own.
+    const TControlFont* (*font)(TControl&) = nullptr;
+    // Its window is this many pixels taller than the control, for a list that opens below it.
+    int listHeight = 0;
+    // Its window is a picture window: painted and described again after every event.
+    bool picture = false;
+};
 
 std::wstring Widen(const std::string& text);
 std::string Narrow(const std::wstring& text);
 
-HWND CreateTextField(HWND parent, HMENU id, bool multiLine);
+HWND CreateButton(TButton& button, HWND parent, HMENU id);
+void ButtonCommand(TButton& button, HWND window, WORD code);
+void PressButton(TButton& button);
+
+HWND CreateTextField(TEdit& edit, HWND parent, HMENU id);
 // WM_GETOBJECT for a field: its control's AccessibleName and problem, where it has a name.
 LRESULT AnswerFieldObject(HWND field, WPARAM wParam, LPARAM lParam, WNDPROC editProc);
 void SyncTextField(TEdit& edit, HWND window);
 void TextFieldCommand(TEdit& edit, HWND window, WORD code);
 
-HWND CreateFieldLabel(HWND parent, HMENU id);
+HWND CreateFieldLabel(TLabel& label, HWND parent, HMENU id);
 void SyncFieldLabel(TLabel& label, HWND window);
 
-HWND CreateDropDown(HWND parent, HMENU id);
+HWND CreateDropDown(TComboBox& combo, HWND parent, HMENU id);
 void SyncDropDown(TComboBox& combo, HWND window);
 void DropDownCommand(TComboBox& combo, HWND window, WORD code);
 // A drop-down list's window holds its open list too: this many pixels below the closed box.
 constexpr int kDropDownListHeight = 220;
 
-HWND CreateCheckBox(HWND parent, HMENU id);
+HWND CreateCheckBox(TCheckBox& check, HWND parent, HMENU id);
 void SyncCheckBox(TCheckBox& check, HWND window);
 void CheckBoxCommand(TCheckBox& check, HWND window, WORD code);
+
+HWND CreateStaticText(TStaticText& text, HWND parent, HMENU id);
+const TControlFont* StaticTextFont(TStaticText& text);
 
 // Opens menu at a screen position (TrackPopupMenu) and runs the chosen item.
 void PopUpMenu(TPopupMenu& menu, HWND owner, POINT at);
@@ -60,5 +91,8 @@ bool SystemAsksForLessMotion();
 // the picture's, with result its answer.
 bool PicturePointerMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, TImage& image,
                            LRESULT& result);
+// The picture's bitmap on the picture window's client (PicturePaint.cpp), as a top-down 32-bit
+// DIB made in scratch; image null: white.
+void DrawPicture(HDC dc, const RECT& client, TImage* image, std::vector<std::uint8_t>& scratch);
 // The model's note over the picture, after the picture is painted.
 void PaintPictureNote(HDC dc, const TImage& image, int k, const RECT& client);

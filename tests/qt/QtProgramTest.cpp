@@ -1,6 +1,7 @@
 // The program on real Qt widgets, on the offscreen platform: real buttons, real windows.
 #include "app/ControlPanel.h"
 #include "app/LinearTransform.h"
+#include "app/PictureMenu.h"
 #include "app/TransformPlayer.h"
 #include "app/TransformWindow.h"
 #include "app/scene/CurrentScene.h"
@@ -231,6 +232,20 @@ TEST_F(QtProgram, TheMenuOpensTheTransformWindowAndTypingRedrawsLive) {
     QApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(Widget(Draw2D)->isVisible());
+}
+
+// A label's mnemonic moves the focus to its field, and screen readers name the field by it.
+TEST_F(QtProgram, EachFieldLabelIsItsFieldsBuddy) {
+    app.HandleEvent([] { ShowTransformWindow(); });
+    QApplication::processEvents();
+    ASSERT_NE(TransformWindow, nullptr);
+    auto buddy = [&](const TLabel* label) {
+        auto* shown = qobject_cast<QLabel*>(Widget(label));
+        return shown ? shown->buddy() : nullptr;
+    };
+    EXPECT_EQ(buddy(TransformWindow->ExamplesLabel), Widget(TransformWindow->ExamplesCombo));
+    EXPECT_EQ(buddy(TransformWindow->WindowLabel), Widget(TransformWindow->WindowEdits[0]));
+    EXPECT_EQ(buddy(TransformWindow->MessageLabel), nullptr);
 }
 
 TEST_F(QtProgram, PlayMovesThePictureOnQtsTimerAndEndsOnTheExport) {
