@@ -37,7 +37,7 @@ std::string WriteWholeFile(const std::string& path, const char* format,
                        : "cannot write " + path + ": " + format + " encoding failed";
     }
     // mkstemp makes the file private; give it the usual permissions of a new file.
-    const mode_t mask = umask(0);
+    const mode_t mask = static_cast<mode_t>(umask(0)); // an int on Windows
     umask(mask);
     chmod(temp.c_str(), 0666 & ~mask);
     // std::filesystem replaces an existing file on Windows too, where rename() refuses.

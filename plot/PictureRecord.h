@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -70,7 +71,11 @@ struct TPictureRecord {
         background = colour;
         items.clear();
     }
-    void Add(const TDrawnItem& item) {
-        if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(item);
+    // Each thing once, built in place: a variant made and copied would be read whole by some
+    // compilers' warnings about what it never held.
+    template <class T> void Add(const T& item) {
+        for (const TDrawnItem& known : items)
+            if (const T* same = std::get_if<T>(&known); same && *same == item) return;
+        items.emplace_back(std::in_place_type<T>, item);
     }
 };
