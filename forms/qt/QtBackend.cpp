@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 
@@ -336,4 +337,8 @@ void TQtBackend::Halt(TApplication&, int exitCode) {
 QWidget* TQtBackend::WidgetFor(const TControl* control) const {
     auto it = state_->widgets.find(control);
     return it == state_->widgets.end() ? nullptr : it->second;
+}
+
+int TQtBackend::DragThreshold() const {
+    return QGuiApplication::styleHints()->startDragDistance();
 }

@@ -25,6 +25,7 @@ public:
     bool CanCopyImage() const override { return true; }
     void CopyImage(const TBitmap& bitmap) override;
     void TimerChanged(TTimer& timer, bool running) override;
+    int DragThreshold() const override;
     std::optional<std::string> AskSaveFileName(TForm& owner,
                                                const std::string& suggestedName) override;
 

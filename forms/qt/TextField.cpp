@@ -6,6 +6,7 @@
 #include "forms/StdCtrls.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -24,6 +25,15 @@ void MarkProblem(TEdit& edit, QWidget& field, const char* type) {
                                                                          "#c00000; }"));
     QAccessibleEvent event(&field, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+}
+
+// Qt draws a read-only field as an editable one: it gets the window's background instead, as on
+// the other platforms, so that it does not invite typing.
+void LookReadOnly(QWidget& field, bool readOnly) {
+    const QPalette standard = QApplication::palette(&field);
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Base, standard.color(readOnly ? QPalette::Window : QPalette::Base));
+    if (palette != field.palette()) field.setPalette(palette);
 }
 
 } // namespace
@@ -54,6 +64,7 @@ void SyncTextField(TEdit& edit, QWidget& widget) {
             syncing = false;
         }
         area->setReadOnly(edit.ReadOnly());
+        LookReadOnly(*area, edit.ReadOnly());
         MarkProblem(edit, *area, "QPlainTextEdit");
         return;
     }
@@ -63,5 +74,6 @@ void SyncTextField(TEdit& edit, QWidget& widget) {
         line.setCursorPosition(0);
     }
     line.setReadOnly(edit.ReadOnly());
+    LookReadOnly(line, edit.ReadOnly());
     MarkProblem(edit, line, "QLineEdit");
 }

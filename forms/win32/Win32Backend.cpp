@@ -18,6 +18,12 @@
 
 namespace {
 
+// An edit control: Ctrl+Z, Ctrl+C and the like are its own there.
+bool IsTextField(HWND window) {
+    wchar_t name[8] = {};
+    return GetClassNameW(window, name, 8) > 0 && lstrcmpiW(name, L"Edit") == 0;
+}
+
 constexpr const wchar_t* kFormClass = L"LinearTransformForm";
 constexpr const wchar_t* kPanelClass = L"LinearTransformPanel";
 constexpr const wchar_t* kPictureClass = L"LinearTransformPicture";
@@ -655,6 +661,11 @@ bool TWin32Backend::PrefersReducedMotion() const {
     return SystemAsksForLessMotion();
 }
 
+int TWin32Backend::DragThreshold() const {
+    // How far, either side of the press, the pointer may move before a drag begins.
+    return std::max(GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG));
+}
+
 void TWin32Backend::RunMessageLoop(TApplication& app) {
     state_->app = &app;
     MSG message;
@@ -665,7 +676,8 @@ void TWin32Backend::RunMessageLoop(TApplication& app) {
         if (message.message == WM_KEYDOWN && root) {
             const std::string keys = ShortCutOf(message.wParam);
             TForm* form = state_->FormOf(root);
-            if (!keys.empty() && form && form->PressShortCut(keys)) continue;
+            const bool fieldsOwn = keys.rfind("Ctrl+", 0) == 0 && IsTextField(message.hwnd);
+            if (!keys.empty() && !fieldsOwn && form && form->PressShortCut(keys)) continue;
         }
         if (root && state_->controls.count(root) && IsDialogMessageW(root, &message)) continue;
         TranslateMessage(&message);

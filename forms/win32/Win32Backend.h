@@ -24,6 +24,7 @@ public:
     void CopyImage(const TBitmap& bitmap) override;
     void TimerChanged(TTimer& timer, bool running) override;
     bool PrefersReducedMotion() const override;
+    int DragThreshold() const override;
     std::optional<std::string> AskSaveFileName(TForm& owner,
                                                const std::string& suggestedName) override;
 

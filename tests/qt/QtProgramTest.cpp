@@ -189,6 +189,11 @@ TEST_F(QtProgram, TheMenuOpensTheTransformWindowAndTypingRedrawsLive) {
     auto* first = qobject_cast<QLineEdit*>(Widget(TransformWindow->MatrixEdits[0]));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->accessibleName().toStdString(), "M row x, column x'");
+    // A read-only field looks it: the window's background, not a field's.
+    const QPalette standard = QApplication::palette(first);
+    EXPECT_EQ(first->palette().color(QPalette::Base), standard.color(QPalette::Base));
+    EXPECT_EQ(Widget(TransformWindow->CommandLineEdit)->palette().color(QPalette::Base),
+              standard.color(QPalette::Window));
     const char* rotation[9] = {"0", "1", "0", "-1", "0", "0", "0", "0", "1"};
     for (int i = 0; i < 9; ++i) {
         auto* edit = qobject_cast<QLineEdit*>(Widget(TransformWindow->MatrixEdits[std::size_t(i)]));

@@ -253,6 +253,20 @@ try {
   check(invalid === 'true|x min: "abc" is not a number|x min: "abc" is not a number', `a bad field is marked and named: ${invalid}`);
   shown = await canvasPixels(page);
   check(differingPixels(shown, rotated) === 0, 'the picture stays as it was');
+  // On a button of the Transform window Ctrl+Z undoes the scene's last change, Ctrl+Shift+Z
+  // redoes it.
+  await page.focus('.window[aria-label="Transform"] button.control');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('z');
+  await page.keyboard.up('Control');
+  const undone = differingPixels(await canvasPixels(page), rotated);
+  await page.keyboard.down('Control');
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('z');
+  await page.keyboard.up('Shift');
+  await page.keyboard.up('Control');
+  const redone = differingPixels(await canvasPixels(page), rotated);
+  check(undone > 0 && redone === 0, `Ctrl+Z and Ctrl+Shift+Z on a button undo and redo (${undone}, ${redone} pixels differ)`);
   // Ctrl+C on the control panel: the picture on the clipboard as a PNG.
   await page.focus('.window[aria-label="Control Panel"] button.control');
   await page.keyboard.down('Control');

@@ -3,7 +3,8 @@
 # right click on the picture and the menu's "t" open it; typing a rotation into the matrix's
 # fields redraws the picture as the Linux export draws that matrix; Ctrl+C puts the picture on
 # the clipboard (read back as the BMP Wine offers for CF_DIB); Ctrl+S and the save dialog write
-# the export's bytes; F8 plays the motion and Escape stops it; Escape closes the window.
+# the export's bytes; F8 plays the motion and Escape stops it; Ctrl+Z and Ctrl+Y on a button
+# undo and redo; Escape closes the window.
 # With client-area animation turned off in the system's settings, F8 shows the still picture at
 # once. The focus stays on its control while another window is active.
 # usage: transform-window.sh PROGRAM.exe LINUX-EXPORT-TOOL WINE-PREFIX MOTION-SETTING.exe
@@ -59,6 +60,13 @@ xdotool key space
 "$reference" --matrix "0 -1 0; 1 0 0; 0 0 1" "$work/transposed.png"
 same_picture "$work/transposed.png" "Space after coming back to the Transform window"
 echo "coming back: the focus was still on Transpose, and Space pressed it"
+
+# From the button, Ctrl+Z undoes the scene's last change and Ctrl+Y redoes it.
+xdotool key ctrl+z
+same_picture "$work/rotation.png" "Ctrl+Z on the Transpose button"
+xdotool key ctrl+y
+same_picture "$work/transposed.png" "Ctrl+Y on the Transpose button"
+echo "Ctrl+Z and Ctrl+Y on a button: the scene undone and redone"
 
 escape_closes_transform
 echo "Escape: the Transform window closed, the program runs on"
