@@ -48,6 +48,8 @@ public:
     const std::string& Caption() const { return caption_; }
     // What a screen reader calls the control; empty: its caption.
     std::string AccessibleName;
+    // Shown while the pointer rests on the control (a tooltip); empty: nothing.
+    std::string Hint;
     // Opened by a right click, Shift+F10 or the Menu key on the control; null: none.
     TPopupMenu* PopupMenu = nullptr;
 

@@ -92,6 +92,8 @@ function makeControl(w, control) {
     element.className = 'text';
     if (control.accessibleName) element.setAttribute('aria-label', control.accessibleName);
   }
+  // The control's hint: the browser's tooltip, and a description screen readers give.
+  if (control.hint) element.title = control.hint;
   w.client.append(element);
   if (extra) w.client.append(extra);
   w.controls.set(control.id, element);

@@ -156,6 +156,7 @@ void TQtBackend::State::Build(TControl& control, QWidget* parent) {
     widgets[&control] = widget;
     if (!control.AccessibleName.empty())
         widget->setAccessibleName(QString::fromStdString(control.AccessibleName));
+    if (!control.Hint.empty()) widget->setToolTip(QString::fromStdString(control.Hint));
     Sync(control);
     for (TControl* child : control.Controls())
         Build(*child, widget);

@@ -20,7 +20,7 @@ struct TWebMenuItemView {
 struct TWebControlView {
     enum class TKind { Button, Text, Image, Edit, Label, ComboBox, CheckBox } kind = TKind::Text;
     int id = 0;
-    std::string caption, accessibleName;
+    std::string caption, accessibleName, hint;
     int left = 0, top = 0, width = 0, height = 0;
     bool visible = true;
     bool fillsClient = false;

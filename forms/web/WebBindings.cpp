@@ -44,6 +44,7 @@ val ControlToJs(const TWebControlView& c) {
     o.set("kind", kinds[int(c.kind)]);
     o.set("caption", c.caption);
     o.set("accessibleName", c.accessibleName);
+    o.set("hint", c.hint);
     o.set("left", c.left);
     o.set("top", c.top);
     o.set("width", c.width);

@@ -478,6 +478,7 @@ void TWin32Backend::State::Build(TControl& control, HWND parent) {
     HWND window =
         kind.create(control, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)));
     if (kind.picture) pictures.push_back(window);
+    if (!control.Hint.empty()) AddToolTip(window, control.Hint);
     SetFont(control, window);
     windows[&control] = window;
     controls[window] = &control;

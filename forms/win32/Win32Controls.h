@@ -46,6 +46,9 @@ struct TWin32Kind {
 std::wstring Widen(const std::string& text);
 std::string Narrow(const std::wstring& text);
 
+// The control's hint, shown as a tooltip while the pointer rests on it.
+void AddToolTip(HWND control, const std::string& hint);
+
 HWND CreateButton(TButton& button, HWND parent, HMENU id);
 void ButtonCommand(TButton& button, HWND window, WORD code);
 void PressButton(TButton& button);

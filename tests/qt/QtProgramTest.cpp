@@ -180,6 +180,11 @@ void ChooseFromPictureMenu(QWidget& picture, QContextMenuEvent::Reason reason, c
 
 TEST_F(QtProgram, TheMenuOpensTheTransformWindowAndTypingRedrawsLive) {
     const QImage rotated = Exported("qt-rotation.png", "--matrix \"0 1 0; -1 0 0; 0 0 1\"");
+    // The picture's tooltip tells where its menu is and how to change the transform.
+    const QString hint = Widget(Draw2D->Image1)->toolTip();
+    EXPECT_TRUE(hint.contains("Right-click") && hint.contains("Ctrl+M") &&
+                hint.contains("Transform window"))
+        << hint.toStdString();
     ChooseFromPictureMenu(*Widget(Draw2D->Image1), QContextMenuEvent::Mouse, 't');
     QApplication::processEvents();
     ASSERT_NE(TransformWindow, nullptr);

@@ -202,6 +202,9 @@ try {
   await browser.defaultBrowserContext().overridePermissions(origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
   page = await open();
   const canvasBox = await (await page.$('canvas')).boundingBox();
+  const hint = await page.evaluate(() => document.querySelector('canvas').title);
+  check(/Right-click/.test(hint) && /Ctrl\+M/.test(hint) && /Transform window/.test(hint),
+    `the picture's tooltip names its menu, Ctrl+M and the Transform window: ${hint}`);
   await page.mouse.click(canvasBox.x + 250, canvasBox.y + 250, { button: 'right' });
   const menu = await page.evaluate(() => [...document.querySelectorAll('[role="menu"] [role="menuitem"]')]
     .map((li) => `${li.firstChild.textContent}|${li.getAttribute('aria-keyshortcuts')}`));
