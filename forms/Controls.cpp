@@ -59,6 +59,12 @@ void TControl::SetCaption(const std::string& caption) {
     Changed();
 }
 
+void TControl::SetHint(const std::string& hint) {
+    if (hint == hint_) return;
+    hint_ = hint;
+    Changed();
+}
+
 TForm* TControl::ParentForm() {
     return parent_ ? parent_->ParentForm() : nullptr;
 }

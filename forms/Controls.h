@@ -46,10 +46,11 @@ public:
     bool Enabled() const { return enabled_; }
     TAlign Align() const { return align_; }
     const std::string& Caption() const { return caption_; }
+    // Shown while the pointer rests on the control (a tooltip); empty: nothing.
+    const std::string& Hint() const { return hint_; }
     // What a screen reader calls the control; empty: its caption.
     std::string AccessibleName;
-    // Shown while the pointer rests on the control (a tooltip); empty: nothing.
-    std::string Hint;
+
     // Opened by a right click, Shift+F10 or the Menu key on the control; null: none.
     TPopupMenu* PopupMenu = nullptr;
 
@@ -62,6 +63,7 @@ public:
     void SetEnabled(bool enabled);
     void SetAlign(TAlign align);
     void SetCaption(const std::string& caption);
+    void SetHint(const std::string& hint);
 
     // The form this control sits on (itself for a form).
     virtual TForm* ParentForm();
@@ -78,4 +80,5 @@ private:
     bool enabled_ = true;
     TAlign align_ = TAlign::alNone;
     std::string caption_;
+    std::string hint_;
 };

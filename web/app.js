@@ -92,8 +92,6 @@ function makeControl(w, control) {
     element.className = 'text';
     if (control.accessibleName) element.setAttribute('aria-label', control.accessibleName);
   }
-  // The control's hint: the browser's tooltip, and a description screen readers give.
-  if (control.hint) element.title = control.hint;
   w.client.append(element);
   if (extra) w.client.append(extra);
   w.controls.set(control.id, element);
@@ -240,6 +238,8 @@ function render() {
       latestControl.set(control.id, control);
       const element = w.controls.get(control.id) || makeControl(w, control);
       element.hidden = !control.visible;
+      // The control's hint: the browser's tooltip, which screen readers give as a description.
+      if (element.title !== control.hint) element.title = control.hint;
       if (control.kind === 'image') {
         paintPicture(element, control, box);
         syncPicturePointer(element, control);

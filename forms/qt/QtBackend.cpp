@@ -156,7 +156,6 @@ void TQtBackend::State::Build(TControl& control, QWidget* parent) {
     widgets[&control] = widget;
     if (!control.AccessibleName.empty())
         widget->setAccessibleName(QString::fromStdString(control.AccessibleName));
-    if (!control.Hint.empty()) widget->setToolTip(QString::fromStdString(control.Hint));
     Sync(control);
     for (TControl* child : control.Controls())
         Build(*child, widget);
@@ -166,6 +165,8 @@ void TQtBackend::State::Sync(TControl& control) {
     QWidget* widget = widgets.at(&control);
     widget->setGeometry(control.Left(), control.Top(), control.Width(), control.Height());
     if (const TQtKind& kind = KindOf(kKinds, control); kind.sync) kind.sync(control, *widget);
+    if (const QString hint = QString::fromStdString(control.Hint()); widget->toolTip() != hint)
+        widget->setToolTip(hint);
     widget->setEnabled(control.Enabled());
     widget->setVisible(control.Visible());
     widget->update();

@@ -85,7 +85,7 @@ TWebControlView TWebBackend::ControlView(const TControl& control, bool fillsClie
     v.id = IdOf(control);
     v.caption = control.Caption();
     v.accessibleName = control.AccessibleName;
-    v.hint = control.Hint;
+    v.hint = control.Hint();
     v.left = control.Left();
     v.top = control.Top();
     v.width = control.Width();

@@ -109,6 +109,7 @@ struct TWin32Backend::State {
     bool flushPosted = false;
     std::map<const TControl*, HWND> windows;
     std::map<HWND, TControl*> controls;
+    std::set<HWND> tipped; // the windows that have their control's hint as a tooltip
     std::map<const TForm*, HWND> forms;
     std::vector<HWND> pictures;
     std::vector<HFONT> fonts;
@@ -478,7 +479,6 @@ void TWin32Backend::State::Build(TControl& control, HWND parent) {
     HWND window =
         kind.create(control, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)));
     if (kind.picture) pictures.push_back(window);
-    if (!control.Hint.empty()) AddToolTip(window, control.Hint);
     SetFont(control, window);
     windows[&control] = window;
     controls[window] = &control;
@@ -491,6 +491,7 @@ void TWin32Backend::State::Sync(TControl& control) {
     HWND window = windows.at(&control);
     PlaceChild(control);
     if (const TWin32Kind& kind = KindOf(kKinds, control); kind.sync) kind.sync(control, window);
+    if (!control.Hint().empty() && tipped.insert(window).second) AddToolTip(window, control.Hint());
     EnableWindow(window, control.Enabled());
     ShowWindow(window, control.Visible() ? SW_SHOWNA : SW_HIDE);
     InvalidateRect(window, nullptr, FALSE);
@@ -599,6 +600,7 @@ void TWin32Backend::FormDestroyed(TForm& form) {
     for (auto w = state_->windows.begin(); w != state_->windows.end();) {
         if (w->second == window || IsChild(window, w->second)) {
             state_->controls.erase(w->second);
+            state_->tipped.erase(w->second);
             state_->pictures.erase(
                 std::remove(state_->pictures.begin(), state_->pictures.end(), w->second),
                 state_->pictures.end());
