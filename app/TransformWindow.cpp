@@ -218,14 +218,23 @@ void TTransformWindow::ExampleChosen(TObject*) {
         Reset(this);
         return;
     }
-    // Another matrix on the same triangle, in a window fitted to both triangles, so that the
-    // image is always in sight.
+    // Another matrix on the same triangle (or the example's own), in a window fitted to both
+    // triangles, so that the image is always in sight.
     TSceneFields fields = ReadFields();
     TScene chosen;
     chosen.matrix = TransformExamples()[std::size_t(index)].matrix;
     const TSceneFields example = FieldsOf(chosen);
     for (int i = kMatrixField; i < kTriangleField; ++i)
         fields.text[std::size_t(i)] = example.text[std::size_t(i)];
+    if (const auto& abc = TransformExamples()[std::size_t(index)].triangle) {
+        TScene own;
+        own.A = (*abc)[0];
+        own.B = (*abc)[1];
+        own.C = (*abc)[2];
+        const TSceneFields corners = FieldsOf(own);
+        for (int i = kTriangleField; i < kWindowField; ++i)
+            fields.text[std::size_t(i)] = corners.text[std::size_t(i)];
+    }
     fields.fit = true;
     ShowFields(fields);
     chosenSteps_ = TransformExamples()[std::size_t(index)].steps;

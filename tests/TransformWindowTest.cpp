@@ -102,17 +102,39 @@ TEST_F(TransformWindowTest, EveryValidChangeShowsOnePressOfThatScene) {
     EXPECT_EQ(Scene->matrix, WithMatrix(rotation).matrix);
 }
 
-// Each example, chosen from the list, shows the export's picture of its matrix on a fitted window.
+// Each example, chosen from the list, shows the export's picture of its matrix on a fitted window,
+// on the current triangle or its own, with its image in sight and, but for the identity's,
+// somewhere else than ABC.
 TEST_F(TransformWindowTest, EachExampleDrawsItsMatrixFitted) {
     const auto& examples = TransformExamples();
-    std::vector<std::vector<std::uint8_t>> expected;
-    for (std::size_t i = 0; i < examples.size(); ++i) {
-        TScene scene = DesignScene();
+    std::vector<std::vector<std::uint8_t>> expected(examples.size());
+    // Chosen from the last to the first: an example without a triangle keeps the one before.
+    TScene current = DesignScene();
+    for (std::size_t i = examples.size(); i-- > 0;) {
+        TScene scene = i == 0 ? DesignScene() : current;
+        if (const auto& abc = examples[i].triangle) {
+            scene.A = (*abc)[0];
+            scene.B = (*abc)[1];
+            scene.C = (*abc)[2];
+        }
+        current = scene;
         scene.matrix = examples[i].matrix;
         scene.steps = examples[i].steps;
         scene.fit = i != 0;
         scene.show = kShowSteps;
-        expected.push_back(ExportedPicture(scene));
+        expected[i] = ExportedPicture(scene);
+        TVector3 a1, b1, c1;
+        PointTimesMatrix(scene.A, scene.matrix, a1);
+        PointTimesMatrix(scene.B, scene.matrix, b1);
+        PointTimesMatrix(scene.C, scene.matrix, c1);
+        const std::vector<TVector3> abc = {scene.A, scene.B, scene.C};
+        const bool covered =
+            std::is_permutation(abc.begin(), abc.end(), std::vector<TVector3>{a1, b1, c1}.begin());
+        EXPECT_EQ(covered, examples[i].name == "Identity") << examples[i].name;
+        const TWorldWindow w = SceneWindow(scene);
+        for (const TVector3& p : {scene.A, scene.B, scene.C, a1, b1, c1})
+            EXPECT_TRUE(p.x >= w.xmin && p.x <= w.xmax && p.y >= w.ymin && p.y <= w.ymax)
+                << examples[i].name;
     }
     TTransformWindow& w = Open();
     w.ShowChecks[5]->UserToggled(true); // the steps' triangles, where there are steps

@@ -24,6 +24,14 @@ TTransformExample FromSteps(const std::string& name, const std::string& text) {
 // Points are rows, so a rotation anticlockwise by a has rows (cos a, sin a) and (-sin a, cos a).
 constexpr double kCos30 = 0.8660254037844386; // the double nearest sqrt(3) / 2
 
+// Wholly on one side of the mirrors y = x and the line at 30 degrees: the image lies across it.
+constexpr std::array<TVector3, 3> kBelowTheMirrors = {{{2, 0, 1}, {5, 1, 1}, {4, 2, 1}}};
+
+TTransformExample WithTriangle(TTransformExample example, const std::array<TVector3, 3>& abc) {
+    example.triangle = abc;
+    return example;
+}
+
 } // namespace
 
 const std::vector<TTransformExample>& TransformExamples() {
@@ -32,14 +40,16 @@ const std::vector<TTransformExample>& TransformExamples() {
         {"Identity", Rows({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}})},
         {"Rotation by 90\u00b0", Rows({{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}})},
         {"Rotation by 30\u00b0", Rows({{kCos30, 0.5, 0}, {-0.5, kCos30, 0}, {0, 0, 1}})},
-        {"Reflection in y = x", Rows({{0, 1, 0}, {1, 0, 0}, {0, 0, 1}})},
+        WithTriangle({"Reflection in y = x", Rows({{0, 1, 0}, {1, 0, 0}, {0, 0, 1}})},
+                     kBelowTheMirrors),
         {"Shear: x moves by y", Rows({{1, 0, 0}, {1, 1, 0}, {0, 0, 1}})},
         {"Scaling by 2", Rows({{2, 0, 0}, {0, 2, 0}, {0, 0, 1}})},
         {"Translation by (3, 2)", Rows({{1, 0, 0}, {0, 1, 0}, {3, 2, 1}})},
         FromSteps("Rotation by 90\u00b0 about (1, 1), in three steps",
                   "translate -1 -1; rotate 90; translate 1 1"),
-        FromSteps("Reflection in the line at 30\u00b0, as steps",
-                  "rotate -30; reflect x; rotate 30"),
+        WithTriangle(FromSteps("Reflection in the line at 30\u00b0, as steps",
+                               "rotate -30; reflect x; rotate 30"),
+                     kBelowTheMirrors),
         {"Projection onto y = x", Rows({{0.5, 0.5, 0}, {0.5, 0.5, 0}, {0, 0, 1}})},
         {"w \u2260 1: a third column of 0.5, 0, 1 (w is not divided out)",
          Rows({{1, 0, 0.5}, {0, 1, 0}, {3, 2, 1}})},

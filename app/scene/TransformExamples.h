@@ -3,6 +3,8 @@
 // from steps.
 #include "plot/Homogeneous.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,9 @@ struct TTransformExample {
     std::string name;
     TMatrix3 matrix;
     std::string steps = {}; // where the example is built from steps (Steps.h): their text
+    // A triangle of its own, where the current one would hide the lesson (one symmetric about
+    // the mirror covers its image); otherwise the current triangle stays.
+    std::optional<std::array<TVector3, 3>> triangle = {};
 };
 
 const std::vector<TTransformExample>& TransformExamples();
