@@ -317,6 +317,88 @@ void NameCorners(TWindowPainter& painter, TWordPlacer& placer, const std::array<
     }
 }
 
+// index times 10^k as written, exactly: "1200", "-0.05"; beyond six zeros with its exponent.
+std::string DecimalText(std::int64_t index, std::int32_t k) {
+    if (index == 0) return "0";
+    const bool negative = index < 0;
+    std::string digits = std::to_string(negative ? 0 - static_cast<std::uint64_t>(index)
+                                                 : static_cast<std::uint64_t>(index));
+    if (k > 6 || k < -6) {
+        digits += "e";
+        digits += std::to_string(k);
+    } else if (k >= 0) {
+        digits.append(std::size_t(k), '0');
+    } else {
+        const std::size_t point = std::size_t(-k);
+        if (digits.size() <= point) digits.insert(0, point - digits.size() + 1, '0');
+        digits.insert(digits.size() - point, 1, '.');
+        while (digits.back() == '0')
+            digits.pop_back();
+        if (digits.back() == '.') digits.pop_back();
+    }
+    return negative ? "-" + digits : digits;
+}
+
+// Where an axis lies outside the window, the grid's lines across it are labelled along the
+// picture's edge instead (the bottom for x, the left for y), so that a view panned away from the
+// origin still says where it is. Labels skip lines, by 2, 5 and 10, where they would touch.
+void LabelGridAtEdges(TDraw2D& d) {
+    const bool xOut = !(d.YMin <= 0 && 0 <= d.YMax), yOut = !(d.XMin <= 0 && 0 <= d.XMax);
+    if (!xOut && !yOut) return;
+    TCanvas& canvas = *d.Image1->Canvas();
+    const std::int64_t width = d.Image1->Width(), height = d.Image1->Height();
+    const std::int64_t h = canvas.TextHeight();
+    canvas.Brush->Color = clWhite;
+    canvas.Font->Color = ColorOf(kBasisGrey);
+    struct TEdge {
+        bool along; // along the bottom (x), else the left (y)
+        double lo, hi;
+    };
+    std::int64_t leftReach = 0;
+    for (const TEdge edge : {TEdge{false, d.YMin, d.YMax}, TEdge{true, d.XMin, d.XMax}}) {
+        if (!(edge.along ? xOut : yOut)) continue;
+        const TDecade decade = SearchDecade(edge.lo, edge.hi);
+        const double first = std::ceil(edge.lo / decade.step),
+                     last = std::floor(edge.hi / decade.step);
+        if (!(std::abs(first) < 1e15 && std::abs(last) < 1e15) || first > last) continue;
+        const auto i0 = std::int64_t(first), i1 = std::int64_t(last);
+        std::int64_t widest = 0;
+        for (std::int64_t i = i0; i <= i1; ++i)
+            widest = std::max<std::int64_t>(widest, canvas.TextWidth(DecimalText(i, decade.k)));
+        const double gap = decade.step * (edge.along ? d.ScaleX : d.ScaleY);
+        const double needed = double(edge.along ? widest + 8 : h + 4);
+        // Every line, or every 2nd, 5th, 10th, 20th, ... one.
+        std::int64_t stride = 1;
+        for (std::int64_t ten = 1; gap * double(stride) < needed && ten < 1000000000; ten *= 10)
+            for (const std::int64_t f : {1, 2, 5})
+                if (gap * double(stride) < needed) stride = f * ten;
+        for (std::int64_t i = i0; i <= i1; ++i) {
+            if (i % stride != 0) continue;
+            const std::string text = DecimalText(i, decade.k);
+            const std::int64_t w = canvas.TextWidth(text);
+            const double at = double(i) * decade.step;
+            std::int64_t left, top;
+            // Clear of the other edge's labels, and of the axis in sight and its own labels.
+            if (edge.along) {
+                left = d.ScreenX(at) + 2;
+                top = height - h - 1;
+                if (left < leftReach || left + w > width) continue;
+                const std::int64_t axis = d.ScreenX(0);
+                if (!yOut && left < axis + 6 && left + w > axis - 30) continue;
+            } else {
+                left = 2;
+                top = d.ScreenY(at) - h / 2;
+                if (top < 0 || top + h > height - h - 3) continue;
+                const std::int64_t axis = d.ScreenY(0);
+                if (!xOut && top < axis + 6 + h && top + h > axis - 6) continue;
+                leftReach = std::max(leftReach, left + w + 4);
+            }
+            canvas.TextOut(std::int32_t(left), std::int32_t(top), text);
+            d.Drawn.Add(TDrawnWords{text, left, top, w, h, kBasisGrey});
+        }
+    }
+}
+
 } // namespace
 
 TGridSteps GridSteps(const TDraw2D& d) {
@@ -335,6 +417,7 @@ void DrawOverlaysUnder(TDraw2D& d, const TMatrix3& M, unsigned show) {
         LineFamily(painter, {0, 0}, {0, 1}, {1, 0}, steps.y, kGridGrey);
         LineFamily(painter, map.origin, map.row1, map.row2, steps.x, kImageTint);
         LineFamily(painter, map.origin, map.row2, map.row1, steps.y, kImageTint);
+        LabelGridAtEdges(d);
     }
     if (show & kShowArea) {
         const double s = std::min(steps.x, steps.y);

@@ -119,6 +119,42 @@ TEST_F(Overlays, TheGridAndItsShearedImage) {
     EXPECT_EQ(At(d.ScreenX(0), d.ScreenY(5)), RGBColor(255, 0, 0));
 }
 
+// Where an axis is out of sight, the grid's lines across it are labelled along the picture's edge,
+// inside the picture, each label clear of the others; where both axes show, none are.
+TEST_F(Overlays, AGridAwayFromTheAxesIsLabelledAlongTheEdges) {
+    const struct {
+        const char* window;
+        std::vector<std::string> some; // labels drawn
+    } cases[] = {
+        {"100 110 100 110", {"101", "109", "105"}},
+        {"-0.05 0.05 1000 1500", {"-0.04", "0.04"}},
+        {"1000 1011 -1 13", {"1", "12"}},
+        {"-300 -200 0.0005 0.0006", {"-250", "0.00055"}},
+        {"-2 9 -1 13", {}},
+    };
+    for (const auto& c : cases) {
+        Draw(std::string("--show grid --window '") + c.window + "'");
+        const std::vector<TDrawnWords> words = WordsDrawn();
+        for (const std::string& text : c.some)
+            EXPECT_NE(Find(words, text), nullptr) << c.window << ": " << text;
+        if (c.some.empty()) {
+            EXPECT_TRUE(words.empty()) << c.window;
+        }
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const TDrawnWords& a = words[i];
+            EXPECT_TRUE(a.left >= 0 && a.top >= 0 && a.left + a.width <= 500 &&
+                        a.top + a.height <= 500)
+                << c.window << ": " << a.text;
+            for (std::size_t j = i + 1; j < words.size(); ++j) {
+                const TDrawnWords& b = words[j];
+                EXPECT_FALSE(a.left < b.left + b.width && b.left < a.left + a.width &&
+                             a.top < b.top + b.height && b.top < a.top + a.height)
+                    << c.window << ": " << a.text << " covers " << b.text;
+            }
+        }
+    }
+}
+
 TEST_F(Overlays, ADenseImageGridIsThinnedByTens) {
     // Lines 1e-6 apart: far more than the picture's width, thinned to at most about 100.
     Draw("--matrix '1e-6 0 0; 0 1e-6 0; 0 0 1' --show grid --window '-1e6 1e6 -1 1'");
