@@ -61,6 +61,16 @@ std::vector<TStep> ReadSceneSteps(const TScene& scene) {
     return steps;
 }
 
+// Each step's name: its first word ("translate").
+std::vector<std::string> StepNames(const std::vector<TStep>& steps) {
+    std::vector<std::string> names;
+    for (const TStep& step : steps) {
+        const std::string text = StepsText({step});
+        names.push_back(text.substr(0, text.find(' ')));
+    }
+    return names;
+}
+
 // The products of the first 1, 2, ... of the steps, all but the last.
 std::vector<TMatrix3> ProductsBeforeLastStep(const std::vector<TStep>& steps) {
     std::vector<TMatrix3> products;
@@ -84,7 +94,7 @@ void DrawWindowAndAxes(const TScene& scene, const std::vector<TStep>& steps) {
     if (scene.show) {
         DrawOverlaysUnder(d, scene.matrix, scene.show);
         if (scene.show & kShowSteps)
-            DrawStepImages(d, {d.A, d.B, d.C}, ProductsBeforeLastStep(steps));
+            DrawStepImages(d, {d.A, d.B, d.C}, ProductsBeforeLastStep(steps), StepNames(steps));
     }
     d.Red = 255;
     d.Green = 0;

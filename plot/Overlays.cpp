@@ -49,7 +49,6 @@ constexpr TRGB kImageColour{160, 0, 160};
 constexpr TRGB kTriangleColour{0, 160, 160};
 constexpr TRGB kWordsColour{110, 0, 110};
 constexpr TRGB kEigenColour{210, 105, 0};
-constexpr TRGB kStepNumberColour{170, 120, 170};
 
 TColor ColorOf(TRGB c) {
     return RGBColor(c.red, c.green, c.blue);
@@ -431,7 +430,7 @@ void DrawOverlaysUnder(TDraw2D& d, const TMatrix3& M, unsigned show) {
 }
 
 void DrawStepImages(TDraw2D& d, const std::array<TVector3, 3>& corners,
-                    const std::vector<TMatrix3>& products) {
+                    const std::vector<TMatrix3>& products, const std::vector<std::string>& names) {
     if (products.empty()) return;
     TCanvasStateSaver keep(*d.Image1->Canvas());
     TWindowPainter painter(d);
@@ -443,11 +442,14 @@ void DrawStepImages(TDraw2D& d, const std::array<TVector3, 3>& corners,
         std::array<TV2, 3> image;
         for (int i = 0; i < 3; ++i)
             image[std::size_t(i)] = map(Flat(corners[std::size_t(i)]));
+        const TRGB colour = kStepColours[k % kStepColours.size()];
         for (int i = 0; i < 3; ++i)
-            painter.Segment(image[std::size_t(i)], image[std::size_t((i + 1) % 3)], kImageTint);
+            painter.Segment(image[std::size_t(i)], image[std::size_t((i + 1) % 3)], colour);
+        std::string label = std::to_string(k + 1);
+        if (k < names.size() && !names[k].empty()) label += " " + names[k];
         const TV2 centre = (1.0 / 3) * (image[0] + image[1] + image[2]);
         if (Finite(centre) && painter.Inside(centre))
-            placer.Place(painter.Pixel(centre), {0, 0}, std::to_string(k + 1), kStepNumberColour);
+            placer.Place(painter.Pixel(centre), {0, 0}, label, colour);
     }
 }
 

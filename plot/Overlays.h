@@ -33,10 +33,15 @@ constexpr TRGB kImageTint{225, 190, 225};
 
 // Under the axes and triangles: the grid and its image, the area's fills.
 void DrawOverlaysUnder(TDraw2D& draw, const TMatrix3& M, unsigned show);
-// Also under them: the triangle under each of the products, in the image's light tint, numbered
-// from 1 (the triangle after each step but the last).
+// The steps' triangles, a colour each in turn: each at least 3 : 1 against white, and unlike the
+// triangles', the axes' and the kept directions' colours and one another.
+constexpr std::array<TRGB, 5> kStepColours = {
+    {{31, 119, 180}, {44, 140, 44}, {140, 86, 75}, {120, 120, 0}, {90, 90, 200}}};
+
+// Also under them: the triangle under each of the products, each in its colour and named in it
+// ("1 translate"), numbered from 1 (the triangle after each step but the last).
 void DrawStepImages(TDraw2D& draw, const std::array<TVector3, 3>& corners,
-                    const std::vector<TMatrix3>& products);
+                    const std::vector<TMatrix3>& products, const std::vector<std::string>& names);
 // Over them: the area's words, the basis arrows, the kept directions, then the corners' names,
 // last so that they stay readable. The corners are the draw's A, B, C and A1, B1, C1.
 void DrawOverlaysOver(TDraw2D& draw, const TMatrix3& M, const TMatrixFacts& facts, unsigned show,

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cstdlib>
 #include <string>
 #include <variant>
@@ -201,9 +203,40 @@ TEST_F(Overlays, BasisArrowsAndStepsAreNamed) {
     for (const char* name : {"e1", "e2", "e1\xB7M", "e2\xB7M"})
         EXPECT_NE(Find(WordsDrawn(), name), nullptr) << name;
     Draw("--steps 'translate -1 -1; rotate 90; translate 1 1' --show steps");
-    EXPECT_NE(Find(WordsDrawn(), "1"), nullptr);
-    EXPECT_NE(Find(WordsDrawn(), "2"), nullptr);
-    EXPECT_EQ(Find(WordsDrawn(), "3"), nullptr); // the last step's triangle is the image
+    const TDrawnWords* first = Find(WordsDrawn(), "1 translate");
+    const TDrawnWords* second = Find(WordsDrawn(), "2 rotate");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->colour, kStepColours[0]);
+    EXPECT_EQ(second->colour, kStepColours[1]);
+    EXPECT_EQ(Find(WordsDrawn(), "3 translate"), nullptr); // the last step's triangle is the image
+    // After the first step ABC is at (-1, -1), (3, 0), (0, 3): its first side in its colour.
+    const TRGB c = kStepColours[0];
+    EXPECT_TRUE(Near(Draw2D->ScreenX(1), Draw2D->ScreenY(-0.5), RGBColor(c.red, c.green, c.blue)));
+}
+
+// The steps' colours stand out against white, 3 : 1 at least, and from the picture's own colours
+// and one another.
+TEST(StepColours, StandOutAgainstWhiteAndEachOther) {
+    const auto luminance = [](TRGB c) {
+        const auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red) + 0.7152 * linear(c.green) + 0.0722 * linear(c.blue);
+    };
+    const std::vector<TRGB> others = {{0, 160, 160}, {160, 0, 160}, {255, 0, 0}, {210, 105, 0}};
+    for (std::size_t i = 0; i < kStepColours.size(); ++i) {
+        const TRGB c = kStepColours[i];
+        EXPECT_GE(1.05 / (luminance(c) + 0.05), 3.0) << i;
+        std::vector<TRGB> rest = others;
+        rest.insert(rest.end(), kStepColours.begin() + std::ptrdiff_t(i) + 1, kStepColours.end());
+        for (const TRGB o : rest)
+            EXPECT_GE(std::abs(c.red - o.red) + std::abs(c.green - o.green) +
+                          std::abs(c.blue - o.blue),
+                      90)
+                << i;
+    }
 }
 
 TEST_F(Overlays, ExtremeScenesFaultAsTheyDoWithout) {
