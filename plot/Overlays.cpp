@@ -267,6 +267,26 @@ void LineFamily(TWindowPainter& painter, TV2 origin, TV2 across, TV2 along, doub
     }
 }
 
+// A point of the line of points the map keeps, where A has the eigenvalue 1 once: p with
+// p (A - I) = -b. None where no point is kept (a glide, a shear that also slides along).
+std::optional<TV2> KeptPointOfLine(const TAffine& map) {
+    const double n11 = map.row1.x - 1, n12 = map.row1.y, n21 = map.row2.x, n22 = map.row2.y - 1;
+    const TV2 b = map.origin;
+    // From the equation with the largest coefficient, the other read as a check.
+    const double size[4] = {std::abs(n11), std::abs(n21), std::abs(n12), std::abs(n22)};
+    const int largest = int(std::max_element(size, size + 4) - size);
+    if (!(size[largest] > 0)) return std::nullopt;
+    TV2 p{0, 0};
+    if (largest == 0) p.x = -b.x / n11;
+    if (largest == 1) p.y = -b.x / n21;
+    if (largest == 2) p.x = -b.y / n12;
+    if (largest == 3) p.y = -b.y / n22;
+    const double miss = largest < 2 ? p.x * n12 + p.y * n22 + b.y : p.x * n11 + p.y * n21 + b.x;
+    const double scale = std::abs(b.x) + std::abs(b.y) + std::abs(p.x) + std::abs(p.y) + 1;
+    if (!Finite(p) || !(std::abs(miss) <= 1e-9 * scale)) return std::nullopt;
+    return p;
+}
+
 void Arrow(TWindowPainter& painter, TV2 from, TV2 to, TRGB colour) {
     painter.Segment(from, to, colour);
     if (!painter.Inside(to) || !painter.Inside(from)) return;
@@ -464,25 +484,52 @@ void DrawOverlaysOver(TDraw2D& d, const TMatrix3& M, const TMatrixFacts& facts, 
     const double s = std::min(steps.x, steps.y);
     painter.Canvas().Pen->Width = 1;
 
-    if (show & kShowEigen && facts.realEigenvalues) {
+    if (show & kShowEigen) {
         const TV2 through = facts.fixedPoint ? Flat(*facts.fixedPoint) : map.origin;
         const double values[2] = {facts.eigen1, facts.eigen2};
-        const bool given[2] = {facts.direction1.has_value(),
-                               facts.direction2.has_value() && facts.eigen2 != facts.eigen1};
+        const bool real = facts.realEigenvalues;
+        const bool given[2] = {real && facts.direction1.has_value(),
+                               real && facts.direction2.has_value() &&
+                                   facts.eigen2 != facts.eigen1};
         const std::string* names[2] = {&words.eigen1, &words.eigen2};
         for (int i = 0; i < 2; ++i) {
             if (!given[i]) continue;
             const TV2 v = EigenDirection(map, values[i]);
-            const auto ends = painter.Clip(through, v, -INFINITY, INFINITY);
+            // A kept direction of eigenvalue 1 through a kept point: a line of kept points (a
+            // mirror, a shear's fixed line), drawn thick and named for it.
+            const std::optional<TV2> kept = values[i] == 1 ? KeptPointOfLine(map) : std::nullopt;
+            const TV2 from = kept ? *kept : through;
+            const auto ends = painter.Clip(from, v, -INFINITY, INFINITY);
             if (!ends) continue;
-            painter.Line(through, v, kEigenColour);
+            painter.Canvas().Pen->Width = kept ? 3 : 1;
+            painter.Line(from, v, kEigenColour);
+            painter.Canvas().Pen->Width = 1;
             // Near one end of its line, the first near the end it points to, the second near the
             // other, so that two lines through one point keep their words apart.
             const TV2 at = i == 0 ? (*ends)[0] + 0.85 * ((*ends)[1] - (*ends)[0])
                                   : (*ends)[0] + 0.15 * ((*ends)[1] - (*ends)[0]);
-            placer.Place(painter.Pixel(at), {v.y * d.ScaleY, v.x * d.ScaleX}, *names[i],
-                         kEigenColour);
+            placer.Place(painter.Pixel(at), {v.y * d.ScaleY, v.x * d.ScaleX},
+                         kept ? words.fixedLine : *names[i], kEigenColour);
         }
+        // The one point M keeps: a rotation's or a scaling's centre.
+        if (facts.fixedPoint && Finite(Flat(*facts.fixedPoint)) &&
+            painter.Inside(Flat(*facts.fixedPoint))) {
+            const TPoint c = painter.Pixel(Flat(*facts.fixedPoint));
+            TCanvas& canvas = painter.Canvas();
+            canvas.Pen->Color = ColorOf(kEigenColour);
+            canvas.Pen->Width = 2;
+            for (const TPoint arm : {TPoint{5, 5}, TPoint{5, -5}}) {
+                canvas.MoveTo(c.X - arm.X, c.Y - arm.Y);
+                canvas.LineTo(c.X + arm.X, c.Y + arm.Y);
+            }
+            canvas.Pen->Width = 1;
+            placer.Place(c, {1, 1}, words.fixedPoint, kEigenColour);
+        }
+        // A scaling the same way every way (the identity too) keeps every direction: said, as no
+        // line can show it.
+        if (real && !facts.direction1 && !facts.direction2 && Finite(through) &&
+            painter.Inside(through))
+            placer.Place(painter.Pixel(through), {1, -1}, words.everyDirection, kEigenColour);
     }
     if (show & kShowBasis) {
         const TV2 e1{s, 0}, e2{0, s};

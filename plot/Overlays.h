@@ -26,6 +26,9 @@ enum TOverlay : unsigned {
 struct TOverlayWords {
     std::string determinant;    // beside the image of the area's square
     std::string eigen1, eigen2; // beside each kept direction
+    std::string fixedPoint;     // beside the one point M keeps ("centre")
+    std::string fixedLine;      // beside a line of points M keeps ("mirror")
+    std::string everyDirection; // where M keeps every direction
 };
 
 // The image's colour, light: what the image's grid and the steps' triangles are drawn in.

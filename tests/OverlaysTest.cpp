@@ -191,11 +191,42 @@ TEST_F(Overlays, KeptDirectionsOrNoneForATurn) {
     EXPECT_EQ(At(d.ScreenX(6), d.ScreenY(0)), kEigen); // along the x axis, through (0, 0)
     EXPECT_EQ(At(d.ScreenX(0), d.ScreenY(9)), kEigen);
 
+    // A turn keeps no direction: only its centre is marked and named.
     Draw("--matrix '0 1 0; -1 0 0; 0 0 1' --show eigen");
-    EXPECT_TRUE(WordsDrawn().empty());
+    const std::vector<TDrawnWords> turn = WordsDrawn();
+    ASSERT_EQ(turn.size(), 1u);
+    EXPECT_EQ(turn[0].text, "centre");
     const std::vector<std::uint8_t>& bytes = Draw2D->Image1->Picture->Bitmap()->Bytes();
-    for (std::size_t i = 0; i < bytes.size(); i += 3)
-        ASSERT_FALSE(bytes[i] == 210 && bytes[i + 1] == 105) << "eigen colour at byte " << i;
+    const int cx = d.ScreenX(0), cy = d.ScreenY(0);
+    const TDrawnWords& word = turn[0];
+    for (std::size_t i = 0; i < bytes.size(); i += 3) {
+        const int x = int(i / 3 % 500), y = int(i / 3 / 500);
+        const bool inWord = x >= word.left && x < word.left + word.width && y >= word.top &&
+                            y < word.top + word.height;
+        if (bytes[i] == 210 && bytes[i + 1] == 105 && bytes[i + 2] == 0 && !inWord) {
+            ASSERT_TRUE(std::abs(x - cx) <= 7 && std::abs(y - cy) <= 7)
+                << "eigen colour at " << x << "," << y << ", away from the centre";
+        }
+    }
+}
+
+// What M keeps: a mirror or a shear's fixed line as a thick line of kept points, a scaling's
+// centre, every direction where M keeps every one.
+TEST_F(Overlays, WhatMKeepsIsMarkedAndNamed) {
+    const TDraw2D& d = *Draw2D;
+    Draw("--matrix '0 1 0; 1 0 0; 0 0 1' --triangle '2 0; 5 1; 4 2' --show eigen");
+    EXPECT_NE(Find(WordsDrawn(), "mirror: its points kept"), nullptr);
+    EXPECT_NE(Find(WordsDrawn(), "eigenvalue -1"), nullptr);
+    // Three pixels thick across the line y = x at (6, 6).
+    for (int dx = -1; dx <= 1; ++dx)
+        EXPECT_TRUE(Near(d.ScreenX(6) + dx, d.ScreenY(6), kEigen)) << dx;
+    // x moves by 2y, and 3: the points of the line y = -1.5 stay.
+    Draw("--matrix '1 0 0; 2 1 0; 3 0 1' --window '-4 14 -6 9' --show eigen");
+    EXPECT_NE(Find(WordsDrawn(), "its points kept"), nullptr);
+    EXPECT_EQ(At(d.ScreenX(10), d.ScreenY(-1.5)), kEigen);
+    Draw("--matrix '2 0 0; 0 2 0; 0 0 1' --window '-4 14 -6 9' --show eigen");
+    EXPECT_NE(Find(WordsDrawn(), "centre"), nullptr);
+    EXPECT_NE(Find(WordsDrawn(), "every direction is kept"), nullptr);
 }
 
 TEST_F(Overlays, BasisArrowsAndStepsAreNamed) {

@@ -94,5 +94,8 @@ TOverlayWords OverlayWordsOf(const TMatrixFacts& f) {
     }
     words.eigen1 = "eigenvalue " + N(f.eigen1);
     words.eigen2 = "eigenvalue " + N(f.eigen2);
+    words.fixedPoint = f.kind == "rotation" || f.kind == "scaling" ? "centre" : "kept point";
+    words.fixedLine = f.kind == "reflection" ? "mirror: its points kept" : "its points kept";
+    words.everyDirection = "every direction is kept";
     return words;
 }
