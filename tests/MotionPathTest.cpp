@@ -213,6 +213,8 @@ TEST(MotionWindow, WithFitEveryFrameOfATurnIsInsideIt) {
     for (const TScene& s : scenes) {
         const TSceneMotion motion(s);
         const TWorldWindow w = MotionWindow(s, motion);
+        // One scale across and down: a turning triangle keeps its shape in pixels too.
+        EXPECT_NEAR(w.xmax - w.xmin, w.ymax - w.ymin, 1e-12 * (w.xmax - w.xmin));
         for (int k = 0; k <= 1000; ++k) {
             const TMatrix3 Mt = motion.At({double(k), 1000});
             for (const TVector3& p : {s.A, s.B, s.C}) {
