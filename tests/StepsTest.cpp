@@ -50,6 +50,9 @@ TEST(Steps, EachKindMakesItsMatrixBitForBit) {
         {"rotate 90; translate 1 0", Affine(0, 1, -1, 0, 1, 0)},
         {"translate -1 -1\nrotate 90\ntranslate 1 1", Affine(0, 1, -1, 0, 2, 0)},
         {"  scale 0.1 ;; scale 10 ", Affine(1, 0, 0, 1, 0, 0)}, // 0.1 x 10 rounds once, to 1
+        // cos 45 and sin 45 round to one double c: c c - c c is 0 exactly, and 2 c c, a hair
+        // over 1, rounds up.
+        {"rotate 45; rotate 45", Affine(0, 0x1.0000000000001p+0, -0x1.0000000000001p+0, 0, 0, 0)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Of(c.text), c.M) << c.text;

@@ -215,12 +215,14 @@ std::vector<BigFloat> ExactEntries(const std::vector<TMatrix3>& factors) {
         std::vector<BigFloat> R;
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
-                BigFloat sum(53);
-                for (int k = 0; k < 3; ++k)
-                    if (F[k][i] != 0)
-                        sum = big::ExactAdd(
-                            sum, big::ExactMul(P[std::size_t(j * 3 + k)], BigFloat(F[k][i], 53)));
-                R.push_back(sum);
+                // Each sum made whole, not assigned: a BigFloat assigned to keeps its own
+                // precision, and would round the sum to it.
+                const auto term = [&](int k) {
+                    return F[k][i] != 0
+                               ? big::ExactMul(P[std::size_t(j * 3 + k)], BigFloat(F[k][i], 53))
+                               : BigFloat(53);
+                };
+                R.push_back(big::ExactAdd(big::ExactAdd(term(0), term(1)), term(2)));
             }
         P = std::move(R);
     }
