@@ -52,7 +52,12 @@ TEST(Steps, EachKindMakesItsMatrixBitForBit) {
         {"  scale 0.1 ;; scale 10 ", Affine(1, 0, 0, 1, 0, 0)}, // 0.1 x 10 rounds once, to 1
         // cos 45 and sin 45 round to one double c: c c - c c is 0 exactly, and 2 c c, a hair
         // over 1, rounds up.
-        {"rotate 45; rotate 45", Affine(0, 0x1.0000000000001p+0, -0x1.0000000000001p+0, 0, 0, 0)},
+        {"rotate 45; translate 0 0; rotate 45",
+         Affine(0, 0x1.0000000000001p+0, -0x1.0000000000001p+0, 0, 0, 0)},
+        // Turns in a row about one point are one turn: a quarter turn, or none, exactly.
+        {"rotate 45; rotate 45", Affine(0, 1, -1, 0, 0, 0)},
+        {"translate 1 0; rotate 45; rotate 45; rotate -90", Affine(1, 0, 0, 1, 1, 0)},
+        {"rotate 30 about 1 1; rotate 60 about 1 1", Affine(0, 1, -1, 0, 2, 0)},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Of(c.text), c.M) << c.text;

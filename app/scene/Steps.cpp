@@ -4,6 +4,7 @@
 #include "app/scene/NumberText.h"
 #include "numeric/BigFloat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -229,9 +230,32 @@ std::vector<BigFloat> ExactEntries(const std::vector<TMatrix3>& factors) {
     return P;
 }
 
+// Turns in a row about one point are one turn by the sum of their angles, where that sum is
+// exact: the cosine is taken once, of the whole angle, so that turns that add up to a quarter turn
+// or none make it exactly.
+std::vector<TStep> TurnsJoined(const std::vector<TStep>& steps) {
+    std::vector<TStep> joined;
+    for (const TStep& s : steps) {
+        if (!joined.empty() && s.kind == TStep::Kind::Rotate &&
+            joined.back().kind == TStep::Kind::Rotate && s.about == joined.back().about &&
+            std::equal(s.numbers.begin() + 1, s.numbers.end(), joined.back().numbers.begin() + 1,
+                       joined.back().numbers.end())) {
+            const double a = joined.back().numbers[0], b = s.numbers[0], sum = a + b;
+            // Exact where the rounding error of the sum is 0 (Knuth's two-sum).
+            const double bb = sum - a, error = (a - (sum - bb)) + (b - bb);
+            if (std::isfinite(sum) && error == 0) {
+                joined.back().numbers[0] = sum;
+                continue;
+            }
+        }
+        joined.push_back(s);
+    }
+    return joined;
+}
+
 std::vector<TMatrix3> Factors(const std::vector<TStep>& steps) {
     std::vector<TMatrix3> factors;
-    for (const TStep& s : steps)
+    for (const TStep& s : TurnsJoined(steps))
         for (const TMatrix3& F : Elementary(s))
             factors.push_back(F);
     return factors;
