@@ -119,6 +119,8 @@ TMatrixFacts FactsOf(const TMatrix3& M) {
     };
     const BigFloat det3 =
         m(0, 0) * minor(1, 2, 1, 2) - m(0, 1) * minor(1, 2, 0, 2) + m(0, 2) * minor(1, 2, 0, 1);
+    f.keepsW = M[0][2] == 0 && M[1][2] == 0 && M[2][2] == 1;
+    f.determinant3 = Rounded(det3);
     if (!det3.IsZero()) {
         TMatrix3 inverse;
         const int rows[3][2] = {{1, 2}, {0, 2}, {0, 1}};

@@ -15,6 +15,10 @@
 struct TMatrixFacts {
     double determinant = 0; // of A: the factor areas are multiplied by, its sign the orientation
     std::optional<TMatrix3> inverse; // of M, where it has one
+    // Whether M's third column is 0, 0, 1, so that w stays 1; where not, M's own determinant,
+    // the 3 x 3's, which can differ from A's.
+    bool keepsW = true;
+    double determinant3 = 0;
 
     bool realEigenvalues = true;
     // Real: the two eigenvalues of A, larger first (equal where it is a double one). Complex:

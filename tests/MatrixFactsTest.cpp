@@ -25,6 +25,13 @@ TEST(MatrixFacts, ReadOutForEachKindOfMatrix) {
          "inverse has rows (-0.666667, -0.333333, 0), (0.333333, 0.666667, 0) and (1.33333, "
          "-2.33333, 1). Its eigenvalues are 1.73205 and -1.73205. It keeps the point (-0.5, -6.5) "
          "fixed."},
+        // w not kept: the picture's map and the 3 x 3 said apart.
+        {"the identity on x and y, w made 0",
+         {{{1, 0, 0}, {0, 1, 0}, {0, 0, 0}}},
+         "Its determinant is 1: areas are multiplied by 1 and orientation is kept. As a 3 \u00d7 "
+         "3, "
+         "with w, M's determinant is 0. M has no inverse. Its eigenvalue is 1, twice. On x and y "
+         "it is the identity: every point stays where it is; w is not kept at 1."},
         {"identity", Affine(1, 0, 0, 1, 0, 0),
          "Its determinant is 1: areas are multiplied by 1 and orientation is kept. Its inverse "
          "has rows (1, 0, 0), (0, 1, 0) and (0, 0, 1). Its eigenvalue is 1, twice. It is the "

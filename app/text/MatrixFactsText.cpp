@@ -64,11 +64,14 @@ std::string DescribeFacts(const TMatrixFacts& f) {
     else
         s += "areas are multiplied by " + N(std::abs(f.determinant)) + " and orientation is " +
              (f.determinant > 0 ? "kept." : "reversed.");
+    // Where w does not stay 1, the 3 x 3 is another map than the picture's: said apart.
+    if (!f.keepsW) s += " As a 3 \u00d7 3, with w, M's determinant is " + N(f.determinant3) + ".";
     if (f.inverse) {
         const TMatrix3& I = *f.inverse;
-        s += " Its inverse has rows " + Row(I[0]) + ", " + Row(I[1]) + " and " + Row(I[2]) + ".";
+        s += std::string(f.keepsW ? " Its" : " M's") + " inverse has rows " + Row(I[0]) + ", " +
+             Row(I[1]) + " and " + Row(I[2]) + ".";
     } else {
-        s += " It has no inverse.";
+        s += f.keepsW ? " It has no inverse." : " M has no inverse.";
     }
     if (!f.realEigenvalues)
         s += " Its eigenvalues are a complex pair of modulus " + N(f.modulus) + " at \u00b1" +
@@ -78,7 +81,9 @@ std::string DescribeFacts(const TMatrixFacts& f) {
     else
         s += " Its eigenvalues are " + N(f.eigen1) + " and " + N(f.eigen2) + ".";
     if (f.fixedPoint) s += " It keeps the point " + Point(*f.fixedPoint) + " fixed.";
-    if (const std::string kind = KindText(f); !kind.empty()) s += " It is " + kind + ".";
+    if (const std::string kind = KindText(f); !kind.empty())
+        s += f.keepsW ? " It is " + kind + "."
+                      : " On x and y it is " + kind + "; w is not kept at 1.";
     return s;
 }
 
