@@ -3,6 +3,8 @@
 // back as text (a command line, an address, fields) reads back to the same scene, bit for bit.
 #include "app/scene/Scene.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>

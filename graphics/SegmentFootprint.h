@@ -6,6 +6,7 @@
 #include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
 
+#include <cstdint>
 #include <vector>
 
 // kept holds the picture's rows as Bytes() does, of the same size.
