@@ -1,4 +1,5 @@
-// The Transform window's layout: beside the drawing window, which ends at column 728.
+// The Transform window's layout: beside the drawing window, which ends at column 728, in two
+// columns so that the whole frame fits a 1280 x 720 screen there.
 #include "app/PictureMenu.h"
 #include "app/SceneListener.h"
 #include "app/TransformPlayer.h"
@@ -12,11 +13,15 @@ std::string PageAddressBase = "index.html";
 
 namespace {
 
-constexpr int kRow = 28;     // from one row of fields to the next
-constexpr int kField = 84;   // a number field's width
-constexpr int kColumn0 = 40; // the first column of number fields
-constexpr int kColumnStep = 90;
-constexpr int kBelowSteps = 144; // how far the steps push what follows them down
+constexpr int kRow = 28;        // from one row of fields to the next
+constexpr int kField = 72;      // a number field's width
+constexpr int kColumn0 = 32;    // the first column of number fields
+constexpr int kColumnStep = 77; // from one column of number fields to the next
+constexpr int kLeft = 8;        // the left column: the matrix, the triangle, the world window
+constexpr int kLeftWidth = 254;
+constexpr int kRight = 274; // the right column: the steps, what is shown, the scene as text
+constexpr int kRightWidth = 248;
+constexpr int kWide = kRight + kRightWidth - kLeft; // the rows across both columns
 
 // What "Add a step" appends, one of each kind.
 std::vector<std::string> StepTemplates() {
@@ -44,9 +49,10 @@ TEdit* AddEdit(TForm* form, int left, int top, int width, int tabOrder) {
 } // namespace
 
 TTransformWindow::TTransformWindow() {
-    SetBounds(730, 40, 392 + kFrameWidth, 860 + kFrameHeight);
-    SetClientWidth(392);
-    SetClientHeight(860);
+    constexpr int kClientWidth = kRight + kRightWidth + 8, kClientHeight = 600;
+    SetBounds(730, 40, kClientWidth + kFrameWidth, kClientHeight + kFrameHeight);
+    SetClientWidth(kClientWidth);
+    SetClientHeight(kClientHeight);
     SetCaption("Transform");
     AddressBase = PageAddressBase;
     SetVisible(false);
@@ -57,64 +63,74 @@ TTransformWindow::TTransformWindow() {
     AddUndoItems(*ShortCuts);
     int tab = 0;
 
-    // The matrix: rows for x, y and 1, columns for x', y' and w'.
+    // The matrix: rows for x, y and 1, columns for x', y' and w'. Its label takes two lines.
     const char* columns[3] = {"x'", "y'", "w'"};
     const char* rows[3] = {"&x", "&y", "&1"};
+    constexpr int kMatrixTop = 58;
     for (int j = 0; j < 3; ++j)
         for (int k = 0; k < 3; ++k) {
-            TEdit* e = AddEdit(this, kColumn0 + k * kColumnStep, 52 + j * kRow, kField, tab++);
+            TEdit* e =
+                AddEdit(this, kColumn0 + k * kColumnStep, kMatrixTop + j * kRow, kField, tab++);
             e->AccessibleName = "M " + SceneFieldName(kMatrixField + j * 3 + k);
             MatrixEdits[std::size_t(j * 3 + k)] = e;
         }
-    MatrixLabel = AddLabel(this, "&Matrix M. Points are rows: [x' y' w'] = [x y 1] \u00b7 M", 8, 8,
-                           376, MatrixEdits[0]);
+    MatrixLabel = AddLabel(this, "&Matrix M. Points are rows: [x' y' w'] = [x y 1] \u00b7 M", kLeft,
+                           8, kLeftWidth, MatrixEdits[0]);
+    MatrixLabel->SetHeight(30);
     for (int k = 0; k < 3; ++k)
-        AddLabel(this, columns[k], kColumn0 + k * kColumnStep, 32, kField);
+        AddLabel(this, columns[k], kColumn0 + k * kColumnStep, kMatrixTop - 18, kField);
     for (int j = 0; j < 3; ++j)
-        AddLabel(this, rows[j], 8, 55 + j * kRow, 28, MatrixEdits[std::size_t(j * 3)]);
+        AddLabel(this, rows[j], kLeft, kMatrixTop + 3 + j * kRow, 22,
+                 MatrixEdits[std::size_t(j * 3)]);
+    // Under the matrix, in line with its last column.
     TransposeButton = new TButton(this, this);
-    TransposeButton->SetBounds(312, 51, 72, 25);
+    TransposeButton->SetBounds(kColumn0 + 2 * kColumnStep, kMatrixTop + 3 * kRow + 1, kField, 25);
     TransposeButton->SetCaption("&Transpose");
     TransposeButton->TabOrder = tab++;
 
-    // The matrix as steps, under it: one a line, what they multiply out to in the matrix's fields.
-    StepsEdit = AddEdit(this, 8, 150, 376, tab++);
+    // The matrix as steps, at the right column's top: one a line, what they multiply out to in
+    // the matrix's fields.
+    StepsEdit = AddEdit(this, kRight, 40, kRightWidth, tab++);
     StepsEdit->MultiLine = true;
-    StepsEdit->SetHeight(90);
+    StepsEdit->SetHeight(64);
     StepsEdit->AccessibleName = "Steps";
-    StepsLabel = AddLabel(this, "Or build M from &steps, one a line, the first acting first", 8,
-                          132, 376, StepsEdit);
+    StepsLabel = AddLabel(this, "Or build M from &steps, one a line, the first acting first",
+                          kRight, 8, kRightWidth, StepsEdit);
+    StepsLabel->SetHeight(30);
     AddStepCombo = new TComboBox(this, this);
-    AddStepCombo->SetBounds(80, 246, 170, 25);
+    AddStepCombo->SetBounds(kRight + 66, 110, kRightWidth - 66, 25);
     AddStepCombo->TabOrder = tab++;
     AddStepCombo->SetItems(StepTemplates());
-    AddStepLabel = AddLabel(this, "A&dd a step", 8, 250, 70, AddStepCombo);
+    AddStepLabel = AddLabel(this, "A&dd a step", kRight, 114, 64, AddStepCombo);
     ClearStepsButton = new TButton(this, this);
-    ClearStepsButton->SetBounds(266, 245, 118, 25);
+    ClearStepsButton->SetBounds(kRight + kRightWidth - 118, 141, 118, 25);
     ClearStepsButton->SetCaption("C&lear the steps");
     ClearStepsButton->TabOrder = tab++;
 
-    // The triangle ABC.
+    // The triangle ABC, in the matrix's columns.
+    constexpr int kTriangleTop = 214;
     const char* vertices[3] = {"A", "B", "C"};
     for (int v = 0; v < 3; ++v)
         for (int c = 0; c < 2; ++c) {
-            TEdit* e = AddEdit(this, kColumn0 + c * kColumnStep, kBelowSteps + 170 + v * kRow,
-                               kField, tab++);
+            TEdit* e =
+                AddEdit(this, kColumn0 + c * kColumnStep, kTriangleTop + v * kRow, kField, tab++);
             e->AccessibleName = SceneFieldName(kTriangleField + v * 2 + c);
             TriangleEdits[std::size_t(v * 2 + c)] = e;
         }
-    TriangleLabel = AddLabel(this, "Tr&iangle ABC", 8, kBelowSteps + 132, 200, TriangleEdits[0]);
-    AddLabel(this, "x", kColumn0, kBelowSteps + 150, kField);
-    AddLabel(this, "y", kColumn0 + kColumnStep, kBelowSteps + 150, kField);
+    TriangleLabel =
+        AddLabel(this, "Tr&iangle ABC", kLeft, kTriangleTop - 36, 200, TriangleEdits[0]);
+    AddLabel(this, "x", kColumn0, kTriangleTop - 18, kField);
+    AddLabel(this, "y", kColumn0 + kColumnStep, kTriangleTop - 18, kField);
     for (int v = 0; v < 3; ++v)
-        AddLabel(this, vertices[v], 8, kBelowSteps + 173 + v * kRow, 28,
+        AddLabel(this, vertices[v], kLeft, kTriangleTop + 3 + v * kRow, 22,
                  TriangleEdits[std::size_t(v * 2)]);
 
-    // What the picture shows beyond the design's scene, beside the triangle.
-    ShowLabel = AddLabel(this, "Show", 230, kBelowSteps + 132, 154);
+    // What the picture shows beyond the design's scene, under the steps, in two columns.
+    ShowLabel = AddLabel(this, "Show", kRight, 174, kRightWidth);
     for (std::size_t i = 0; i < ShowChecks.size(); ++i) {
         auto* check = new TCheckBox(this, this);
-        check->SetBounds(230, kBelowSteps + 150 + int(i) * 19, 154, 19);
+        const int half = kRightWidth / 2;
+        check->SetBounds(kRight + int(i / 3) * half, 192 + int(i % 3) * 19, half, 19);
         check->SetCaption(OverlayNames()[i].caption);
         check->TabOrder = tab++;
         check->OnClick = [this](TObject* s) { ShowClicked(s); };
@@ -122,73 +138,78 @@ TTransformWindow::TTransformWindow() {
     }
 
     // The world window, greyed while it is fitted to the triangles.
-    WindowLabel = AddLabel(this, "&World window", 8, kBelowSteps + 262, 200);
+    constexpr int kWindowTop = 324;
+    WindowLabel = AddLabel(this, "&World window", kLeft, kWindowTop - 20, 200);
     const char* bounds[4] = {"x min", "x max", "y min", "y max"};
     for (int i = 0; i < 4; ++i) {
-        const int left = i % 2 ? 200 : 8, top = kBelowSteps + 282 + (i / 2) * kRow;
-        TEdit* e = AddEdit(this, left + 50, top, kField, tab++);
+        const int left = i % 2 ? kLeft + kLeftWidth - kField - 42 : kLeft,
+                  top = kWindowTop + (i / 2) * kRow;
+        TEdit* e = AddEdit(this, left + 42, top, kField, tab++);
         e->AccessibleName = SceneFieldName(kWindowField + i);
         WindowEdits[std::size_t(i)] = e;
-        AddLabel(this, bounds[i], left, top + 3, 46, e);
+        AddLabel(this, bounds[i], left, top + 3, 40, e);
     }
     WindowLabel->FocusControl = WindowEdits[0];
     FitCheck = new TCheckBox(this, this);
-    FitCheck->SetBounds(8, kBelowSteps + 340, 250, 21);
+    FitCheck->SetBounds(kLeft, kWindowTop + 2 * kRow + 2, 200, 21);
     FitCheck->SetCaption("&Fit to the triangles");
     FitCheck->TabOrder = tab++;
 
     ExamplesCombo = new TComboBox(this, this);
-    ExamplesCombo->SetBounds(80, kBelowSteps + 372, 304, 25);
+    ExamplesCombo->SetBounds(kLeft + 62, 414, kLeftWidth - 62, 25);
     ExamplesCombo->TabOrder = tab++;
     std::vector<std::string> names;
     for (const TTransformExample& example : TransformExamples())
         names.push_back(example.name);
     ExamplesCombo->SetItems(names);
-    ExamplesLabel = AddLabel(this, "&Examples", 8, kBelowSteps + 376, 70, ExamplesCombo);
+    ExamplesLabel = AddLabel(this, "&Examples", kLeft, 418, 60, ExamplesCombo);
 
-    CommandLineEdit = AddEdit(this, 8, kBelowSteps + 424, 376, tab++);
+    // The scene as text, under what is shown.
+    CommandLineEdit = AddEdit(this, kRight, 276, kRightWidth, tab++);
     CommandLineEdit->SetReadOnly(true);
     CommandLineEdit->AccessibleName = "As a command line";
-    AddLabel(this, "As a &command line", 8, kBelowSteps + 406, 376, CommandLineEdit);
-    AddressEdit = AddEdit(this, 8, kBelowSteps + 472, 376, tab++);
+    AddLabel(this, "As a &command line", kRight, 258, kRightWidth, CommandLineEdit);
+    AddressEdit = AddEdit(this, kRight, 324, kRightWidth, tab++);
     AddressEdit->SetReadOnly(true);
     AddressEdit->AccessibleName = "As a page address";
-    AddLabel(this, "As a page &address", 8, kBelowSteps + 454, 376, AddressEdit);
+    AddLabel(this, "As a page &address", kRight, 306, kRightWidth, AddressEdit);
 
-    // Why the fields make no scene, where screen readers hear it.
-    MessageLabel = AddLabel(this, "", 8, kBelowSteps + 502, 376, nullptr);
+    // Along the bottom, across both columns: why the fields make no scene, where screen readers
+    // hear it, and the buttons.
+    MessageLabel = AddLabel(this, "", kLeft, kClientHeight - 66, kWide, nullptr);
     MessageLabel->SetHeight(28);
     MessageLabel->AccessibleName = "Problem";
 
+    constexpr int kButtonsTop = kClientHeight - 33;
     UndoButton = new TButton(this, this);
-    UndoButton->SetBounds(8, kBelowSteps + 536, 60, 25);
+    UndoButton->SetBounds(kLeft, kButtonsTop, 78, 25);
     UndoButton->SetCaption("&Undo");
     UndoButton->TabOrder = tab++;
     RedoButton = new TButton(this, this);
-    RedoButton->SetBounds(72, kBelowSteps + 536, 60, 25);
+    RedoButton->SetBounds(kLeft + 84, kButtonsTop, 78, 25);
     RedoButton->SetCaption("Red&o");
     RedoButton->TabOrder = tab++;
     PlayButton = new TButton(this, this);
-    PlayButton->SetBounds(138, kBelowSteps + 536, 78, 25);
+    PlayButton->SetBounds(kLeft + kWide - 3 * 78 - 2 * 6, kButtonsTop, 78, 25);
     PlayButton->SetCaption("&Play");
     PlayButton->TabOrder = tab++;
     ResetButton = new TButton(this, this);
-    ResetButton->SetBounds(222, kBelowSteps + 536, 78, 25);
+    ResetButton->SetBounds(kLeft + kWide - 2 * 78 - 6, kButtonsTop, 78, 25);
     ResetButton->SetCaption("&Reset");
     ResetButton->TabOrder = tab++;
     CloseButton = new TButton(this, this);
-    CloseButton->SetBounds(306, kBelowSteps + 536, 78, 25);
+    CloseButton->SetBounds(kLeft + kWide - 78, kButtonsTop, 78, 25);
     CloseButton->SetCaption("Close");
     CloseButton->TabOrder = tab++;
     CloseButton->Cancel = true;
 
-    MotionLabel = AddLabel(this, "", 8, kBelowSteps + 568, 376, nullptr);
+    // How Play moves the points, and M's facts with room for nine lines (a rotation's take seven
+    // or eight), read-only, following the scene.
+    MotionLabel = AddLabel(this, "", kRight, 356, kRightWidth, nullptr);
     MotionLabel->SetHeight(44);
     MotionLabel->AccessibleName = "Motion";
-
-    // M's facts, read-only, following the scene.
-    FactsLabel = AddLabel(this, "", 8, kBelowSteps + 614, 376, nullptr);
-    FactsLabel->SetHeight(96);
+    FactsLabel = AddLabel(this, "", kRight, 404, kRightWidth, nullptr);
+    FactsLabel->SetHeight(kClientHeight - 72 - 404);
     FactsLabel->AccessibleName = "Facts of M";
 
     for (TEdit* e : MatrixEdits)

@@ -16,14 +16,14 @@ xvfb-run -a -s "-screen 0 760x580x24" bash -c '
   import -window root -crop 740x560+0+0 +repage docs/screenshot.png
   kill $pid
 '
-xvfb-run -a -s "-screen 0 1140x790x24" bash -c '
+xvfb-run -a -s "-screen 0 1280x720x24" bash -c '
   set -euo pipefail
   export XDG_RUNTIME_DIR=$(mktemp -d)
   trap "rm -rf \"$XDG_RUNTIME_DIR\"" EXIT
   build/release/linear-transform --explore --matrix "0.8660254037844386 0.5 0; -0.5 0.8660254037844386 0; 0 0 1" --fit &
   pid=$!
   scripts/x11-press-draw.sh
-  import -window root -crop 1130x785+0+0 +repage docs/transform-window.png
+  import -window root -crop 1270x670+0+0 +repage docs/transform-window.png
   kill $pid
 '
 # docs/grab.png: corner A1 of the image held with the pointer, M following, its note beside it.

@@ -86,6 +86,41 @@ TEST_F(TransformWindowTest, OpensBesideTheDrawingWindowWithTheCurrentScene) {
     EXPECT_EQ(Picture(), std::vector<std::uint8_t>(Picture().size(), 255));
 }
 
+// At its place the whole frame fits a 1280 x 720 screen (a school laptop's), and every control
+// is wholly inside the client, clear of every other: a label may touch its field, not cover it.
+TEST_F(TransformWindowTest, FitsA1280By720ScreenWithNoControlOverAnother) {
+    TTransformWindow& w = Open();
+    EXPECT_EQ(w.Top(), 40);
+    EXPECT_LE(w.Left() + w.Width(), 1280);
+    EXPECT_LE(w.Top() + w.Height(), 720 - 16); // a margin for a taskbar's edge
+    std::vector<const TControl*> controls;
+    for (const TComponent* c : w.Components())
+        if (const auto* control = dynamic_cast<const TControl*>(c)) controls.push_back(control);
+    ASSERT_GT(controls.size(), 60u);
+    const auto name = [](const TControl* c) {
+        return c->AccessibleName + "|" + c->Caption() + "|" + std::to_string(c->Left()) + "," +
+               std::to_string(c->Top());
+    };
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const TControl* a = controls[i];
+        SCOPED_TRACE(name(a));
+        EXPECT_EQ(a->Parent(), &w);
+        EXPECT_GE(a->Left(), 0);
+        EXPECT_GE(a->Top(), 0);
+        EXPECT_LE(a->Left() + a->Width(), w.ClientWidth());
+        EXPECT_LE(a->Top() + a->Height(), w.ClientHeight());
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            const TControl* b = controls[j];
+            const bool overlap =
+                a->Left() < b->Left() + b->Width() && b->Left() < a->Left() + a->Width() &&
+                a->Top() < b->Top() + b->Height() && b->Top() < a->Top() + a->Height();
+            EXPECT_FALSE(overlap) << "covers " << name(b);
+        }
+    }
+    // The facts of a rotation take seven or eight lines of the 11-pixel font.
+    EXPECT_GE(w.FactsLabel->Height(), 8 * 14);
+}
+
 TEST_F(TransformWindowTest, EveryValidChangeShowsOnePressOfThatScene) {
     const double rotation[3][3] = {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}};
     const std::vector<std::uint8_t> expected = ExportedPicture(WithMatrix(rotation));

@@ -107,7 +107,7 @@ activate_control_panel() {
 # Escape in the Transform window's first field closes the window; the program runs on.
 escape_closes_transform() {
   eval "$(xdotool getwindowgeometry --shell "$transform")"
-  xdotool mousemove $((X + 80)) $((Y + 63)) click 1 # into the first field
+  xdotool mousemove $((X + 60)) $((Y + 69)) click 1 # into the first field
   give_keys_to "$transform"
   sleep 0.5
   xdotool key Escape

@@ -24,4 +24,6 @@ export function captionText(caption) {
 export function syncFieldLabel(label, control) {
   const text = captionText(control.caption);
   if (label.textContent !== text) label.textContent = text;
+  // A label taller than a line wraps, as on the desktops.
+  label.classList.toggle('lines', control.height > 20);
 }
