@@ -64,6 +64,7 @@ TEST(NumberExpression, ReadsToTheDoubleNearestTheExactValue) {
         {"0.1*3", 0.3},
         {"0.1 × 3", 0.3},
         {"0.1·3", 0.3},
+        {"2⋅3", 6},
         {"0.3÷3", 0.1},
         {"0.1+0.2", 0.3},
         {"1e300+1e-300-1e300", 1e-300},

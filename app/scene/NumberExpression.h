@@ -15,6 +15,7 @@
 //   primary = decimal | "pi" | "π" | "(" sum ")" | function
 //   function = ("sqrt" | "√" | "cos" | "sin" | "tan") ( "(" sum ")" | { "+" | "-" } primary )
 // The angles of cos, sin and tan are degrees, an optional "°" after a number or a bracket in them.
+// Names are read in any case; "−" (U+2212) is a minus and "⋅" (U+22C5) a times too.
 inline constexpr std::size_t kExpressionMaxLength = 200;
 inline constexpr int kExpressionMaxDepth = 50;
 inline constexpr int kExpressionMaxPower = 10000;
