@@ -47,6 +47,13 @@ case "$target" in
     seed tiny '4.9e-324'
     seed huge '1e400'
     ;;
+  number_fuzz)
+    seed plain '-1234.5e-7'
+    seed fraction '-(1/3)^-2*0.1'
+    seed trig 'cos 30\xc2\xb0+sin(45)\xc3\x97tan(60\xc2\xb0)'
+    seed root '\xe2\x88\x9a(2)/2-sqrt 3+\xcf\x80'
+    seed huge '(10^10000)^10000/1e-400'
+    ;;
   motion_fuzz)
     # The time, then scene arguments, separated by 0 bytes.
     seed design '15/45'

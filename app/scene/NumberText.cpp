@@ -1,6 +1,7 @@
 #include "app/scene/NumberText.h"
 
 #include "app/scene/DoubleText.h"
+#include "app/scene/NumberExpression.h"
 
 #include <cmath>
 
@@ -32,8 +33,9 @@ TRefusal ReadSceneNumber(const std::string& word, double& out) {
     const char* last = first + word.size();
     if (first != last && *first == '+' && last - first > 1 && first[1] != '-') ++first;
     const auto [end, ec] = ParseDouble(first, last, out);
+    // Not a plain number: perhaps one as a teacher writes it (1/2, sqrt(3)/2, cos 30°).
     if (end != last || (ec != std::errc() && ec != std::errc::result_out_of_range))
-        return QuotedText(word) + " is not a number";
+        return ReadNumberExpression(word, out);
     // Out of range is too large, or (a negative exponent) too close to 0 for a double.
     if (ec == std::errc::result_out_of_range &&
         (word.find("e-") != std::string::npos || word.find("E-") != std::string::npos))

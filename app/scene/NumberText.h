@@ -11,6 +11,7 @@ std::string ShownText(const std::string& text);
 // The same between double quotes: "\"abc\"".
 std::string QuotedText(const std::string& text);
 
-// One number in the C locale's form, finite; a leading "+" is allowed as users type it. Returns
-// why it is refused ("\"abc\" is not a number"), or no refusal with out set.
+// One number in the C locale's form, finite; a leading "+" is allowed as users type it. Any other
+// text is read as an expression (NumberExpression.h: "1/2", "sqrt(3)/2", "cos(30)"). Returns why
+// it is refused ("\"abc\" is not a number"), or no refusal with out set.
 TRefusal ReadSceneNumber(const std::string& word, double& out);

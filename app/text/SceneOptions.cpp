@@ -15,7 +15,8 @@ const char* const kSceneSynopsis =
     "       [--show LIST]";
 
 const char* const kSceneHelp =
-    "The scene (numbers separated by spaces or commas; \";\" between rows may be left out):\n"
+    "The scene (numbers separated by spaces or commas; \";\" between rows may be left out;\n"
+    "a number may be written 1/2, sqrt(3)/2, cos(30) in degrees, 2^-3, pi):\n"
     "  --matrix \"a b c; d e f; g h i\"\n"
     "                the 3 x 3 matrix, row by row (default \"-2 -1 0; 1 2 0; 5 6 1\"). Points\n"
     "                are row vectors (x y 1) multiplied on the left, so (x, y) goes to\n"
