@@ -1,6 +1,6 @@
 #include "app/scene/NumberExpression.h"
 
-#include "app/scene/NumberText.h"
+#include "app/scene/QuotedText.h"
 #include "numeric/BigFloat.h"
 
 #include <algorithm>

@@ -5,29 +5,6 @@
 
 #include <cmath>
 
-std::string ShownText(const std::string& text) {
-    static const char* const hex = "0123456789abcdef";
-    std::string shown;
-    shown.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte == 0x7f) {
-            const char escaped[4] = {'\\', 'x', hex[byte >> 4], hex[byte & 15]};
-            shown.append(escaped, 4);
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
-std::string QuotedText(const std::string& text) {
-    std::string quoted(1, '"');
-    quoted += ShownText(text);
-    quoted += '"';
-    return quoted;
-}
-
 TRefusal ReadSceneNumber(const std::string& word, double& out) {
     const char* first = word.data();
     const char* last = first + word.size();

@@ -1,15 +1,10 @@
 #pragma once
 // Numbers and words as the scene's texts read and quote them: one number in the C locale's form,
 // and a typed value shown in a message.
+#include "app/scene/QuotedText.h"
 #include "app/scene/Refusal.h"
 
 #include <string>
-
-// A value as a message quotes it: control characters (a line break, a tab) as \xNN, so that a
-// message stays one line whatever was typed.
-std::string ShownText(const std::string& text);
-// The same between double quotes: "\"abc\"".
-std::string QuotedText(const std::string& text);
 
 // One number in the C locale's form, finite; a leading "+" is allowed as users type it. Any other
 // text is read as an expression (NumberExpression.h: "1/2", "sqrt(3)/2", "cos(30)"). Returns why
