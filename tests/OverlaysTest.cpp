@@ -234,13 +234,14 @@ TEST_F(Overlays, BasisArrowsAndStepsAreNamed) {
     for (const char* name : {"e1", "e2", "e1\xB7M", "e2\xB7M"})
         EXPECT_NE(Find(WordsDrawn(), name), nullptr) << name;
     Draw("--steps 'translate -1 -1; rotate 90; translate 1 1' --show steps");
-    const TDrawnWords* first = Find(WordsDrawn(), "1 translate");
-    const TDrawnWords* second = Find(WordsDrawn(), "2 rotate");
+    const std::vector<TDrawnWords> steps = WordsDrawn();
+    const TDrawnWords* first = Find(steps, "1 translate");
+    const TDrawnWords* second = Find(steps, "2 rotate");
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(first->colour, kStepColours[0]);
     EXPECT_EQ(second->colour, kStepColours[1]);
-    EXPECT_EQ(Find(WordsDrawn(), "3 translate"), nullptr); // the last step's triangle is the image
+    EXPECT_EQ(Find(steps, "3 translate"), nullptr); // the last step's triangle is the image
     // After the first step ABC is at (-1, -1), (3, 0), (0, 3): its first side in its colour.
     const TRGB c = kStepColours[0];
     EXPECT_TRUE(Near(Draw2D->ScreenX(1), Draw2D->ScreenY(-0.5), RGBColor(c.red, c.green, c.blue)));
