@@ -163,6 +163,17 @@ bool ExactSum(const Mp& a, const Mp& b, bool minus, Mp& out) {
     return true;
 }
 
+// a op b where either is not exact, or their exact result would be too long: at the working
+// precision, rounded towards zero and marked inexact where it was.
+Value Approximately(int (*op)(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t), const Value& a,
+                    const Value& b) {
+    const Mp x = Approximate(a), y = Approximate(b);
+    Mp r(kPrecision);
+    mpfr_clear_flags();
+    const int t = op(r.get(), x.get(), y.get(), MPFR_RNDZ);
+    return Inexact(std::move(r), t, a, &b);
+}
+
 Value Add(const Value& a, const Value& b, bool minus) {
     if (a.exact && b.exact) {
         Mp ad(1), bc(1), bd(1), sum(1);
@@ -170,11 +181,7 @@ Value Add(const Value& a, const Value& b, bool minus) {
             ExactProduct(a.den, b.den, bd) && ExactSum(ad, bc, minus, sum))
             return Exact(std::move(sum), std::move(bd));
     }
-    const Mp x = Approximate(a), y = Approximate(b);
-    Mp r(kPrecision);
-    mpfr_clear_flags();
-    const int t = (minus ? mpfr_sub : mpfr_add)(r.get(), x.get(), y.get(), MPFR_RNDZ);
-    return Inexact(std::move(r), t, a, &b);
+    return Approximately(minus ? mpfr_sub : mpfr_add, a, b);
 }
 
 Value Multiply(const Value& a, const Value& b) {
@@ -183,11 +190,7 @@ Value Multiply(const Value& a, const Value& b) {
         if (ExactProduct(a.num, b.num, n) && ExactProduct(a.den, b.den, d))
             return Exact(std::move(n), std::move(d));
     }
-    const Mp x = Approximate(a), y = Approximate(b);
-    Mp r(kPrecision);
-    mpfr_clear_flags();
-    const int t = mpfr_mul(r.get(), x.get(), y.get(), MPFR_RNDZ);
-    return Inexact(std::move(r), t, a, &b);
+    return Approximately(mpfr_mul, a, b);
 }
 
 // b is not zero.
@@ -202,11 +205,7 @@ Value Divide(const Value& a, const Value& b) {
             return Exact(std::move(n), std::move(d));
         }
     }
-    const Mp x = Approximate(a), y = Approximate(b);
-    Mp r(kPrecision);
-    mpfr_clear_flags();
-    const int t = mpfr_div(r.get(), x.get(), y.get(), MPFR_RNDZ);
-    return Inexact(std::move(r), t, a, &b);
+    return Approximately(mpfr_div, a, b);
 }
 
 Value Negated(Value v) {

@@ -2,22 +2,10 @@
 // The controls as Qt widgets, a file each kind: Build makes the widget and wires the user's input
 // to the model; Sync shows the model's state. Only what the user did reaches the model's events:
 // Qt's signals for the program's own changes are not listened to.
+#include "forms/FormsForward.h"
+
 #include <QFont>
 #include <QWidget>
-
-class TControl;
-class TButton;
-class TEdit;
-class TLabel;
-class TComboBox;
-class TCheckBox;
-class TStaticText;
-class TImage;
-class TPopupMenu;
-class TForm;
-class TBitmap;
-class TTimer;
-struct TControlFont;
 
 // One kind of control's entry in the backend's table (QtBackend.cpp).
 struct TQtKind {

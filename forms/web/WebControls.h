@@ -2,14 +2,8 @@
 // What the page is told of each kind of control (ControlViews.cpp), beside what every control
 // shows: its kind for the page's script, and the state of its own. The page's script makes and
 // drives the elements themselves (web/controls).
-class TControl;
-class TButton;
-class TEdit;
-class TLabel;
-class TComboBox;
-class TCheckBox;
-class TStaticText;
-class TImage;
+#include "forms/FormsForward.h"
+
 class TWebBackend;
 struct TWebControlView;
 

@@ -2,6 +2,8 @@
 // The controls on the standard Win32 controls, a file each kind: Create makes the child window,
 // Sync shows the model's state, Command takes the control's WM_COMMAND notification. Only what
 // the user did reaches the model's events.
+#include "forms/FormsForward.h"
+
 #ifndef UNICODE
 #define UNICODE
 #endif
@@ -11,19 +13,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class TControl;
-class TButton;
-class TEdit;
-class TLabel;
-class TComboBox;
-class TCheckBox;
-class TStaticText;
-class TPopupMenu;
-class TBitmap;
-class TTimer;
-class TImage;
-struct TControlFont;
 
 // One kind of control's entry in the backend's table (Win32Backend.cpp).
 struct TWin32Kind {
