@@ -379,7 +379,11 @@ void LabelGridAtEdges(TDraw2D& d) {
         const TDecade decade = SearchDecade(edge.lo, edge.hi);
         const double first = std::ceil(edge.lo / decade.step),
                      last = std::floor(edge.hi / decade.step);
-        if (!(std::abs(first) < 1e15 && std::abs(last) < 1e15) || first > last) continue;
+        // The axes' steps run 4 to 40 to a span, but stop growing at 1e30: a window wider than
+        // that has more lines than any edge could label, and gets none.
+        if (!(std::abs(first) < 1e15 && std::abs(last) < 1e15) || first > last ||
+            last - first > 1000)
+            continue;
         const auto i0 = std::int64_t(first), i1 = std::int64_t(last);
         std::int64_t widest = 0;
         for (std::int64_t i = i0; i <= i1; ++i)

@@ -133,6 +133,8 @@ TEST_F(Overlays, AGridAwayFromTheAxesIsLabelledAlongTheEdges) {
         {"1000 1011 -1 13", {"1", "12"}},
         {"-300 -200 0.0005 0.0006", {"-250", "0.00055"}},
         {"-2 9 -1 13", {}},
+        // Wider than the axes' largest step spans 40 times: too many lines to label.
+        {"-1e22 1e38 2 5", {}},
     };
     for (const auto& c : cases) {
         Draw(std::string("--show grid --window '") + c.window + "'");
