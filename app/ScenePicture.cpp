@@ -79,7 +79,8 @@ std::vector<TMatrix3> ProductsBeforeLastStep(const std::vector<TStep>& steps) {
     return products;
 }
 
-void DrawWindowAndAxes(const TScene& scene, const std::vector<TStep>& steps) {
+// Gives the steps' names, for the words drawn over the triangles.
+std::vector<TOverlayWord> DrawWindowAndAxes(const TScene& scene, const std::vector<TStep>& steps) {
     TDraw2D& d = *Draw2D;
     d.A = scene.A;
     d.B = scene.B;
@@ -91,16 +92,19 @@ void DrawWindowAndAxes(const TScene& scene, const std::vector<TStep>& steps) {
     d.YMin = window.ymin;
     d.YMax = window.ymax;
     d.SetWorldWindow(d.XMin, d.XMax, d.YMin, d.YMax);
+    std::vector<TOverlayWord> stepNames;
     if (scene.show) {
         DrawOverlaysUnder(d, scene.matrix, scene.show);
         if (scene.show & kShowSteps)
-            DrawStepImages(d, {d.A, d.B, d.C}, ProductsBeforeLastStep(steps), StepNames(steps));
+            stepNames =
+                DrawStepImages(d, {d.A, d.B, d.C}, ProductsBeforeLastStep(steps), StepNames(steps));
     }
     d.Red = 255;
     d.Green = 0;
     d.Blue = 0;
     d.AxisX(d.XMin, d.XMax, 0, d.Red, d.Green, d.Blue);
     d.AxisY(d.YMin, d.YMax, 0, d.Red, d.Green, d.Blue);
+    return stepNames;
 }
 
 } // namespace
@@ -126,12 +130,12 @@ void PressDraw(const TScene& scene) {
     r.kept.valid = false;
     // Read once for the press: the steps' images and their names.
     const std::vector<TStep> steps = ReadSceneSteps(scene);
-    DrawWindowAndAxes(scene, steps);
+    const std::vector<TOverlayWord> stepNames = DrawWindowAndAxes(scene, steps);
     DrawTriangleABC();
     if (!steps.empty() && StepsMatrix(steps) == scene.matrix)
         Draw2D->Drawn.Add(TDrawnSteps{DescribeSteps(steps)});
     DrawImage(scene.matrix);
-    if (scene.show & ~(kShowGrid | kShowSteps)) {
+    if ((scene.show & ~(kShowGrid | kShowSteps)) || !stepNames.empty()) {
         // Presses of one matrix (a motion's last frame, edits of the triangle or the window)
         // share its facts, worked out once.
         static TMatrix3 known;
@@ -142,7 +146,7 @@ void PressDraw(const TScene& scene) {
             words = OverlayWordsOf(facts);
             known = scene.matrix;
         }
-        DrawOverlaysOver(*Draw2D, scene.matrix, facts, scene.show, words);
+        DrawOverlaysOver(*Draw2D, scene.matrix, facts, scene.show, words, stepNames);
     }
     if (onClear) {
         r.scene = scene;

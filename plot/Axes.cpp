@@ -83,10 +83,10 @@ public:
     void Label(std::int32_t pixel, std::int64_t, const std::string& text) override {
         const std::int32_t along = Offset(pixel, layout_.labelAlong);
         const std::int32_t across = Offset(cross_, layout_.labelAcross);
-        if (layout_.horizontal)
-            canvas_.TextOut(along, across, text);
-        else
-            canvas_.TextOut(across, along, text);
+        const std::int32_t left = layout_.horizontal ? along : across;
+        const std::int32_t top = layout_.horizontal ? across : along;
+        canvas_.TextOut(left, top, text);
+        draw_.Drawn.AddAxisWords({left, top, canvas_.TextWidth(text), canvas_.TextHeight()});
     }
 
 private:
@@ -100,6 +100,13 @@ private:
     std::int32_t cross_;
     Layout layout_;
 };
+
+// Text of an axis's own, kept in the record for the words written later.
+void AxisText(TDraw2D& draw, TCanvas& canvas, std::int32_t x, std::int32_t y,
+              const std::string& text) {
+    canvas.TextOut(x, y, text);
+    draw.Drawn.AddAxisWords({x, y, canvas.TextWidth(text), canvas.TextHeight()});
+}
 
 TDecade BeginAxis(TCanvas& canvas, double lo, double hi, TColor colour) {
     canvas.Font->Color = colour;
@@ -128,8 +135,8 @@ void TDraw2D::AxisX(double lo, double hi, double y, std::uint8_t red, std::uint8
                      rowsShow ? W - 1 + w : 0, drawer);
 
     const std::int32_t Xh = ScreenX(hi);
-    canvas.TextOut(Offset(Xh, -40), Offset(Y0, 5), "*10");
-    canvas.TextOut(Offset(Xh, -20), Offset(Y0, 1), std::to_string(decade.k));
+    AxisText(*this, canvas, Offset(Xh, -40), Offset(Y0, 5), "*10");
+    AxisText(*this, canvas, Offset(Xh, -20), Offset(Y0, 1), std::to_string(decade.k));
 }
 
 void TDraw2D::AxisY(double lo, double hi, double x, std::uint8_t red, std::uint8_t green,
@@ -154,6 +161,6 @@ void TDraw2D::AxisY(double lo, double hi, double x, std::uint8_t red, std::uint8
 
     const std::int32_t Yh = ScreenY(hi);
     canvas.TextOut(Offset(X0, 5), Offset(Yh, 10), "    ");
-    canvas.TextOut(Offset(X0, 5), Offset(Yh, 10), "*10");
-    canvas.TextOut(Offset(X0, 25), Offset(Yh, 3), std::to_string(decade.k));
+    AxisText(*this, canvas, Offset(X0, 5), Offset(Yh, 10), "*10");
+    AxisText(*this, canvas, Offset(X0, 25), Offset(Yh, 3), std::to_string(decade.k));
 }

@@ -7,12 +7,14 @@
 #include "graphics/CanvasState.h"
 #include "numeric/Extended.h"
 #include "plot/AxisTicks.h"
+#include "plot/WordPlacement.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -157,73 +159,94 @@ private:
     TCanvas& canvas_;
 };
 
-// Words in the picture, each in its own box: a box that would cover one already placed moves
-// beside it, so that names at one place stay readable side by side.
-class TWordPlacer {
+// The words of one pass over the picture: asked for while the overlays draw, placed when all
+// is drawn (the corners' names first), then written, the legend last.
+class TPassWords {
 public:
-    explicit TWordPlacer(TDraw2D& d)
-        : d_(d), canvas_(*d.Image1->Canvas()), width_(d.Image1->Width()),
-          height_(d.Image1->Height()) {}
+    explicit TPassWords(TDraw2D& d)
+        : d_(d), canvas_(*d.Image1->Canvas()), placement_(d.Image1->Width(), d.Image1->Height()) {
+        for (const TTextBox& box : d.Drawn.axisWords)
+            placement_.Keep({box.left, box.top, box.width, box.height});
+        for (const TDrawnItem& item : d.Drawn.items)
+            if (const auto* w = std::get_if<TDrawnWords>(&item))
+                placement_.Keep({w->left, w->top, w->width, w->height});
+    }
 
-    // The words beside the pixel `at`, `towards` (pixels, y down) the side they should sit on.
-    void Place(TPoint at, TV2 towards, const std::string& text, TRGB colour) {
-        const std::int64_t w = canvas_.TextWidth(text), h = canvas_.TextHeight();
-        double length = std::sqrt(towards.x * towards.x + towards.y * towards.y);
-        if (!(length > 0) || !std::isfinite(length)) {
-            towards = {1, -1};
-            length = std::sqrt(2.0);
-        }
-        const TV2 u = (1 / length) * towards;
-        const double reach = 4 + (std::abs(u.x) * double(w) + std::abs(u.y) * double(h)) / 2;
-        TBox box = Fit({std::int64_t(std::lround(at.X + reach * u.x - double(w) / 2)),
-                        std::int64_t(std::lround(at.Y + reach * u.y - double(h) / 2)), w, h});
-        // A few moves settle it; where the picture is crowded the last one stands.
-        for (int round = 0; round < 8; ++round) {
-            const TBox* hit = Covered(box);
-            if (!hit) break;
-            const TBox beside[4] = {{hit->left + hit->width + 2, hit->top, w, h},
-                                    {hit->left - w - 2, hit->top, w, h},
-                                    {hit->left, hit->top + hit->height + 1, w, h},
-                                    {hit->left, hit->top - h - 1, w, h}};
-            bool settled = false;
-            for (const TBox& b : beside)
-                if (const TBox fitted = Fit(b); !Covered(fitted)) {
-                    box = fitted;
-                    settled = true;
-                    break;
-                }
-            if (settled) break;
-            box = Fit(beside[0]);
-        }
-        placed_.push_back(box);
+    void Ask(const TOverlayWord& word) { asked_.push_back(word); }
+    void AskFirst(const TOverlayWord& word) { first_.push_back(word); }
+    void InLegend(const std::string& text, TRGB colour) { legend_.push_back({text, colour}); }
+    // A pixel no word may cover, with `reach` pixels around it.
+    void Keep(TPoint at, std::int64_t reach) {
+        placement_.Keep({at.X - reach, at.Y - reach, 2 * reach + 1, 2 * reach + 1});
+    }
+    void Stroke(TPoint a, TPoint b) { placement_.Stroke({a.X, a.Y, b.X, b.Y}); }
+
+    void Write() {
+        const std::int64_t h = canvas_.TextHeight();
+        for (const std::vector<TOverlayWord>* words : {&first_, &asked_})
+            for (const TOverlayWord& w : *words) {
+                if (w.text.empty()) continue;
+                const std::int64_t width = canvas_.TextWidth(w.text);
+                if (const auto box = placement_.Place(w.x, w.y, w.dx, w.dy, width, h))
+                    placed_.push_back({w.text, box->left, box->top, width, h, w.colour});
+                else
+                    legend_.push_back({w.text, w.colour});
+            }
         canvas_.Brush->Color = clWhite;
-        canvas_.Font->Color = ColorOf(colour);
-        canvas_.TextOut(std::int32_t(box.left), std::int32_t(box.top), text);
-        d_.Drawn.Add(TDrawnWords{text, box.left, box.top, box.width, box.height, colour});
+        for (const TDrawnWords& w : placed_)
+            Out(w);
+        WriteLegend();
     }
 
 private:
-    struct TBox {
-        std::int64_t left, top, width, height;
+    struct TLegendLine {
+        std::string text;
+        TRGB colour;
     };
-    // Kept on the picture where it can be.
-    TBox Fit(TBox b) const {
-        b.left = std::max<std::int64_t>(0, std::min(b.left, width_ - b.width));
-        b.top = std::max<std::int64_t>(0, std::min(b.top, height_ - b.height));
-        return b;
+    void Out(const TDrawnWords& w) {
+        canvas_.Font->Color = ColorOf(w.colour);
+        canvas_.TextOut(std::int32_t(w.left), std::int32_t(w.top), w.text);
+        d_.Drawn.Add(w);
     }
-    const TBox* Covered(const TBox& b) const {
-        for (const TBox& p : placed_)
-            if (b.left < p.left + p.width && p.left < b.left + b.width &&
-                b.top < p.top + p.height && p.top < b.top + b.height)
-                return &p;
-        return nullptr;
+    // One box of lines, framed; lines too wide for the picture broken at their spaces. Where the
+    // picture has no room for all of them, the last are left out rather than cover a word.
+    void WriteLegend() {
+        if (legend_.empty()) return;
+        const std::int64_t h = canvas_.TextHeight(), pad = 3;
+        const std::int64_t widest = d_.Image1->Width() - 4 - 2 * pad - 2;
+        std::vector<TLegendLine> lines;
+        for (const TLegendLine& l : legend_)
+            for (const std::string& part : BreakIntoLines(
+                     l.text, widest, [&](const std::string& t) { return canvas_.TextWidth(t); }))
+                lines.push_back({part, l.colour});
+        while (!lines.empty()) {
+            std::int64_t w = 0;
+            for (const TLegendLine& l : lines)
+                w = std::max<std::int64_t>(w, canvas_.TextWidth(l.text));
+            const std::int64_t n = std::int64_t(lines.size());
+            if (const auto box = placement_.PlaceLegend(w + 2 * pad + 2, n * h + 2 * pad)) {
+                canvas_.Pen->Color = ColorOf(kBasisGrey);
+                canvas_.Pen->Width = 1;
+                canvas_.Rectangle(std::int32_t(box->left), std::int32_t(box->top),
+                                  std::int32_t(box->left + box->width),
+                                  std::int32_t(box->top + box->height));
+                for (std::int64_t i = 0; i < n; ++i) {
+                    const TLegendLine& l = lines[std::size_t(i)];
+                    Out({l.text, box->left + pad + 1, box->top + pad + i * h,
+                         canvas_.TextWidth(l.text), h, l.colour});
+                }
+                return;
+            }
+            lines.pop_back();
+        }
     }
 
     TDraw2D& d_;
     TCanvas& canvas_;
-    std::int64_t width_, height_;
-    std::vector<TBox> placed_;
+    TWordPlacement placement_;
+    std::vector<TOverlayWord> first_, asked_;
+    std::vector<TLegendLine> legend_;
+    std::vector<TDrawnWords> placed_;
 };
 
 // Lines origin + (i step) across + t along for every index i whose line crosses the window,
@@ -304,11 +327,6 @@ void Arrow(TWindowPainter& painter, TV2 from, TV2 to, TRGB colour) {
     }
 }
 
-// The way out of the picture from `from` through `to`, in pixels (y down).
-TV2 Outward(const TDraw2D& d, TV2 from, TV2 to) {
-    return {(to.x - from.x) * d.ScaleX, (from.y - to.y) * d.ScaleY};
-}
-
 // A kept direction of A for the eigenvalue: v with v A = lambda v, or none where every direction
 // is kept.
 TV2 EigenDirection(const TAffine& map, double lambda) {
@@ -317,23 +335,34 @@ TV2 EigenDirection(const TAffine& map, double lambda) {
     return a.x * a.x + a.y * a.y >= b.x * b.x + b.y * b.y ? a : b;
 }
 
-void NameCorners(TWindowPainter& painter, TWordPlacer& placer, const std::array<TV2, 3>& corners,
-                 const char* const (&names)[3], TRGB colour) {
-    const TV2 centre = (1.0 / 3) * (corners[0] + corners[1] + corners[2]);
+// Each corner in sight named beside it, away from its triangle's middle; corners at one place
+// share one name ("C = B1"). Each corner is kept clear of every word.
+void NameCorners(TWindowPainter& painter, TPassWords& words, const std::array<TV2, 3>& corners,
+                 const char* const (&names)[3], TRGB colour, bool named) {
+    std::array<TPoint, 3> pixel{};
+    for (std::size_t i = 0; i < 3; ++i)
+        if (Finite(corners[i])) pixel[i] = painter.Pixel(corners[i]);
     for (std::size_t i = 0; i < 3; ++i) {
-        bool named = false;
+        if (!painter.Inside(corners[i])) continue;
+        words.Keep(pixel[i], 2);
+        bool seen = false;
         for (std::size_t j = 0; j < i; ++j)
-            named = named || (corners[j].x == corners[i].x && corners[j].y == corners[i].y);
-        if (named || !painter.Inside(corners[i])) continue;
+            seen = seen || (corners[j].x == corners[i].x && corners[j].y == corners[i].y);
+        if (seen || !named) continue;
         std::string text = names[i];
         for (std::size_t j = i + 1; j < 3; ++j)
             if (corners[j].x == corners[i].x && corners[j].y == corners[i].y) {
                 text += " = ";
                 text += names[j];
             }
-        placer.Place(painter.Pixel(corners[i]), Outward(painter.Draw(), centre, corners[i]), text,
-                     colour);
+        const std::int32_t dx = 3 * pixel[i].X - (pixel[0].X + pixel[1].X + pixel[2].X);
+        const std::int32_t dy = 3 * pixel[i].Y - (pixel[0].Y + pixel[1].Y + pixel[2].Y);
+        words.AskFirst({pixel[i].X, pixel[i].Y, dx, dy, text, colour});
     }
+    // The sides, which the legend would rather leave in sight.
+    for (std::size_t i = 0; i < 3; ++i)
+        if (const auto ends = painter.Clip(corners[i], corners[(i + 1) % 3] - corners[i], 0, 1))
+            words.Stroke(painter.Pixel((*ends)[0]), painter.Pixel((*ends)[1]));
 }
 
 // index times 10^k as written, exactly: "1200", "-0.05"; beyond six zeros with its exponent.
@@ -453,12 +482,13 @@ void DrawOverlaysUnder(TDraw2D& d, const TMatrix3& M, unsigned show) {
     }
 }
 
-void DrawStepImages(TDraw2D& d, const std::array<TVector3, 3>& corners,
-                    const std::vector<TMatrix3>& products, const std::vector<std::string>& names) {
-    if (products.empty()) return;
+std::vector<TOverlayWord> DrawStepImages(TDraw2D& d, const std::array<TVector3, 3>& corners,
+                                         const std::vector<TMatrix3>& products,
+                                         const std::vector<std::string>& names) {
+    std::vector<TOverlayWord> words;
+    if (products.empty()) return words;
     TCanvasStateSaver keep(*d.Image1->Canvas());
     TWindowPainter painter(d);
-    TWordPlacer placer(d);
     painter.Canvas().Pen->Width = 1;
     for (std::size_t k = 0; k < products.size(); ++k) {
         // In doubles, as the other overlays: a corner beyond them is left out, not a fault.
@@ -472,22 +502,29 @@ void DrawStepImages(TDraw2D& d, const std::array<TVector3, 3>& corners,
         std::string label = std::to_string(k + 1);
         if (k < names.size() && !names[k].empty()) label += " " + names[k];
         const TV2 centre = (1.0 / 3) * (image[0] + image[1] + image[2]);
-        if (Finite(centre) && painter.Inside(centre))
-            placer.Place(painter.Pixel(centre), {0, 0}, label, colour);
+        if (Finite(centre) && painter.Inside(centre)) {
+            const TPoint at = painter.Pixel(centre);
+            words.push_back({at.X, at.Y, 0, 0, label, colour});
+        }
     }
+    return words;
 }
 
 void DrawOverlaysOver(TDraw2D& d, const TMatrix3& M, const TMatrixFacts& facts, unsigned show,
-                      const TOverlayWords& words) {
-    if (!(show & (kShowArea | kShowBasis | kShowEigen | kShowLabels))) return;
+                      const TOverlayWords& words, const std::vector<TOverlayWord>& more) {
+    if (!(show & (kShowArea | kShowBasis | kShowEigen | kShowLabels)) && more.empty()) return;
     TCanvasStateSaver keep(*d.Image1->Canvas());
     TWindowPainter painter(d);
-    TWordPlacer placer(d);
+    TPassWords placed(d);
     const TAffine map(M);
     const TGridSteps steps = GridSteps(d);
     const double s = std::min(steps.x, steps.y);
     painter.Canvas().Pen->Width = 1;
 
+    NameCorners(painter, placed, {Flat(d.A), Flat(d.B), Flat(d.C)}, {"A", "B", "C"},
+                kTriangleColour, show & kShowLabels);
+    NameCorners(painter, placed, {Flat(d.A1), Flat(d.B1), Flat(d.C1)}, {"A1", "B1", "C1"},
+                kImageColour, show & kShowLabels);
     if (show & kShowEigen) {
         const TV2 through = facts.fixedPoint ? Flat(*facts.fixedPoint) : map.origin;
         const double values[2] = {facts.eigen1, facts.eigen2};
@@ -503,17 +540,26 @@ void DrawOverlaysOver(TDraw2D& d, const TMatrix3& M, const TMatrixFacts& facts, 
             // mirror, a shear's fixed line), drawn thick and named for it.
             const std::optional<TV2> kept = values[i] == 1 ? KeptPointOfLine(map) : std::nullopt;
             const TV2 from = kept ? *kept : through;
+            const std::string& name = kept ? words.fixedLine : *names[i];
             const auto ends = painter.Clip(from, v, -INFINITY, INFINITY);
-            if (!ends) continue;
+            if (!ends) {
+                // Out of sight, but still kept: said in the legend.
+                if (Finite(v) && !IsZero(v))
+                    placed.InLegend(words.offPicture.empty() ? name : name + " " + words.offPicture,
+                                    kEigenColour);
+                continue;
+            }
             painter.Canvas().Pen->Width = kept ? 3 : 1;
             painter.Line(from, v, kEigenColour);
             painter.Canvas().Pen->Width = 1;
+            const TPoint p0 = painter.Pixel((*ends)[0]), p1 = painter.Pixel((*ends)[1]);
+            placed.Stroke(p0, p1);
             // Near one end of its line, the first near the end it points to, the second near the
             // other, so that two lines through one point keep their words apart.
-            const TV2 at = i == 0 ? (*ends)[0] + 0.85 * ((*ends)[1] - (*ends)[0])
-                                  : (*ends)[0] + 0.15 * ((*ends)[1] - (*ends)[0]);
-            placer.Place(painter.Pixel(at), {v.y * d.ScaleY, v.x * d.ScaleX},
-                         kept ? words.fixedLine : *names[i], kEigenColour);
+            const TPoint at =
+                i == 0 ? TPoint{p0.X + (p1.X - p0.X) * 17 / 20, p0.Y + (p1.Y - p0.Y) * 17 / 20}
+                       : TPoint{p0.X + (p1.X - p0.X) * 3 / 20, p0.Y + (p1.Y - p0.Y) * 3 / 20};
+            placed.Ask({at.X, at.Y, p0.Y - p1.Y, p1.X - p0.X, name, kEigenColour});
         }
         // The one point M keeps: a rotation's or a scaling's centre.
         if (facts.fixedPoint && Finite(Flat(*facts.fixedPoint)) &&
@@ -527,20 +573,22 @@ void DrawOverlaysOver(TDraw2D& d, const TMatrix3& M, const TMatrixFacts& facts, 
                 canvas.LineTo(c.X + arm.X, c.Y + arm.Y);
             }
             canvas.Pen->Width = 1;
-            placer.Place(c, {1, 1}, words.fixedPoint, kEigenColour);
+            placed.Keep(c, 6);
+            placed.Ask({c.X, c.Y, 1, 1, words.fixedPoint, kEigenColour});
         }
         // A scaling the same way every way (the identity too) keeps every direction: said, as no
         // line can show it.
-        if (real && !facts.direction1 && !facts.direction2 && Finite(through) &&
-            painter.Inside(through))
-            placer.Place(painter.Pixel(through), {1, -1}, words.everyDirection, kEigenColour);
+        if (real && !facts.direction1 && !facts.direction2) {
+            if (Finite(through) && painter.Inside(through)) {
+                const TPoint at = painter.Pixel(through);
+                placed.Ask({at.X, at.Y, 1, -1, words.everyDirection, kEigenColour});
+            } else {
+                placed.InLegend(words.everyDirection, kEigenColour);
+            }
+        }
     }
     if (show & kShowBasis) {
         const TV2 e1{s, 0}, e2{0, s};
-        Arrow(painter, {0, 0}, e1, kBasisGrey);
-        Arrow(painter, {0, 0}, e2, kBasisGrey);
-        Arrow(painter, map.origin, map(e1), kImageColour);
-        Arrow(painter, map.origin, map(e2), kImageColour);
         const struct {
             TV2 from, to;
             const char* name;
@@ -550,19 +598,23 @@ void DrawOverlaysOver(TDraw2D& d, const TMatrix3& M, const TMatrixFacts& facts, 
                      {map.origin, map(e1), "e1\xB7M", kImageColour},
                      {map.origin, map(e2), "e2\xB7M", kImageColour}};
         for (const auto& tip : tips)
-            if (Finite(tip.to) && painter.Inside(tip.to))
-                placer.Place(painter.Pixel(tip.to), Outward(d, tip.from, tip.to), tip.name,
-                             tip.colour);
+            Arrow(painter, tip.from, tip.to, tip.colour);
+        for (const auto& tip : tips)
+            if (Finite(tip.to) && painter.Inside(tip.to)) {
+                const TPoint at = painter.Pixel(tip.to);
+                placed.Keep(at, 4);
+                if (Finite(tip.from)) {
+                    const TPoint from = painter.Pixel(tip.from);
+                    placed.Stroke(from, at);
+                    placed.Ask({at.X, at.Y, at.X - from.X, at.Y - from.Y, tip.name, tip.colour});
+                } else {
+                    placed.Ask({at.X, at.Y, 1, -1, tip.name, tip.colour});
+                }
+            }
     }
-    if (show & kShowArea) {
-        const TV2 centre = map({s / 2, s / 2});
-        if (Finite(centre) && painter.Inside(centre))
-            placer.Place(painter.Pixel(centre), {0, 0}, words.determinant, kWordsColour);
-    }
-    if (show & kShowLabels) {
-        NameCorners(painter, placer, {Flat(d.A), Flat(d.B), Flat(d.C)}, {"A", "B", "C"},
-                    kTriangleColour);
-        NameCorners(painter, placer, {Flat(d.A1), Flat(d.B1), Flat(d.C1)}, {"A1", "B1", "C1"},
-                    kImageColour);
-    }
+    // The sentence is too long to sit in the square, and says what the whole picture does.
+    if (show & kShowArea) placed.InLegend(words.determinant, kWordsColour);
+    for (const TOverlayWord& w : more)
+        placed.Ask(w);
+    placed.Write();
 }

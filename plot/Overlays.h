@@ -8,6 +8,7 @@
 #include "plot/MatrixFacts.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,15 @@ struct TOverlayWords {
     std::string fixedPoint;     // beside the one point M keeps ("centre")
     std::string fixedLine;      // beside a line of points M keeps ("mirror")
     std::string everyDirection; // where M keeps every direction
+    std::string offPicture;     // after the words of a kept direction that misses the picture
+};
+
+// Words an overlay asks for beside the pixel (x, y), on the side (dx, dy) points to (y down; 0, 0
+// for over it): placed with all the others once everything is drawn.
+struct TOverlayWord {
+    std::int32_t x, y, dx, dy;
+    std::string text;
+    TRGB colour;
 };
 
 // The image's colour, light: what the image's grid and the steps' triangles are drawn in.
@@ -41,14 +51,19 @@ void DrawOverlaysUnder(TDraw2D& draw, const TMatrix3& M, unsigned show);
 constexpr std::array<TRGB, 5> kStepColours = {
     {{31, 119, 180}, {44, 140, 44}, {140, 86, 75}, {120, 120, 0}, {90, 90, 200}}};
 
-// Also under them: the triangle under each of the products, each in its colour and named in it
-// ("1 translate"), numbered from 1 (the triangle after each step but the last).
-void DrawStepImages(TDraw2D& draw, const std::array<TVector3, 3>& corners,
-                    const std::vector<TMatrix3>& products, const std::vector<std::string>& names);
-// Over them: the area's words, the basis arrows, the kept directions, then the corners' names,
-// last so that they stay readable. The corners are the draw's A, B, C and A1, B1, C1.
+// Also under them: the triangle under each of the products, each in its colour, numbered from 1
+// (the triangle after each step but the last). Gives their names ("1 translate"), for
+// DrawOverlaysOver to place.
+std::vector<TOverlayWord> DrawStepImages(TDraw2D& draw, const std::array<TVector3, 3>& corners,
+                                         const std::vector<TMatrix3>& products,
+                                         const std::vector<std::string>& names);
+// Over them: the basis arrows, the kept directions, then every overlay's words (those of `more`
+// too) where none covers another, the axes' labels, a corner or an arrow's tip: the corners'
+// names first and nearest their corners, and the determinant's sentence, a kept direction that
+// misses the picture and any word with no room near its place in the legend, a box in the
+// freest corner. The corners are the draw's A, B, C and A1, B1, C1.
 void DrawOverlaysOver(TDraw2D& draw, const TMatrix3& M, const TMatrixFacts& facts, unsigned show,
-                      const TOverlayWords& words);
+                      const TOverlayWords& words, const std::vector<TOverlayWord>& more = {});
 
 // The grid's (and the basis arrows') step along each axis: the axes' tick steps for the window the
 // draw shows.

@@ -58,6 +58,13 @@ struct TDrawnSteps {
     bool operator==(const TDrawnSteps&) const = default;
 };
 
+// A box the axes wrote text in (a tick's label, the "*10" note, its exponent), in pixels: what
+// words written later keep clear of. Not a fact of the picture, so apart from the items.
+struct TTextBox {
+    std::int64_t left, top, width, height;
+    bool operator==(const TTextBox&) const = default;
+};
+
 using TDrawnItem = std::variant<TDrawnWindow, TDrawnAxis, TDrawnTriangle, TDrawnTransform,
                                 TDrawnWords, TDrawnSteps>;
 
@@ -65,11 +72,17 @@ struct TPictureRecord {
     bool cleared = false;
     TRGB background;
     std::vector<TDrawnItem> items;
+    std::vector<TTextBox> axisWords;
 
     void Clear(TRGB colour) {
         cleared = true;
         background = colour;
         items.clear();
+        axisWords.clear();
+    }
+    void AddAxisWords(const TTextBox& box) {
+        if (std::find(axisWords.begin(), axisWords.end(), box) == axisWords.end())
+            axisWords.push_back(box);
     }
     // Each thing once, built in place: a variant made and copied would be read whole by some
     // compilers' warnings about what it never held.

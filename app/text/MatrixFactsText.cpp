@@ -102,5 +102,6 @@ TOverlayWords OverlayWordsOf(const TMatrixFacts& f) {
     words.fixedPoint = f.kind == "rotation" || f.kind == "scaling" ? "centre" : "kept point";
     words.fixedLine = f.kind == "reflection" ? "mirror: its points kept" : "its points kept";
     words.everyDirection = "every direction is kept";
+    words.offPicture = "(off the picture)";
     return words;
 }

@@ -1,0 +1,130 @@
+#include "plot/WordPlacement.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+using i64 = std::int64_t;
+
+// The eight sides, anticlockwise on the screen from east; y grows downwards.
+constexpr std::array<std::array<int, 2>, 8> kSides = {
+    {{1, 0}, {1, -1}, {0, -1}, {-1, -1}, {-1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+// How far from its anchor a word may go, nearest first.
+constexpr std::array<i64, 7> kGaps = {3, 6, 10, 15, 22, 30, 40};
+
+// The side (dx, dy) points to: steeper than about 22 degrees from an axis is diagonal.
+int SideOf(i64 dx, i64 dy) {
+    dx = std::clamp<i64>(dx, -(i64(1) << 30), i64(1) << 30);
+    dy = std::clamp<i64>(dy, -(i64(1) << 30), i64(1) << 30);
+    const i64 ax = dx < 0 ? -dx : dx, ay = dy < 0 ? -dy : dy;
+    const int sx = dx > 0 ? 1 : dx < 0 ? -1 : 0, sy = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+    const int ux = 5 * ax < 2 * ay ? 0 : sx, uy = 5 * ay < 2 * ax ? 0 : sy;
+    for (int i = 0; i < 8; ++i)
+        if (kSides[std::size_t(i)][0] == ux && kSides[std::size_t(i)][1] == uy) return i;
+    return 1; // no way given: above and right
+}
+
+TPixelBox Beside(i64 x, i64 y, int side, i64 gap, i64 w, i64 h) {
+    const int ux = kSides[std::size_t(side)][0], uy = kSides[std::size_t(side)][1];
+    const i64 left = ux > 0 ? x + gap : ux < 0 ? x - gap - w : x - w / 2;
+    const i64 top = uy > 0 ? y + gap : uy < 0 ? y - gap - h : y - h / 2;
+    return {left, top, w, h};
+}
+
+} // namespace
+
+bool Overlap(const TPixelBox& a, const TPixelBox& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+bool TWordPlacement::Free(const TPixelBox& box, const std::vector<TPixelBox>& near) const {
+    if (box.left < 0 || box.top < 0 || box.left + box.width > width_ ||
+        box.top + box.height > height_)
+        return false;
+    for (const TPixelBox& k : near)
+        if (Overlap(box, k)) return false;
+    return true;
+}
+
+std::optional<TPixelBox> TWordPlacement::Place(i64 x, i64 y, i64 dx, i64 dy, i64 w, i64 h) {
+    if (w <= 0 || h <= 0 || w > width_ || h > height_) return std::nullopt;
+    // Only what lies within reach can be in the way: found once, then tried against each place.
+    const i64 reach = kGaps.back() + 1;
+    const TPixelBox around{x - reach - w, y - reach - h, 2 * (reach + w) + 1, 2 * (reach + h) + 1};
+    std::vector<TPixelBox> near;
+    for (const TPixelBox& k : kept_)
+        if (Overlap(k, around)) near.push_back(k);
+    auto take = [&](const TPixelBox& box) {
+        kept_.push_back(box);
+        return std::optional<TPixelBox>(box);
+    };
+    const bool centred = dx == 0 && dy == 0;
+    if (centred)
+        if (const TPixelBox box{x - w / 2, y - h / 2, w, h}; Free(box, near)) return take(box);
+    const int first = SideOf(dx, dy);
+    for (const i64 gap : kGaps)
+        for (int turn = 0; turn < 8; ++turn) {
+            // The side asked for, then those beside it, alternately anticlockwise and clockwise.
+            const int offset = (turn + 1) / 2 * (turn % 2 == 1 ? 1 : -1);
+            const TPixelBox box = Beside(x, y, ((first + offset) % 8 + 8) % 8, gap, w, h);
+            if (Free(box, near)) return take(box);
+        }
+    return std::nullopt;
+}
+
+i64 TWordPlacement::StrokesCovered(const TPixelBox& box) const {
+    // Each stroke sampled at 17 points, in integers: how much of it the box would hide.
+    i64 covered = 0;
+    for (const TPixelStroke& s : strokes_)
+        for (i64 k = 0; k <= 16; ++k) {
+            const i64 px = s.x0 + (s.x1 - s.x0) * k / 16, py = s.y0 + (s.y1 - s.y0) * k / 16;
+            covered += px >= box.left && px < box.left + box.width && py >= box.top &&
+                       py < box.top + box.height;
+        }
+    return covered;
+}
+
+std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
+    if (w <= 0 || h <= 0 || w + 4 > width_ || h + 4 > height_) return std::nullopt;
+    const i64 right = width_ - w - 2, bottom = height_ - h - 2;
+    // The least covering of the free places among these, the first on a tie.
+    auto best = [&](const std::vector<TPixelBox>& places) -> std::optional<TPixelBox> {
+        std::optional<TPixelBox> found;
+        i64 least = 0;
+        for (const TPixelBox& box : places) {
+            if (!Free(box, kept_)) continue;
+            const i64 covered = StrokesCovered(box);
+            if (!found || covered < least) {
+                found = box;
+                least = covered;
+            }
+        }
+        return found;
+    };
+    std::vector<TPixelBox> places = {
+        {right, 2, w, h}, {2, 2, w, h}, {right, bottom, w, h}, {2, bottom, w, h}};
+    std::optional<TPixelBox> found = best(places);
+    if (!found) {
+        places.clear();
+        for (i64 at = 2; at <= right; at += 10) {
+            places.push_back({at, 2, w, h});
+            places.push_back({at, bottom, w, h});
+        }
+        for (i64 at = 2; at <= bottom; at += 10) {
+            places.push_back({right, at, w, h});
+            places.push_back({2, at, w, h});
+        }
+        found = best(places);
+    }
+    if (!found) {
+        places.clear();
+        for (i64 top = 2; top <= bottom; top += 20)
+            for (i64 left = 2; left <= right; left += 20)
+                places.push_back({left, top, w, h});
+        found = best(places);
+    }
+    if (found) kept_.push_back(*found);
+    return found;
+}

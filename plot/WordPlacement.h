@@ -1,0 +1,76 @@
+#pragma once
+// Where words go on the picture so that none covers another, nor a corner or an arrow's tip, and
+// each lies wholly inside the picture: near its anchor where there is room, else in the legend,
+// one box in the freest corner. Integer pixels throughout, so every target finds the same places;
+// each word tries a bounded number of places against the things near it, so no scene makes it
+// slow.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TPixelBox {
+    std::int64_t left, top, width, height;
+};
+bool Overlap(const TPixelBox& a, const TPixelBox& b);
+
+// A straight stroke already drawn (a triangle's side): the legend would rather not cover it.
+struct TPixelStroke {
+    std::int64_t x0, y0, x1, y1;
+};
+
+class TWordPlacement {
+public:
+    TWordPlacement(std::int64_t pictureWidth, std::int64_t pictureHeight)
+        : width_(pictureWidth), height_(pictureHeight) {}
+
+    // Something words must keep clear of: another word, a corner, an arrow's tip.
+    void Keep(const TPixelBox& box) { kept_.push_back(box); }
+    void Stroke(const TPixelStroke& stroke) { strokes_.push_back(stroke); }
+
+    // The nearest free box of this size beside the pixel (x, y), on the side (dx, dy) points to
+    // (y down) or on the sides nearest it; centred on the pixel first where (dx, dy) is (0, 0).
+    // The box found is kept clear from then on. None where nothing near is free.
+    std::optional<TPixelBox> Place(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy,
+                                   std::int64_t width, std::int64_t height);
+
+    // A free box of this size touching the picture's edges, where it covers the least of the
+    // strokes: a corner first, then along an edge, then anywhere. Kept clear from then on.
+    std::optional<TPixelBox> PlaceLegend(std::int64_t width, std::int64_t height);
+
+private:
+    bool Free(const TPixelBox& box, const std::vector<TPixelBox>& near) const;
+    std::int64_t StrokesCovered(const TPixelBox& box) const;
+
+    std::int64_t width_, height_;
+    std::vector<TPixelBox> kept_;
+    std::vector<TPixelStroke> strokes_;
+};
+
+// Text broken at its spaces into lines no wider than `widest` pixels, as `widthOf` measures them;
+// a word wider than that alone on its line, cut to fit.
+template <class Width>
+std::vector<std::string> BreakIntoLines(const std::string& text, std::int64_t widest,
+                                        Width&& widthOf) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t end = text.find(' ', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (line.empty() || widthOf(longer) <= widest) {
+            line = longer;
+        } else {
+            lines.push_back(line);
+            line = word;
+        }
+        at = end + 1;
+    }
+    lines.push_back(line);
+    for (std::string& l : lines)
+        while (l.size() > 1 && widthOf(l) > widest)
+            l.pop_back();
+    return lines;
+}
