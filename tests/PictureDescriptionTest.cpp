@@ -96,11 +96,12 @@ TEST(PictureDescription, NumbersForPeopleCornersTogetherAndTheFactsLast) {
          {"The matrix is the product of steps, the first acting first: translate by (-1, -1), "
           "then rotate by 90\u00b0 anticlockwise about the origin, then translate by (1, 1).\n"
           "The matrix with rows (0, 1, 0), (-1, 0, 0), (2, 0, 1)"}},
-        // What the overlays write is read out too, in UTF-8.
+        // What the overlays write is read out too, in UTF-8: the corners' names first, as they
+        // are placed first, the legend's sentence last.
         {labelled,
-         {"Written in the picture: \"det = -1: areas \u00d7 1, orientation reversed\" in the "
-          "colour red 110, green 0, blue 110, \"A\" in teal, \"B\" in teal, \"C\" in teal, "
-          "\"A1\" in purple"}},
+         {"Written in the picture: \"A\" in teal, \"B\" in teal, \"C\" in teal, \"A1\" in "
+          "purple, \"B1\" in purple, \"C1\" in purple, \"det = -1: areas \u00d7 1, orientation "
+          "reversed\" in the colour red 110, green 0, blue 110."}},
     };
     for (const Case& c : cases) {
         HeadlessProgram program;
