@@ -7,6 +7,7 @@
 #include "graphics/WideInt.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -58,7 +59,7 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
         for (std::int64_t i = lo; i <= hi; ++i)
             row ? put(i, across) : put(across, i);
     } else if (w == 1) {
-        WalkClippedLine(from.X, from.Y, x, y, box, put);
+        PaintClippedLine(from.X, from.Y, x, y, box, pixels, std::ptrdiff_t(stride), rgb);
     } else if (w == 2) {
         WalkClippedLine(from.X, from.Y, x, y, box, [&](std::int64_t px, std::int64_t py) {
             for (std::int64_t by = py - 1; by <= py; ++by) {
@@ -102,6 +103,25 @@ void TCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text) {
     labels_->Paint(surface, x, y, text, font, brush_.Color, font_.Color);
 }
 
+namespace {
+
+// Whole pixels, a multiple of 3 bytes, and long enough for the compiler to step many at once.
+constexpr std::size_t kTintChunk = 48;
+
+// Each byte a quarter of the way to its pattern's byte: (3 v + t + 2) / 4, rounded down.
+void TintBytes(std::uint8_t* bytes, std::size_t count,
+               const std::array<std::uint8_t, kTintChunk>& pattern) {
+    std::size_t at = 0;
+    for (; at + kTintChunk <= count; at += kTintChunk)
+        for (std::size_t i = 0; i < kTintChunk; ++i)
+            bytes[at + i] =
+                std::uint8_t((3 * unsigned(bytes[at + i]) + unsigned(pattern[i]) + 2) >> 2);
+    for (std::size_t i = 0; at + i < count; ++i)
+        bytes[at + i] = std::uint8_t((3 * unsigned(bytes[at + i]) + unsigned(pattern[i]) + 2) >> 2);
+}
+
+} // namespace
+
 void TCanvas::TintPolygon(std::span<const TPoint> points) {
     if (points.size() < 3) return;
     std::int64_t top = points[0].Y, bottom = points[0].Y;
@@ -112,7 +132,11 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
     top = std::max<std::int64_t>(top, 0);
     bottom = std::min<std::int64_t>(bottom, std::int64_t(bitmap_.Height()) - 1);
     const std::int64_t width = bitmap_.Width();
-    const unsigned target[3] = {RedOf(brush_.Color), GreenOf(brush_.Color), BlueOf(brush_.Color)};
+    const std::uint8_t target[3] = {RedOf(brush_.Color), GreenOf(brush_.Color),
+                                    BlueOf(brush_.Color)};
+    std::array<std::uint8_t, kTintChunk> pattern;
+    for (std::size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = target[i % 3];
     // Each edge's crossing of a row is the first pixel column at or right of where it crosses,
     // exactly: x + ceil(dx (y - y0) / dy), found by division at the first row and then stepped
     // row by row by quotient and remainder, so that no row divides.
@@ -159,11 +183,7 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
             const std::int64_t from = std::max<std::int64_t>(crossings[i], 0);
             const std::int64_t to = std::min(crossings[i + 1], width);
-            for (std::int64_t x = from; x < to; ++x)
-                for (int c = 0; c < 3; ++c) {
-                    std::uint8_t& v = row[x * 3 + c];
-                    v = std::uint8_t((3 * unsigned(v) + target[c] + 2) >> 2);
-                }
+            if (from < to) TintBytes(row + from * 3, std::size_t(to - from) * 3, pattern);
         }
     }
 }

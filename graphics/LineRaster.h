@@ -13,6 +13,7 @@
 #include "numeric/MonotoneSearch.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 struct TClipBox {
@@ -39,15 +40,19 @@ inline i64 MinorOffset(i64 s, i64 dMinor, i64 aMajor) {
                         2 * aMajor);
 }
 
-// Walks along the major axis; plot(major, minor) receives each visible pixel.
-template <class Plot>
-void WalkMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 majorLo, i64 majorHi,
-               i64 minorLo, i64 minorHi, Plot&& plot) {
+// The visible steps sa..sb of a walk along the major axis, with the minor offset n at sa and the
+// exact error term there: rem = n * den - num, kept in [0, den), stepped by delta a step.
+struct TMajorPlan {
+    i64 sa, sb, n, rem, den, delta;
+};
+
+inline bool PlanMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 majorLo,
+                      i64 majorHi, i64 minorLo, i64 minorHi, TMajorPlan& plan) {
     i64 sa = sMajor > 0 ? majorLo - major0 : major0 - majorHi;
     i64 sb = sMajor > 0 ? majorHi - major0 : major0 - majorLo;
     sa = std::max<i64>(sa, 0);
     sb = std::min<i64>(sb, aMajor - 1);
-    if (sa > sb) return;
+    if (sa > sb) return false;
 
     auto minorAt = [&](i64 s) { return minor0 + MinorOffset(s, dMinor, aMajor); };
     auto inside = [&](i64 m) { return m >= minorLo && m <= minorHi; };
@@ -62,20 +67,30 @@ void WalkMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 m
         sb = ::FirstTrue(sa, sb, [&](i64 s) { return minorAt(s) < minorLo; }) - 1;
         sa = first;
     }
-    if (sa > sb) return;
+    if (sa > sb) return false;
 
-    // Exact error term at the first visible step: rem = n * D - num, kept in [0, D).
     const i64 den = 2 * aMajor;
     const wide::TWide num = wide::Minus(wide::Product(2 * sa, dMinor), wide::FromInt64(aMajor));
-    i64 n = CeilQuotient(num, den);
-    i64 rem = wide::Low(wide::Minus(wide::Product(n, den), num));
-    const i64 delta = 2 * dMinor;
-    i64 major = major0 + (sMajor > 0 ? sa : -sa);
+    const i64 n = CeilQuotient(num, den);
+    plan = {sa, sb, n, wide::Low(wide::Minus(wide::Product(n, den), num)), den, 2 * dMinor};
+    return true;
+}
+
+// Walks along the major axis; plot(major, minor) receives each visible pixel.
+template <class Plot>
+void WalkMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 majorLo, i64 majorHi,
+               i64 minorLo, i64 minorHi, Plot&& plot) {
+    TMajorPlan p;
+    if (!PlanMajor(major0, minor0, aMajor, sMajor, dMinor, majorLo, majorHi, minorLo, minorHi, p))
+        return;
+    i64 n = p.n, rem = p.rem;
+    const i64 den = p.den, delta = p.delta;
+    i64 major = major0 + (sMajor > 0 ? p.sa : -p.sa);
     // |delta| <= den, so each step wraps the error term at most once, one way for the line's
     // whole length: the wrap is worked out without a branch (a sign mask), as a line's steps
     // follow no pattern a branch predictor learns.
     if (delta >= 0) {
-        for (i64 s = sa; s <= sb; ++s) {
+        for (i64 s = p.sa; s <= p.sb; ++s) {
             plot(major, minor0 + n);
             major += sMajor;
             rem -= delta;
@@ -84,13 +99,56 @@ void WalkMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 m
             n -= wrapped;
         }
     } else {
-        for (i64 s = sa; s <= sb; ++s) {
+        for (i64 s = p.sa; s <= p.sb; ++s) {
             plot(major, minor0 + n);
             major += sMajor;
             const i64 over = rem - delta - den;
             const i64 kept = over >> 63; // -1 where rem - delta stayed below den
             rem = over + (den & kept);
             n -= 1 + kept;
+        }
+    }
+}
+
+// The same steps, writing three bytes at each visible pixel of an image whose pixel (major,
+// minor) starts at base + major * majorBytes + minor * minorBytes: an offset moved along, with
+// no multiplication a pixel.
+inline void PaintMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 majorLo,
+                       i64 majorHi, i64 minorLo, i64 minorHi, std::uint8_t* base,
+                       std::ptrdiff_t majorBytes, std::ptrdiff_t minorBytes,
+                       const std::uint8_t (&bytes)[3]) {
+    TMajorPlan p;
+    if (!PlanMajor(major0, minor0, aMajor, sMajor, dMinor, majorLo, majorHi, minorLo, minorHi, p))
+        return;
+    i64 rem = p.rem;
+    const i64 den = p.den, delta = p.delta;
+    const i64 major = major0 + (sMajor > 0 ? p.sa : -p.sa);
+    // An offset rather than a pointer: the step past the last pixel may leave the image.
+    std::ptrdiff_t at =
+        std::ptrdiff_t(major) * majorBytes + std::ptrdiff_t(minor0 + p.n) * minorBytes;
+    const std::ptrdiff_t along = sMajor > 0 ? majorBytes : -majorBytes;
+    const std::uint8_t b0 = bytes[0], b1 = bytes[1], b2 = bytes[2];
+    if (delta >= 0) {
+        for (i64 s = p.sa; s <= p.sb; ++s) {
+            base[at] = b0;
+            base[at + 1] = b1;
+            base[at + 2] = b2;
+            at += along;
+            rem -= delta;
+            const i64 wrapped = rem >> 63;
+            rem += den & wrapped;
+            at += minorBytes & std::ptrdiff_t(wrapped);
+        }
+    } else {
+        for (i64 s = p.sa; s <= p.sb; ++s) {
+            base[at] = b0;
+            base[at + 1] = b1;
+            base[at + 2] = b2;
+            at += along;
+            const i64 over = rem - delta - den;
+            const i64 kept = over >> 63;
+            rem = over + (den & kept);
+            at -= minorBytes & ~std::ptrdiff_t(kept);
         }
     }
 }
@@ -115,4 +173,24 @@ void WalkClippedLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int
         line_raster_detail::WalkMajor(y0, x0, ady, dy > 0 ? 1 : -1, dx, box.top, box.bottom,
                                       box.left, box.right, [&](i64 y, i64 x) { plot(x, y); });
     }
+}
+
+// As WalkClippedLine, writing the three bytes at each pixel (x, y) inside the box of an image
+// whose pixel (x, y) starts at pixels + y * rowBytes + x * 3.
+inline void PaintClippedLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                             const TClipBox& box, std::uint8_t* pixels, std::ptrdiff_t rowBytes,
+                             const std::uint8_t (&bytes)[3]) {
+    using line_raster_detail::i64;
+    const i64 dx = i64(x1) - x0;
+    const i64 dy = i64(y1) - y0;
+    const i64 adx = dx < 0 ? -dx : dx;
+    const i64 ady = dy < 0 ? -dy : dy;
+    if (adx == 0 && ady == 0) return;
+    if (box.left > box.right || box.top > box.bottom) return;
+    if (adx >= ady)
+        line_raster_detail::PaintMajor(x0, y0, adx, dx > 0 ? 1 : -1, dy, box.left, box.right,
+                                       box.top, box.bottom, pixels, 3, rowBytes, bytes);
+    else
+        line_raster_detail::PaintMajor(y0, x0, ady, dy > 0 ? 1 : -1, dx, box.top, box.bottom,
+                                       box.left, box.right, pixels, rowBytes, 3, bytes);
 }

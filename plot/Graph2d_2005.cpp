@@ -33,6 +33,8 @@ void TDraw2D::SetWorldWindow(double xmin, double xmax, double ymin, double ymax)
     ShiftX = ext::Store(ext::Mul(ext::Neg(xmin), ScaleX));
     ShiftY = ext::Store(ext::Mul(ymax, ScaleY));
     Drawn.Add(TDrawnWindow{xmin, xmax, ymin, ymax, Image1->Width(), Image1->Height()});
+    // The words a press writes keep clear of what this press writes, not of what it paints over.
+    Drawn.axisWords.clear();
 }
 
 std::int32_t TDraw2D::ScreenX(double x) const {

@@ -14,7 +14,6 @@
 #include <cmath>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
 
 namespace {
@@ -167,9 +166,6 @@ public:
         : d_(d), canvas_(*d.Image1->Canvas()), placement_(d.Image1->Width(), d.Image1->Height()) {
         for (const TTextBox& box : d.Drawn.axisWords)
             placement_.Keep({box.left, box.top, box.width, box.height});
-        for (const TDrawnItem& item : d.Drawn.items)
-            if (const auto* w = std::get_if<TDrawnWords>(&item))
-                placement_.Keep({w->left, w->top, w->width, w->height});
     }
 
     void Ask(const TOverlayWord& word) { asked_.push_back(word); }
@@ -447,6 +443,7 @@ void LabelGridAtEdges(TDraw2D& d) {
             }
             canvas.TextOut(std::int32_t(left), std::int32_t(top), text);
             d.Drawn.Add(TDrawnWords{text, left, top, w, h, kBasisGrey});
+            d.Drawn.AddAxisWords({left, top, w, h});
         }
     }
 }

@@ -58,8 +58,9 @@ struct TDrawnSteps {
     bool operator==(const TDrawnSteps&) const = default;
 };
 
-// A box the axes wrote text in (a tick's label, the "*10" note, its exponent), in pixels: what
-// words written later keep clear of. Not a fact of the picture, so apart from the items.
+// A box the axes wrote text in (a tick's label, the "*10" note, its exponent; the grid's labels
+// along the edges too), in pixels, since the world window was last set: what the overlays' words
+// keep clear of. Not a fact of the picture, so apart from the items.
 struct TTextBox {
     std::int64_t left, top, width, height;
     bool operator==(const TTextBox&) const = default;

@@ -74,55 +74,54 @@ std::optional<TPixelBox> TWordPlacement::Place(i64 x, i64 y, i64 dx, i64 dy, i64
     return std::nullopt;
 }
 
-i64 TWordPlacement::StrokesCovered(const TPixelBox& box) const {
-    // Each stroke sampled at 17 points, in integers: how much of it the box would hide.
-    i64 covered = 0;
-    for (const TPixelStroke& s : strokes_)
-        for (i64 k = 0; k <= 16; ++k) {
-            const i64 px = s.x0 + (s.x1 - s.x0) * k / 16, py = s.y0 + (s.y1 - s.y0) * k / 16;
-            covered += px >= box.left && px < box.left + box.width && py >= box.top &&
-                       py < box.top + box.height;
-        }
-    return covered;
-}
-
 std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
     if (w <= 0 || h <= 0 || w + 4 > width_ || h + 4 > height_) return std::nullopt;
-    const i64 right = width_ - w - 2, bottom = height_ - h - 2;
+    // Each stroke as 17 points along it, in integers: how much of the strokes a box would hide.
+    std::vector<std::array<i64, 2>> samples;
+    for (const TPixelStroke& s : strokes_)
+        for (i64 k = 0; k <= 16; ++k)
+            samples.push_back({s.x0 + (s.x1 - s.x0) * k / 16, s.y0 + (s.y1 - s.y0) * k / 16});
+    auto covered = [&](const TPixelBox& box) {
+        i64 n = 0;
+        for (const auto& p : samples)
+            n += p[0] >= box.left && p[0] < box.left + box.width && p[1] >= box.top &&
+                 p[1] < box.top + box.height;
+        return n;
+    };
     // The least covering of the free places among these, the first on a tie.
     auto best = [&](const std::vector<TPixelBox>& places) -> std::optional<TPixelBox> {
         std::optional<TPixelBox> found;
         i64 least = 0;
         for (const TPixelBox& box : places) {
             if (!Free(box, kept_)) continue;
-            const i64 covered = StrokesCovered(box);
-            if (!found || covered < least) {
+            const i64 n = covered(box);
+            if (!found || n < least) {
                 found = box;
-                least = covered;
+                least = n;
             }
         }
         return found;
     };
-    std::vector<TPixelBox> places = {
+    const i64 right = width_ - w - 2, bottom = height_ - h - 2;
+    const TPixelBox corners[4] = {
         {right, 2, w, h}, {2, 2, w, h}, {right, bottom, w, h}, {2, bottom, w, h}};
-    std::optional<TPixelBox> found = best(places);
-    if (!found) {
-        places.clear();
-        for (i64 at = 2; at <= right; at += 10) {
-            places.push_back({at, 2, w, h});
-            places.push_back({at, bottom, w, h});
-        }
-        for (i64 at = 2; at <= bottom; at += 10) {
-            places.push_back({right, at, w, h});
-            places.push_back({2, at, w, h});
+    std::optional<TPixelBox> found = best({corners, corners + 4});
+    // Else slid from the corners along the edges, the nearest places first.
+    for (i64 d = 8; !found && d <= std::max(right, bottom); d += 8) {
+        std::vector<TPixelBox> places;
+        for (const TPixelBox& c : corners) {
+            const i64 alongX = c.left == 2 ? 2 + d : right - d;
+            const i64 alongY = c.top == 2 ? 2 + d : bottom - d;
+            if (alongX >= 2 && alongX <= right) places.push_back({alongX, c.top, w, h});
+            if (alongY >= 2 && alongY <= bottom) places.push_back({c.left, alongY, w, h});
         }
         found = best(places);
     }
-    if (!found) {
-        places.clear();
-        for (i64 top = 2; top <= bottom; top += 20)
-            for (i64 left = 2; left <= right; left += 20)
-                places.push_back({left, top, w, h});
+    // Else anywhere, on a coarse grid.
+    for (i64 top = 22; !found && top <= bottom; top += 20) {
+        std::vector<TPixelBox> places;
+        for (i64 left = 22; left <= right; left += 20)
+            places.push_back({left, top, w, h});
         found = best(places);
     }
     if (found) kept_.push_back(*found);

@@ -34,13 +34,13 @@ public:
     std::optional<TPixelBox> Place(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy,
                                    std::int64_t width, std::int64_t height);
 
-    // A free box of this size touching the picture's edges, where it covers the least of the
-    // strokes: a corner first, then along an edge, then anywhere. Kept clear from then on.
+    // A free box of this size 2 pixels in from the picture's edges, where it covers the least of
+    // the strokes: in a corner, else slid along an edge as little as will do, else the highest
+    // free row of a coarse grid. Kept clear from then on; none where no place is free.
     std::optional<TPixelBox> PlaceLegend(std::int64_t width, std::int64_t height);
 
 private:
     bool Free(const TPixelBox& box, const std::vector<TPixelBox>& near) const;
-    std::int64_t StrokesCovered(const TPixelBox& box) const;
 
     std::int64_t width_, height_;
     std::vector<TPixelBox> kept_;
