@@ -56,8 +56,13 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
         const std::int64_t hi = std::min<std::int64_t>(
             std::max(start, end > start ? end - 1 : start), (row ? width : height) - 1);
         if (across < 0 || across >= (row ? height : width)) return;
-        for (std::int64_t i = lo; i <= hi; ++i)
-            row ? put(i, across) : put(across, i);
+        if (row) {
+            // One run of a row: a grey one across the picture is a single memset.
+            if (lo <= hi) bitmap_.FillRect(lo, across, hi + 1, across + 1, pen_.Color);
+        } else {
+            for (std::int64_t i = lo; i <= hi; ++i)
+                put(across, i);
+        }
     } else if (w == 1) {
         PaintClippedLine(from.X, from.Y, x, y, box, pixels, std::ptrdiff_t(stride), rgb);
     } else if (w == 2) {

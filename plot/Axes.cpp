@@ -86,7 +86,8 @@ public:
         const std::int32_t left = layout_.horizontal ? along : across;
         const std::int32_t top = layout_.horizontal ? across : along;
         canvas_.TextOut(left, top, text);
-        draw_.Drawn.AddAxisWords({left, top, canvas_.TextWidth(text), canvas_.TextHeight()});
+        draw_.Drawn.AddAxisWords({left, top, canvas_.TextWidth(text), canvas_.TextHeight(),
+                                  layout_.horizontal ? TTextBox::kAcrossTick : TTextBox::kUpTick});
     }
 
 private:

@@ -63,6 +63,7 @@ struct TDrawnSteps {
 // keep clear of. Not a fact of the picture, so apart from the items.
 struct TTextBox {
     std::int64_t left, top, width, height;
+    enum TKind : std::uint8_t { kAcrossTick, kUpTick, kOther } kind = kOther; // whose label
     bool operator==(const TTextBox&) const = default;
 };
 
