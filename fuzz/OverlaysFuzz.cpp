@@ -1,6 +1,6 @@
 // Every overlay on any scene the command line can give: a press with overlays faults exactly when
-// the same press without them does, with the same fault, and the words it writes are on the
-// picture.
+// the same press without them does, with the same fault, and the words it writes lie wholly on the
+// picture, none over another.
 #include "app/LinearTransform.h"
 #include "app/ScenePicture.h"
 #include "app/scene/CurrentScene.h"
@@ -30,12 +30,19 @@ std::string PressFault(const TScene& scene) {
     app.HandleEvent([&] { DrawSceneAfresh(scene); });
     if (!backend.reports.empty()) return backend.reports.front();
     const TBitmap& picture = *Draw2D->Image1->Picture->Bitmap();
+    // Every word wholly inside the picture, and none covering another.
+    std::vector<const TDrawnWords*> words;
     for (const TDrawnItem& item : Draw2D->Drawn.items)
-        if (const auto* w = std::get_if<TDrawnWords>(&item))
+        if (const auto* w = std::get_if<TDrawnWords>(&item)) {
             if (w->text.empty() || w->left < 0 || w->top < 0 || w->width <= 0 ||
-                w->left + w->width > std::max(picture.Width(), int(w->width)) ||
-                w->top + w->height > std::max(picture.Height(), int(w->height)))
+                w->left + w->width > picture.Width() || w->top + w->height > picture.Height())
                 std::abort();
+            for (const TDrawnWords* v : words)
+                if (w->left < v->left + v->width && v->left < w->left + w->width &&
+                    w->top < v->top + v->height && v->top < w->top + w->height)
+                    std::abort();
+            words.push_back(w);
+        }
     return {};
 }
 

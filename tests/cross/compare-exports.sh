@@ -33,6 +33,24 @@ for scene in "--show all" "--matrix 0,1,0;1,0,0;0,0,1 --show labels" \
 done
 compare_pictures "with steps shown" --steps "rotate 30 about 1 1; scale 2 0.5; shear x 0.25" \
   --show all --fit
+# Where the words go: beside their corners, the kept point's "centre", a kept direction off the
+# picture and the determinant in the legend, words slid away from the axes' labels; a mirror at
+# 30 degrees, a scaling about a point, a near-flat matrix, the unit triangle and windows a
+# millionth and a trillion wide.
+compare_pictures "words of a turn about (1, 1) as steps" \
+  --steps "translate -1 -1; rotate 90; translate 1 1" --show all
+compare_pictures "words of a mirror at 30 degrees" --steps "rotate -30; reflect x; rotate 30" \
+  --triangle "2 0; 5 1; 4 2" --fit --show all
+compare_pictures "words of a scaling about (2, 2)" --steps "scale 3 about 2 2" --fit --show all
+compare_pictures "words of a near-flat matrix" --matrix "1 2 0; 0.5 1.0000001 0; 0 0 1" --fit \
+  --show all
+compare_pictures "words of the unit triangle fitted" --triangle "0 0; 1 0; 0 1" --fit --show all
+compare_pictures "words of a scaling by 100 fitted" --matrix "100 0 0; 0 100 0; 0 0 1" --fit \
+  --show all
+compare_pictures "words in a window a millionth wide" --matrix "0 1 0; -1 0 0; 0 0 1" \
+  --triangle "0 0; 4e-7 0; 0 3e-7" --window "-5e-7 5e-7 -5e-7 5e-7" --show all
+compare_pictures "words in a window a trillion wide" --matrix "2 1 0; 1 2 0; 0 0 1" \
+  --window "-1e12 1e12 -1e12 1e12" --show all
 # The motion's frames the arguments export as a GIF, from both builds.
 compare_motions() {
   local what=$1
