@@ -4,6 +4,7 @@
 #include "app/MotionFrames.h"
 #include "app/TransformWindow.h"
 #include "app/scene/CurrentScene.h"
+#include "app/text/SceneOptions.h"
 #include "bench/DrawnProgram.h"
 #include "graphics/PngFile.h"
 #include "plot/Overlays.h"
@@ -41,6 +42,23 @@ void BM_DrawPressShowAllWideWindow(benchmark::State& state) {
     TimeShowAllPresses(state, {-1e12, 1e12, -1, 13});
 }
 BENCHMARK(BM_DrawPressShowAllWideWindow);
+// The words' worst: 23 steps' names at nearly one place, most of them in the legend, which then
+// has no room for them all. No more than the design's window either.
+void BM_DrawPressShowAllCrowded(benchmark::State& state) {
+    const TScene kept = Scene;
+    std::string steps = "translate 0.01 0";
+    for (int i = 0; i < 11; ++i)
+        steps += "; shear x 0.001; translate 0.01 0";
+    TScene crowded = DesignScene();
+    if (ReadSceneArguments({"--steps", steps, "--show", "all", "--fit"}, crowded)) {
+        state.SkipWithError("the steps do not read");
+        return;
+    }
+    Scene = crowded;
+    TimeDrawPresses(state);
+    Scene = kept;
+}
+BENCHMARK(BM_DrawPressShowAllCrowded);
 
 // One live redraw from the Transform window: a field typed, the fields read, the picture cleared
 // and drawn afresh. Alternates two valid values, so that every edit draws.

@@ -215,25 +215,40 @@ private:
             for (const std::string& part : BreakIntoLines(
                      l.text, widest, [&](const std::string& t) { return canvas_.TextWidth(t); }))
                 lines.push_back({part, l.colour});
-        while (!lines.empty()) {
+        // The first n lines' box.
+        auto size = [&](std::size_t n) {
             std::int64_t w = 0;
-            for (const TLegendLine& l : lines)
-                w = std::max<std::int64_t>(w, canvas_.TextWidth(l.text));
-            const std::int64_t n = std::int64_t(lines.size());
-            if (const auto box = placement_.PlaceLegend(w + 2 * pad + 2, n * h + 2 * pad)) {
-                canvas_.Pen->Color = ColorOf(kBasisGrey);
-                canvas_.Pen->Width = 1;
-                canvas_.Rectangle(std::int32_t(box->left), std::int32_t(box->top),
-                                  std::int32_t(box->left + box->width),
-                                  std::int32_t(box->top + box->height));
-                for (std::int64_t i = 0; i < n; ++i) {
-                    const TLegendLine& l = lines[std::size_t(i)];
-                    Out({l.text, box->left + pad + 1, box->top + pad + i * h,
-                         canvas_.TextWidth(l.text), h, l.colour});
-                }
-                return;
+            for (std::size_t i = 0; i < n; ++i)
+                w = std::max<std::int64_t>(w, canvas_.TextWidth(lines[i].text));
+            return std::array<std::int64_t, 2>{w + 2 * pad + 2, std::int64_t(n) * h + 2 * pad};
+        };
+        std::size_t fit = lines.size();
+        auto full = size(fit);
+        std::optional<TPixelBox> box = placement_.PlaceLegend(full[0], full[1]);
+        if (!box) {
+            // As many of the lines as fit, the first first: fewer need no more room, so the
+            // number is found by halving, each try on a copy.
+            std::size_t ok = 0, over = lines.size();
+            while (ok + 1 < over) {
+                const std::size_t mid = (ok + over) / 2;
+                const auto tried = size(mid);
+                (TWordPlacement(placement_).PlaceLegend(tried[0], tried[1]) ? ok : over) = mid;
             }
-            lines.pop_back();
+            fit = ok;
+            if (fit == 0) return;
+            const auto some = size(fit);
+            box = placement_.PlaceLegend(some[0], some[1]);
+            if (!box) return;
+        }
+        canvas_.Pen->Color = ColorOf(kBasisGrey);
+        canvas_.Pen->Width = 1;
+        canvas_.Rectangle(std::int32_t(box->left), std::int32_t(box->top),
+                          std::int32_t(box->left + box->width),
+                          std::int32_t(box->top + box->height));
+        for (std::size_t i = 0; i < fit; ++i) {
+            const TLegendLine& l = lines[i];
+            Out({l.text, box->left + pad + 1, box->top + pad + std::int64_t(i) * h,
+                 canvas_.TextWidth(l.text), h, l.colour});
         }
     }
 

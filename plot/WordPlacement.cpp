@@ -88,12 +88,26 @@ std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
                  p[1] < box.top + box.height;
         return n;
     };
-    // The least covering of the free places among these, the first on a tie.
+    // The least covering of the free places among these, the first on a tie; each tried only
+    // against what lies across the band of rows or columns they share.
     auto best = [&](const std::vector<TPixelBox>& places) -> std::optional<TPixelBox> {
+        if (places.empty()) return std::nullopt;
+        TPixelBox band = places[0];
+        for (const TPixelBox& p : places) {
+            const i64 right = std::max(band.left + band.width, p.left + p.width);
+            const i64 bottom = std::max(band.top + band.height, p.top + p.height);
+            band.left = std::min(band.left, p.left);
+            band.top = std::min(band.top, p.top);
+            band.width = right - band.left;
+            band.height = bottom - band.top;
+        }
+        std::vector<TPixelBox> near;
+        for (const TPixelBox& k : kept_)
+            if (Overlap(k, band)) near.push_back(k);
         std::optional<TPixelBox> found;
         i64 least = 0;
         for (const TPixelBox& box : places) {
-            if (!Free(box, kept_)) continue;
+            if (!Free(box, near)) continue;
             const i64 n = covered(box);
             if (!found || n < least) {
                 found = box;
@@ -106,18 +120,20 @@ std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
     const TPixelBox corners[4] = {
         {right, 2, w, h}, {2, 2, w, h}, {right, bottom, w, h}, {2, bottom, w, h}};
     std::optional<TPixelBox> found = best({corners, corners + 4});
-    // Else slid from the corners along the edges, the nearest places first.
-    for (i64 d = 8; !found && d <= std::max(right, bottom); d += 8) {
+    // Else slid along each edge in turn, the places nearest the corners first.
+    for (int edge = 0; !found && edge < 4; ++edge) {
         std::vector<TPixelBox> places;
-        for (const TPixelBox& c : corners) {
-            const i64 alongX = c.left == 2 ? 2 + d : right - d;
-            const i64 alongY = c.top == 2 ? 2 + d : bottom - d;
-            if (alongX >= 2 && alongX <= right) places.push_back({alongX, c.top, w, h});
-            if (alongY >= 2 && alongY <= bottom) places.push_back({c.left, alongY, w, h});
-        }
+        const bool across = edge < 2; // along the top or the bottom
+        const i64 fixed = edge == 0 ? 2 : edge == 1 ? bottom : edge == 2 ? right : 2;
+        const i64 last = across ? right : bottom;
+        for (i64 d = 8; d <= last / 2 + 8; d += 8)
+            for (const i64 at : {2 + d, last - d})
+                if (at >= 2 && at <= last)
+                    places.push_back(across ? TPixelBox{at, fixed, w, h}
+                                            : TPixelBox{fixed, at, w, h});
         found = best(places);
     }
-    // Else anywhere, on a coarse grid.
+    // Else anywhere, a row of a coarse grid at a time, the highest first.
     for (i64 top = 22; !found && top <= bottom; top += 20) {
         std::vector<TPixelBox> places;
         for (i64 left = 22; left <= right; left += 20)
