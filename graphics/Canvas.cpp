@@ -121,8 +121,11 @@ void TintBytes(std::uint8_t* bytes, std::size_t count,
         for (std::size_t i = 0; i < kTintChunk; ++i)
             bytes[at + i] =
                 std::uint8_t((3 * unsigned(bytes[at + i]) + unsigned(pattern[i]) + 2) >> 2);
-    for (std::size_t i = 0; at + i < count; ++i)
-        bytes[at + i] = std::uint8_t((3 * unsigned(bytes[at + i]) + unsigned(pattern[i]) + 2) >> 2);
+    // The rest, shorter than a chunk and of a length known here: stepped many at once too.
+    std::uint8_t* const tail = bytes + at;
+    const std::size_t rest = count - at;
+    for (std::size_t i = 0; i < rest; ++i)
+        tail[i] = std::uint8_t((3 * unsigned(tail[i]) + unsigned(pattern[i]) + 2) >> 2);
 }
 
 } // namespace

@@ -76,11 +76,12 @@ std::optional<TPixelBox> TWordPlacement::Place(i64 x, i64 y, i64 dx, i64 dy, i64
 
 std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
     if (w <= 0 || h <= 0 || w + 4 > width_ || h + 4 > height_) return std::nullopt;
-    // Each stroke as 17 points along it, in integers: how much of the strokes a box would hide.
+    // Each stroke as 9 points along it, in integers: how much of the strokes a box would hide.
     std::vector<std::array<i64, 2>> samples;
+    samples.reserve(strokes_.size() * 9);
     for (const TPixelStroke& s : strokes_)
-        for (i64 k = 0; k <= 16; ++k)
-            samples.push_back({s.x0 + (s.x1 - s.x0) * k / 16, s.y0 + (s.y1 - s.y0) * k / 16});
+        for (i64 k = 0; k <= 8; ++k)
+            samples.push_back({s.x0 + (s.x1 - s.x0) * k / 8, s.y0 + (s.y1 - s.y0) * k / 8});
     auto covered = [&](const TPixelBox& box) {
         i64 n = 0;
         for (const auto& p : samples)
@@ -126,7 +127,7 @@ std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
         const bool across = edge < 2; // along the top or the bottom
         const i64 fixed = edge == 0 ? 2 : edge == 1 ? bottom : edge == 2 ? right : 2;
         const i64 last = across ? right : bottom;
-        for (i64 d = 8; d <= last / 2 + 8; d += 8)
+        for (i64 d = 16; d <= last / 2 + 16; d += 16)
             for (const i64 at : {2 + d, last - d})
                 if (at >= 2 && at <= last)
                     places.push_back(across ? TPixelBox{at, fixed, w, h}
