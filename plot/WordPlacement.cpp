@@ -43,8 +43,10 @@ bool TWordPlacement::Free(const TPixelBox& box, const std::vector<TPixelBox>& ne
     if (box.left < 0 || box.top < 0 || box.left + box.width > width_ ||
         box.top + box.height > height_)
         return false;
+    // Two pixels clear across and one down, so that words side by side still read apart.
+    const TPixelBox apart{box.left - 2, box.top - 1, box.width + 4, box.height + 2};
     for (const TPixelBox& k : near)
-        if (Overlap(box, k)) return false;
+        if (Overlap(apart, k)) return false;
     return true;
 }
 

@@ -217,10 +217,10 @@ TEST(WordPlacementAlone, ACrowdedPlaceFillsUpAndThenSaysSo) {
         for (std::size_t j = i + 1; j < placed.size(); ++j)
             EXPECT_FALSE(Overlap(placed[i], placed[j]));
     }
-    // The first on the side asked for, above and right, as near as clears the kept box: 10
-    // pixels off.
-    EXPECT_EQ(placed[0].left, 260);
-    EXPECT_EQ(placed[0].top, 250 - 10 - 13);
+    // The first on the side asked for, above and right, as near as keeps two pixels clear of
+    // the kept box: 15 pixels off.
+    EXPECT_EQ(placed[0].left, 265);
+    EXPECT_EQ(placed[0].top, 250 - 15 - 13);
 }
 
 TEST(WordPlacementAlone, TheLegendTakesTheFreestCornerThenAnEdgeAndGivesUpWhenNoneIsFree) {
