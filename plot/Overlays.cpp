@@ -207,14 +207,13 @@ private:
     // One box of lines, framed; lines too wide for the picture broken at their spaces. Where the
     // picture has no room for all of them, the last are left out rather than cover a word.
     void WriteLegend() {
-        if (legend_.empty()) return;
         const std::int64_t h = canvas_.TextHeight(), pad = 3;
         const std::int64_t widest = d_.Image1->Width() - 4 - 2 * pad - 2;
         std::vector<TLegendLine> lines;
         for (const TLegendLine& l : legend_)
             for (const std::string& part : BreakIntoLines(
                      l.text, widest, [&](const std::string& t) { return canvas_.TextWidth(t); }))
-                lines.push_back({part, l.colour});
+                if (!part.empty()) lines.push_back({part, l.colour});
         // The first n lines' box.
         auto size = [&](std::size_t n) {
             std::int64_t w = 0;
@@ -222,8 +221,9 @@ private:
                 w = std::max<std::int64_t>(w, canvas_.TextWidth(lines[i].text));
             return std::array<std::int64_t, 2>{w + 2 * pad + 2, std::int64_t(n) * h + 2 * pad};
         };
+        if (lines.empty()) return;
         std::size_t fit = lines.size();
-        auto full = size(fit);
+        const auto full = size(fit);
         std::optional<TPixelBox> box = placement_.PlaceLegend(full[0], full[1]);
         if (!box) {
             // As many of the lines as fit, the first first: fewer need no more room, so the

@@ -104,6 +104,7 @@ protected:
         for (std::size_t i = 0; i < words.size(); ++i) {
             const TDrawnWords& w = words[i];
             const TPixelBox a{w.left, w.top, w.width, w.height};
+            EXPECT_TRUE(!w.text.empty() && w.width > 0) << what;
             EXPECT_TRUE(w.left >= 0 && w.top >= 0 && w.left + w.width <= 500 &&
                         w.top + w.height <= 500)
                 << what << ": \"" << w.text << "\" leaves the picture";
@@ -197,6 +198,7 @@ TEST_F(WordPlacement, LongerWordsAsAnotherLanguageWritesThemStillKeepClear) {
     for (std::string* w : {&words.determinant, &words.eigen1, &words.eigen2, &words.fixedPoint,
                            &words.fixedLine, &words.everyDirection, &words.offPicture})
         *w = *w + " " + *w + " " + *w;
+    words.fixedPoint.clear(); // a word a language leaves out writes nothing
     std::vector<TOverlayWord> more;
     for (int i = 0; i < 12; ++i)
         more.push_back({250, 250, 0, 0, "Schrittnummer " + std::to_string(i), {0, 0, 0}});
