@@ -79,12 +79,15 @@ std::optional<TPixelBox> TWordPlacement::Place(i64 x, i64 y, i64 dx, i64 dy, i64
 std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
     if (w <= 0 || h <= 0 || w + 4 > width_ || h + 4 > height_) return std::nullopt;
     // Each stroke as 9 points along it, in integers: how much of the strokes a box would hide.
+    // Worked out once a free place asks for them.
     std::vector<std::array<i64, 2>> samples;
-    samples.reserve(strokes_.size() * 9);
-    for (const TPixelStroke& s : strokes_)
-        for (i64 k = 0; k <= 8; ++k)
-            samples.push_back({s.x0 + (s.x1 - s.x0) * k / 8, s.y0 + (s.y1 - s.y0) * k / 8});
     auto covered = [&](const TPixelBox& box) {
+        if (samples.empty() && !strokes_.empty()) {
+            samples.reserve(strokes_.size() * 9);
+            for (const TPixelStroke& s : strokes_)
+                for (i64 k = 0; k <= 8; ++k)
+                    samples.push_back({s.x0 + (s.x1 - s.x0) * k / 8, s.y0 + (s.y1 - s.y0) * k / 8});
+        }
         i64 n = 0;
         for (const auto& p : samples)
             n += p[0] >= box.left && p[0] < box.left + box.width && p[1] >= box.top &&
@@ -116,6 +119,7 @@ std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
                 found = box;
                 least = n;
             }
+            if (least == 0) break; // none can cover less
         }
         return found;
     };
