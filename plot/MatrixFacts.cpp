@@ -275,6 +275,14 @@ TFactRoots RootsOf(const Q& centre, const Q& square) {
     r.centre = centre.Text();
     r.factor = factor.Text();
     r.radicand = radicand.Text();
+    if (radicand == Q(1)) {
+        // A pair of fractions that are short decimals reads as them: 0.8 +- 0.6i.
+        const TFactNumber c = NumberOf(centre, true), k = NumberOf(factor, true);
+        if (c.decimalIsExact && k.decimalIsExact) {
+            r.centre = c.decimal;
+            r.factor = k.decimal;
+        }
+    }
     if (centre.Digits() > kMaxExactDigits || factor.Digits() > kMaxExactDigits ||
         radicand.Digits() > kMaxExactDigits)
         r.exact = false;
