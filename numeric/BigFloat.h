@@ -75,6 +75,9 @@ BigFloat ExactAdd(const BigFloat& a, const BigFloat& b);
 // cos and sin of an angle in degrees, correctly rounded to doubles: 90 gives 0 and 1.
 double CosDegrees(double degrees);
 double SinDegrees(double degrees);
+// atan2(y, x) in degrees (-180 to 180), at the precision given and then rounded to a double: 90
+// and 45 exactly where they are.
+double Atan2Degrees(const BigFloat& y, const BigFloat& x, mpfr_prec_t precision);
 // v for reading, at any exponent: at most 6 significant digits, as "%g" writes them but with a
 // bare exponent ("-0.666667", "1.5e-400", "2e600"), never "-0"; "not a number" for a NaN.
 std::string ReadingText(const BigFloat& v);

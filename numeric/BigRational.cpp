@@ -45,6 +45,7 @@ BigRational::~BigRational() {
 }
 
 void BigRational::Reduce() {
+    if (mpz_cmp_ui(d_, 1) == 0) return; // whole: nothing to divide out
     if (mpz_sgn(d_) < 0) {
         mpz_neg(n_, n_);
         mpz_neg(d_, d_);
@@ -104,6 +105,10 @@ BigFloat WholeFloat(const mpz_t z) {
 
 BigFloat BigRational::ToBigFloat(mpfr_prec_t precision) const {
     BigFloat r(precision);
+    if (IsWhole()) {
+        mpfr_set_z(r.get(), n_, MPFR_RNDN);
+        return r;
+    }
     mpfr_div(r.get(), WholeFloat(n_).get(), WholeFloat(d_).get(), MPFR_RNDN);
     return r;
 }

@@ -12,6 +12,9 @@ namespace {
 using Q = BigRational;
 
 constexpr mpfr_prec_t kPrecision = 128;
+// Angles are read out to 6 digits and drawn: a double's worth and a little more is plenty, and
+// an arctangent at 128 bits costs several times as much.
+constexpr mpfr_prec_t kAngle = 53;
 // How far from exact a turn's or a flip's entries may be and still be named one, where they are
 // not fractions: cos 30 degrees as a double is not quite it.
 constexpr double kNearly = 1e-12;
@@ -35,6 +38,9 @@ bool BeyondDoubles(const BigFloat& v) {
 
 // The decimal text read back as a fraction: whether it is v exactly.
 bool DecimalIs(const std::string& decimal, const Q& v) {
+    // A whole number written out whole, the most usual case, needs no fraction made.
+    if (decimal.find_first_of(".e") == std::string::npos)
+        return v.IsWhole() && v.Digits() <= decimal.size() && v.Text() == decimal;
     std::string digits;
     long exponent = 0;
     const auto e = decimal.find('e');
@@ -52,13 +58,22 @@ bool DecimalIs(const std::string& decimal, const Q& v) {
 
 TFactNumber NumberOf(const BigFloat& v) {
     TFactNumber n;
-    n.decimal = big::ReadingText(v);
+    // Rounded to a double's precision first (not its range): the 6 digits are then quick.
+    n.decimal = big::ReadingText(v.Precision() <= 53 ? v : big::WithPrecision(v, 53));
     n.beyondDoubles = BeyondDoubles(v);
     return n;
 }
 
 TFactNumber NumberOf(const Q& v, bool exact) {
-    TFactNumber n = NumberOf(v.ToBigFloat(kPrecision));
+    if (v.IsWhole() && v.Digits() <= 6) {
+        // A small whole number, as most of a typed matrix's facts are: its digits are it.
+        TFactNumber n;
+        n.decimal = v.Text();
+        n.decimalIsExact = true;
+        if (exact) n.exact = n.decimal;
+        return n;
+    }
+    TFactNumber n = NumberOf(v.ToBigFloat(53));
     if (exact) {
         n.decimalIsExact = DecimalIs(n.decimal, v);
         if (v.Digits() <= kMaxExactDigits) n.exact = v.Text();
@@ -75,15 +90,22 @@ std::optional<double> KeptDirection(const Q A[2][2], const BigFloat& lambda) {
         y = lambda - A[0][0].ToBigFloat(kPrecision);
     }
     if (x.IsZero() && y.IsZero()) return std::nullopt;
-    double degrees = Rounded(Degrees(big::Atan2(y, x)));
+    if (y.IsZero()) return 0.0;
+    if (x.IsZero()) return 90.0;
+    // Only the directions' being there is drawn (the lines follow the eigenvalues), so their
+    // angles come from the library's atan2, of x and y brought into the doubles' range, not from
+    // MPFR's far dearer one.
+    const long shift = -std::max(x.Exponent(), y.Exponent());
+    mpfr_mul_2si(x.get(), x.get(), shift, MPFR_RNDN);
+    mpfr_mul_2si(y.get(), y.get(), shift, MPFR_RNDN);
+    double degrees = std::atan2(y.ToDouble(), x.ToDouble()) * (180 / 3.14159265358979323846);
     if (degrees < 0) degrees += 180;
     if (degrees >= 180) degrees -= 180;
     return degrees;
 }
 
 double DirectionDegrees(const Q& x, const Q& y) {
-    double degrees =
-        Rounded(Degrees(big::Atan2(y.ToBigFloat(kPrecision), x.ToBigFloat(kPrecision))));
+    double degrees = big::Atan2Degrees(y.ToBigFloat(kAngle), x.ToBigFloat(kAngle), kAngle);
     if (degrees < 0) degrees += 180;
     if (degrees >= 180) degrees -= 180;
     return degrees;
@@ -260,7 +282,7 @@ void NameNearly(const TMatrix3& M, TMatrixFacts& f) {
 // a and b are that angle's correctly rounded cosine and sine.
 void RotationAngle(const TMatrix3& M, TMatrixFacts& f) {
     const double degrees =
-        Rounded(Degrees(big::Atan2(BigFloat(M[0][1], kPrecision), BigFloat(M[0][0], kPrecision))));
+        big::Atan2Degrees(BigFloat(M[0][1], kAngle), BigFloat(M[0][0], kAngle), kAngle);
     const double tenths = std::round(degrees * 10) / 10;
     f.angleExact = big::CosDegrees(tenths) == M[0][0] && big::SinDegrees(tenths) == M[0][1];
     f.kindAngleDegrees = f.angleExact ? tenths : degrees;
@@ -328,16 +350,31 @@ TMatrixFacts FactsOf(const TMatrix3& M) {
     f.determinant3 = det3.ToDouble();
     if (!det3.IsZero()) {
         f.invertible = true;
+        Q inv[3][3];
+        if (f.keepsW) {
+            // [A 0; t 1] has the inverse [A^-1 0; -t A^-1 1]: far fewer steps than the adjugate.
+            inv[0][0] = d / det3;
+            inv[0][1] = -b / det3;
+            inv[1][0] = -c / det3;
+            inv[1][1] = a / det3;
+            inv[2][0] = -(m[2][0] * inv[0][0] + m[2][1] * inv[1][0]);
+            inv[2][1] = -(m[2][0] * inv[0][1] + m[2][1] * inv[1][1]);
+            inv[2][2] = Q(1);
+        } else {
+            const int rows[3][2] = {{1, 2}, {0, 2}, {0, 1}};
+            for (int j = 0; j < 3; ++j)
+                for (int i = 0; i < 3; ++i) {
+                    // inverse[j][i] = cofactor(i, j) / det
+                    const Q cof = minor(rows[i][0], rows[i][1], rows[j][0], rows[j][1]);
+                    inv[j][i] = (i + j) % 2 ? -cof / det3 : cof / det3;
+                }
+        }
         TMatrix3 inverse;
         bool finite = true;
-        const int rows[3][2] = {{1, 2}, {0, 2}, {0, 1}};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i) {
-                // inverse[j][i] = cofactor(i, j) / det
-                const Q cof = minor(rows[i][0], rows[i][1], rows[j][0], rows[j][1]);
-                const Q entry = (i + j) % 2 ? -cof / det3 : cof / det3;
-                f.inverseEntries[j][i] = NumberOf(entry, f.exact);
-                inverse[j][i] = entry.ToDouble();
+                f.inverseEntries[j][i] = NumberOf(inv[j][i], f.exact);
+                inverse[j][i] = inv[j][i].ToDouble();
                 finite = finite && std::isfinite(inverse[j][i]);
             }
         if (finite) f.inverse = inverse;
@@ -387,7 +424,7 @@ TMatrixFacts FactsOf(const TMatrix3& M) {
             f.modulusRoot = RootsOf(Q(), det);
             f.eigenRoots = RootsOf(tau, -discriminant);
         }
-        f.angleDegrees = Rounded(Degrees(big::Atan2(omega, tauF)));
+        f.angleDegrees = big::Atan2Degrees(omega, tauF, kAngle);
         f.eigen1 = f.eigen2 = Rounded(tauF);
     }
 
