@@ -315,6 +315,13 @@ TFactRoots RootsOf(const Q& centre, const Q& square) {
 
 TMatrixFacts FactsOf(const TMatrix3& M) {
     TMatrixFacts f;
+    for (const auto& row : M.M)
+        for (const double v : row)
+            f.finite = f.finite && std::isfinite(v);
+    if (!f.finite) {
+        f.realEigenvalues = false; // nothing said to be kept
+        return f;
+    }
     // The entries as fractions: as meant where every one has such a reading, else as they are.
     Q m[3][3];
     f.exact = true;

@@ -63,7 +63,8 @@ struct TMatrixFacts {
                                  // of the line
 
     // The same facts as read out: exact where M's entries are fractions (exact), and at every
-    // magnitude.
+    // magnitude. None where an entry is not a finite number (finite false).
+    bool finite = true;
     bool exact = false;
     TFactNumber det, det3;
     bool invertible = false; // M's 3 x 3 determinant is not 0 (inverse may still be beyond the

@@ -221,6 +221,9 @@ TEST(MatrixFacts, RightAtEveryMagnitude) {
     EXPECT_DOUBLE_EQ(half[1][1], 1e-40);
     EXPECT_EQ(half[0][1], 0);
     EXPECT_TRUE(FactsOf(half).inverse);
+    // An entry that is no finite number (a product of steps past the doubles) gives no facts.
+    EXPECT_EQ(DescribeFacts(FactsOf(Affine(INFINITY, 0, 0, 1, 0, 0))),
+              "An entry of M is beyond the doubles: its facts cannot be worked out.");
     const TMatrix3 turning = MatrixAtTime(Affine(0, 1e-80, -1e-80, 0, 0, 0), {1, 2});
     EXPECT_DOUBLE_EQ(turning[0][0], 1e-40 * std::sqrt(0.5));
 }

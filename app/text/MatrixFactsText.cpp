@@ -161,6 +161,7 @@ std::string KindText(const TMatrixFacts& f) {
 }
 
 std::string DescribeFacts(const TMatrixFacts& f) {
+    if (!f.finite) return "An entry of M is beyond the doubles: its facts cannot be worked out.";
     std::string s = "Its determinant is " + WithDecimal(f.det) + Beyond(f.det) + ": ";
     if (f.det.decimal == "0")
         s += "every area becomes 0, the plane flattened onto a line or a point.";
@@ -211,7 +212,9 @@ std::string DescribeFacts(const TMatrixFacts& f) {
 TOverlayWords OverlayWordsOf(const TMatrixFacts& f) {
     TOverlayWords words;
     words.determinant = "det = " + Short(f.det) + ": ";
-    if (f.det.decimal == "0") {
+    if (!f.finite) {
+        words.determinant = "det beyond the doubles";
+    } else if (f.det.decimal == "0") {
         words.determinant += "every area becomes 0";
     } else {
         words.determinant += "areas \xD7 ";
