@@ -437,7 +437,14 @@ TMatrixFacts FactsOf(const TMatrix3& M) {
 
     // The fixed point q = q A + b: q (I - A) = b, where I - A is invertible.
     const Q fixedDet = (one - a) * (one - d) - b * c;
-    if (!fixedDet.IsZero()) {
+    // Where the entries are rounded cosines and sines, a det(I - A) at their rounding's size is
+    // that rounding's (a reflection's or a glide's 0 come out as 1e-17), and so is the far point
+    // it gives: none is said then.
+    double size = 1;
+    for (const double v : {M[0][0], M[0][1], M[1][0], M[1][1]})
+        size = std::max(size, std::abs(v));
+    const bool reliable = f.exact || std::abs(fixedDet.ToDouble()) > kNearly * size * size;
+    if (!fixedDet.IsZero() && reliable) {
         const Q q0 = (e * (one - d) + c * g) / fixedDet;
         const Q q1 = (g * (one - a) + b * e) / fixedDet;
         f.fixedX = NumberOf(q0, f.exact);

@@ -144,7 +144,8 @@ TEST(MatrixFacts, NamesEveryKindAboutAnyLine) {
         {Affine(c30, s30, -s30, c30, 0, 0), "a rotation by 30\u00b0 about (0, 0)"},
         {OfSteps("rotate 12.3 about 1 1"), "a rotation by 12.3\u00b0 about (1, 1)"},
         {OfSteps("reflect 30"), "a reflection in the line y = 0.57735x (at 30\u00b0)"},
-        {Affine(1, 0, 0, -1, 3, 0), ""}, // a glide reflection
+        {Affine(1, 0, 0, -1, 3, 0), ""},            // a glide reflection
+        {OfSteps("reflect 30; translate 0 2"), ""}, // and one of rounded entries
     };
     for (const auto& c : cases)
         EXPECT_EQ(KindText(FactsOf(c.M)), c.kind) << DescribeFacts(FactsOf(c.M));
@@ -152,6 +153,8 @@ TEST(MatrixFacts, NamesEveryKindAboutAnyLine) {
     EXPECT_TRUE(turn.angleExact);
     EXPECT_EQ(turn.angleDegrees, 30);
     EXPECT_FALSE(FactsOf(Affine(0.8, 0.6, -0.6, 0.8, 0, 0)).angleExact);
+    // The glide's rounded entries have a lone fixed point 1e16 away: the rounding's, not said.
+    EXPECT_FALSE(FactsOf(OfSteps("reflect 30; translate 0 2")).fixedPoint);
 }
 
 TEST(MatrixFacts, ExactWhereTheEntriesAreFractions) {
