@@ -74,29 +74,37 @@ std::string Row(const TFactNumber* row, bool decimals) {
 
 // factor sqrt(radicand) with factor p/q: "√3", "2√3", "√5/2"; with i for a complex pair ("i",
 // "2i", "i√3/2").
-std::string RootTerm(const TFactRoots& r, bool imaginary) {
+std::string RootTerm(const TFactRoots& r, bool imaginary, const char* root = kRoot) {
     const auto slash = r.factor.find('/');
     const std::string p = r.factor.substr(0, slash);
     const std::string q =
         slash == std::string::npos ? std::string() : std::string("/") + r.factor.substr(slash + 1);
     std::string s = p == "1" && (r.radicand != "1" || imaginary) ? "" : p;
     if (imaginary) s += "i";
-    if (r.radicand != "1") s += kRoot + r.radicand;
+    if (r.radicand != "1") s += root + r.radicand;
     return s + q;
 }
 
 // "±√3", "1 ± √2", "(1 ± √5)/2", "1 ± 2i".
-std::string RootPair(const TFactRoots& r, bool imaginary) {
-    if (r.centre == "0") return "\u00b1" + RootTerm(r, imaginary);
+// The pair, "±" between, or one of it, "+" or "-" ("-√3", "(5 + √33)/2"); with root the sign of a
+// root.
+std::string RootPair(const TFactRoots& r, bool imaginary, const char* between = " \u00b1 ",
+                     const char* root = kRoot) {
+    if (r.centre == "0") {
+        std::string sign(between);
+        sign = sign.substr(1, sign.size() - 2); // "±", "+" or "-", with no spaces
+        if (sign == "+") sign.clear();
+        return sign + RootTerm(r, imaginary, root);
+    }
     const auto cs = r.centre.find('/'), fs = r.factor.find('/');
     if (cs != std::string::npos && fs != std::string::npos &&
         r.centre.substr(cs) == r.factor.substr(fs)) {
         TFactRoots whole = r;
         whole.factor = r.factor.substr(0, fs);
-        return std::string("(") + r.centre.substr(0, cs) + " \u00b1 " + RootTerm(whole, imaginary) +
-               ")" + r.centre.substr(cs);
+        return std::string("(") + r.centre.substr(0, cs) + between +
+               RootTerm(whole, imaginary, root) + ")" + r.centre.substr(cs);
     }
-    return r.centre + " \u00b1 " + RootTerm(r, imaginary);
+    return r.centre + between + RootTerm(r, imaginary, root);
 }
 
 // "y + 1.5" for the coordinate y less where the line crosses (-1.5).
@@ -222,9 +230,15 @@ TOverlayWords OverlayWordsOf(const TMatrixFacts& f) {
         words.determinant +=
             f.det.decimal[0] != '-' ? ", orientation kept" : ", orientation reversed";
     }
-    // The picture's glyphs are Latin-1: a root is read out in the description, the decimal drawn.
     words.eigen1 = "eigenvalue " + Short(f.eigenValue1);
     words.eigen2 = "eigenvalue " + Short(f.eigenValue2);
+    if (f.realEigenvalues && f.eigenRoots.exact) {
+        // The picture's glyphs are Latin-1, with no root sign: "sqrt" stands for it.
+        words.eigen1 = "eigenvalue " + RootPair(f.eigenRoots, false, " + ", "sqrt") + " (" +
+                       f.eigenValue1.decimal + ")";
+        words.eigen2 = "eigenvalue " + RootPair(f.eigenRoots, false, " - ", "sqrt") + " (" +
+                       f.eigenValue2.decimal + ")";
+    }
     words.fixedPoint = f.kind == "rotation" || f.kind == "scaling" ? "centre" : "kept point";
     words.fixedLine = f.kind == "reflection" ? "mirror: its points kept" : "its points kept";
     words.everyDirection = "every direction is kept";
