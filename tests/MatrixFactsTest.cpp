@@ -231,6 +231,18 @@ TEST(MatrixFacts, RightAtEveryMagnitude) {
     EXPECT_DOUBLE_EQ(turning[0][0], 1e-40 * std::sqrt(0.5));
 }
 
+// The picture's words keep to the built-in glyphs' Latin-1: a root is "sqrt" there.
+TEST(MatrixFacts, PictureWordsKeepToLatin1) {
+    const TOverlayWords design = OverlayWordsOf(FactsOf(Affine(-2, -1, 1, 2, 5, 6)));
+    EXPECT_EQ(design.eigen1, "eigenvalue sqrt3 (1.73205)");
+    EXPECT_EQ(design.eigen2, "eigenvalue -sqrt3 (-1.73205)");
+    const TOverlayWords golden = OverlayWordsOf(FactsOf(Affine(1, 1, 1, 0, 0, 0)));
+    EXPECT_EQ(golden.eigen1, "eigenvalue (1 + sqrt5)/2 (1.61803)");
+    EXPECT_EQ(OverlayWordsOf(FactsOf(Affine(1e-200, 0, 0, 1e-200, 0, 0))).determinant,
+              "det = 1e-400: areas \xD7 1e-400, orientation kept");
+    EXPECT_EQ(OverlayWordsOf(FactsOf(Affine(1, 0, 0, 1.0 / 3, 0, 0))).eigen2, "eigenvalue 1/3");
+}
+
 TEST(MatrixFacts, StepsThatMakeATranslationAreOne) {
     const TMatrix3 M = OfSteps("translate 1 0; rotate 45; rotate 45; rotate -90");
     EXPECT_EQ(M, Affine(1, 0, 0, 1, 1, 0));
