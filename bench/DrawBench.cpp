@@ -4,6 +4,7 @@
 #include "app/MotionFrames.h"
 #include "app/TransformWindow.h"
 #include "app/scene/CurrentScene.h"
+#include "app/text/MatrixFactsText.h"
 #include "app/text/SceneOptions.h"
 #include "bench/DrawnProgram.h"
 #include "graphics/PngFile.h"
@@ -73,6 +74,18 @@ void BM_LiveRedraw(benchmark::State& state) {
     if (!program.backend.reports.empty()) state.SkipWithError("the redraw faulted");
 }
 BENCHMARK(BM_LiveRedraw);
+
+// M's facts in words, as the Transform window works them out for each edit: the design's matrix
+// (fractions, read exactly) and a turn by 30 degrees (cosines, read as doubles).
+void BM_MatrixFacts(benchmark::State& state) {
+    const TMatrix3 design = DesignScene().matrix;
+    const TMatrix3 turn = {
+        {{0.8660254037844386, 0.5, 0}, {-0.5, 0.8660254037844386, 0}, {0, 0, 1}}};
+    const TMatrix3& M = state.range(0) ? turn : design;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DescribeFacts(FactsOf(M)));
+}
+BENCHMARK(BM_MatrixFacts)->Arg(0)->Arg(1);
 
 // One live redraw of a drag: corner B followed between two places a few pixels apart, so that
 // each move draws the picture afresh.

@@ -1,6 +1,12 @@
 #include "numeric/BigFloat.h"
 
+#define FMT_HEADER_ONLY
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cfloat>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 void BigFloat::Init(mpfr_prec_t precision) {
@@ -112,6 +118,9 @@ BigFloat Sqrt(const BigFloat& x) {
 BigFloat Log(const BigFloat& x) {
     return Unary(x, mpfr_log);
 }
+BigFloat Exp(const BigFloat& x) {
+    return Unary(x, mpfr_exp);
+}
 BigFloat Expm1(const BigFloat& x) {
     return Unary(x, mpfr_expm1);
 }
@@ -176,6 +185,70 @@ double CosDegrees(double degrees) {
 
 double SinDegrees(double degrees) {
     return OfDegrees(degrees, mpfr_sinu);
+}
+
+double Atan2Degrees(const BigFloat& y, const BigFloat& x, mpfr_prec_t precision) {
+    BigFloat r(precision);
+    mpfr_atan2u(r.get(), y.get(), x.get(), 360, MPFR_RNDN);
+    const double d = r.ToDouble();
+    return d == 0 ? 0.0 : d;
+}
+
+} // namespace big
+
+namespace big {
+
+std::string ReadingText(const BigFloat& v) {
+    if (mpfr_nan_p(v.get())) return "not a number";
+    if (mpfr_inf_p(v.get())) return v.Sign() > 0 ? "infinity" : "minus infinity";
+    if (v.IsZero()) return "0";
+    if (mpfr_get_prec(v.get()) <= 53 && v.Exponent() > DBL_MIN_EXP && v.Exponent() < DBL_MAX_EXP) {
+        // A double: {fmt} writes its 6 digits far quicker; only the exponent is written barer.
+        std::string text = fmt::format("{:.6g}", v.ToDouble());
+        if (std::size_t e = text.find('e'); e != std::string::npos) {
+            if (text[e + 1] == '+') text.erase(e + 1, 1);
+            if (text[e + 1] == '-') ++e;
+            while (text.size() > e + 2 && text[e + 1] == '0')
+                text.erase(e + 1, 1);
+        }
+        return text == "-0" ? "0" : text;
+    }
+    char buffer[16];
+    mpfr_exp_t e10 = 0; // v = 0.d1d2...d6 * 10^e10
+    mpfr_get_str(buffer, &e10, 10, 6, v.get(), MPFR_RNDN);
+    std::string digits = buffer;
+    const bool negative = digits[0] == '-';
+    if (negative) digits.erase(0, 1);
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
+    const long x = long(e10) - 1; // the power of ten of the first digit
+    std::string text = negative ? "-" : "";
+    if (x >= -4 && x < 6) {
+        if (x < 0) {
+            text += "0.";
+            text.append(std::size_t(-x - 1), '0');
+            text += digits;
+        } else {
+            const std::size_t whole = std::size_t(x + 1);
+            if (digits.size() <= whole) {
+                text += digits;
+                text.append(whole - digits.size(), '0');
+            } else {
+                text += digits.substr(0, whole);
+                text += '.';
+                text += digits.substr(whole);
+            }
+        }
+    } else {
+        text += digits.substr(0, 1);
+        if (digits.size() > 1) {
+            text += '.';
+            text += digits.substr(1);
+        }
+        text += 'e';
+        text += std::to_string(x);
+    }
+    return text;
 }
 
 } // namespace big

@@ -4,6 +4,7 @@
 // CPU, compiler and library build. For the few transcendental values that reach a picture.
 #include <cstdint>
 #include <stdint.h> // before mpfr.h, for its intmax_t functions
+#include <string>
 
 #if MPFR_USE_MINI_GMP
 #include <mini-gmp.h>
@@ -57,6 +58,7 @@ namespace big {
 
 BigFloat Sqrt(const BigFloat& x);
 BigFloat Log(const BigFloat& x);
+BigFloat Exp(const BigFloat& x);
 BigFloat Expm1(const BigFloat& x); // e^x - 1, accurate near 0
 BigFloat Atan2(const BigFloat& y, const BigFloat& x);
 BigFloat Atanh(const BigFloat& x);
@@ -73,5 +75,11 @@ BigFloat ExactAdd(const BigFloat& a, const BigFloat& b);
 // cos and sin of an angle in degrees, correctly rounded to doubles: 90 gives 0 and 1.
 double CosDegrees(double degrees);
 double SinDegrees(double degrees);
+// atan2(y, x) in degrees (-180 to 180), at the precision given and then rounded to a double: 90
+// and 45 exactly where they are.
+double Atan2Degrees(const BigFloat& y, const BigFloat& x, mpfr_prec_t precision);
+// v for reading, at any exponent: at most 6 significant digits, as "%g" writes them but with a
+// bare exponent ("-0.666667", "1.5e-400", "2e600"), never "-0"; "not a number" for a NaN.
+std::string ReadingText(const BigFloat& v);
 
 } // namespace big

@@ -91,7 +91,7 @@ TEST(PictureDescription, NumbersForPeopleCornersTogetherAndTheFactsLast) {
         // C1 lands on B: each keeps its own name.
         {flipped,
          {"Triangle A1B1C1 in purple, corners A1 (0, 0), B1 (1, 4) and C1 (4, 1).",
-          "It is a reflection in the line through (0, 0) at 45\u00b0."}},
+          "It is a reflection in the line y = x."}},
         {stepped,
          {"The matrix is the product of steps, the first acting first: translate by (-1, -1), "
           "then rotate by 90\u00b0 anticlockwise about the origin, then translate by (1, 1).\n"

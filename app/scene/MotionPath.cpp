@@ -176,7 +176,7 @@ std::shared_ptr<Logarithm> LogarithmAt(const Facts& f, const TMatrix3& M, mpfr_p
             big::SinCos(L.gamma * 0.5, s2, c2);
         }
         L.U = E * c - s2 * s2 * 2.0;
-        L.V = (E + 1.0) * s;
+        L.V = big::Exp(L.alpha) * s;
         L.inverseNorm = BigFloat(1.0, p) / (L.U * L.U + L.V * L.V);
     }
     L.b0 = BigFloat(M[2][0], p);
@@ -263,7 +263,8 @@ TMatrix3 TMotionPath::At(TMotionTime t) const {
             big::SinCos(tt * L.gamma, s, c);
             big::SinCos(tt * L.gamma * 0.5, s2, c2);
         }
-        const BigFloat grow = E + 1.0;
+        // e^(t alpha) itself, not E + 1: a tiny scaling's digits lie below E's.
+        const BigFloat grow = big::Exp(tt * L.alpha);
         P = grow * c;
         Q = grow * s;
         // (e^(t z) - 1) / (e^z - 1), both complex.
@@ -277,11 +278,11 @@ TMatrix3 TMotionPath::At(TMotionTime t) const {
         g1 = L.z1.IsZero() ? tt : big::Expm1(tt * L.z1) / L.E1;
         g2 = L.z2.IsZero() ? tt : big::Expm1(tt * L.z2) / L.E2;
         if (L.farApart) {
-            l1 = big::Expm1(tt * L.z1) + 1.0;
-            l2 = big::Expm1(tt * L.z2) + 1.0;
+            l1 = big::Exp(tt * L.z1);
+            l2 = big::Exp(tt * L.z2);
             break;
         }
-        const BigFloat grow = big::Expm1(tt * L.alpha) + 1.0;
+        const BigFloat grow = big::Exp(tt * L.alpha);
         BigFloat sh(p), ch(p);
         big::SinhCosh(tt * L.gamma, sh, ch);
         P = grow * ch;
@@ -298,7 +299,7 @@ TMatrix3 TMotionPath::At(TMotionTime t) const {
             Gi = tt * (tt + -1.0) * 0.5;
         } else {
             const BigFloat E = big::Expm1(tt * L.alpha);
-            P = E + 1.0;
+            P = big::Exp(tt * L.alpha);
             Q = P * tt;
             Gr = E / L.E1;
             Gi = (tt * P * L.E1 - E * (L.E1 + 1.0)) / (L.E1 * L.E1);
