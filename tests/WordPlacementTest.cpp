@@ -174,7 +174,7 @@ TEST_F(WordPlacement, CornerNamesSitNextToTheirCornersAndTheDeterminantInTheLege
     // determinant's sentence, one line under the other.
     const TDrawnWords& missed = words[words.size() - 2];
     const TDrawnWords& det = words.back();
-    EXPECT_EQ(missed.text, "eigenvalue -1.73205 (off the picture)");
+    EXPECT_EQ(missed.text, "eigenvalue -sqrt3 (-1.73205) (off the picture)");
     EXPECT_EQ(det.text.substr(0, 8), "det = -3");
     EXPECT_EQ(det.left, missed.left);
     EXPECT_EQ(det.top, missed.top + missed.height);
