@@ -1,0 +1,12 @@
+#pragma once
+// The language of the programs' command line: the environment's (Language.h), or "--lang CODE"
+// ("--lang=CODE"), chosen before anything else is read so that --help and every message speak it.
+#include <string>
+
+// Chooses the language from the environment and argv. Returns "" or why --lang was refused (an
+// unknown code, named with the languages there are; a missing one).
+std::string ChooseLanguage(int argc, char** argv);
+
+// How many arguments from argv[i] are the language's option (2, 1 or 0), for the option loops
+// to step past.
+int LanguageArgumentLength(int argc, char** argv, int i);
