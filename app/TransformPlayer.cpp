@@ -9,6 +9,7 @@
 #include "app/text/PictureDescription.h"
 #include "forms/Menus.h"
 #include "forms/Timer.h"
+#include "i18n/Translation.h"
 
 #include <algorithm>
 #include <optional>
@@ -70,8 +71,8 @@ void AttachTransformPlayer(TPopupMenu& menu) {
     play.timer = new TTimer(&play);
     play.timer->SetInterval(1000 / kMotionFramesPerSecond);
     play.timer->OnTimer = [&play](TObject*) { Tick(play); };
-    menu.Add("Show the transform &moving", "F8", [](TObject*) { PlayTransform(); });
-    play.stopItem = menu.Add("St&op the motion", "Esc", [](TObject*) { StopTransformPlay(); });
+    menu.Add(_("Show the transform &moving"), "F8", [](TObject*) { PlayTransform(); });
+    play.stopItem = menu.Add(_("St&op the motion"), "Esc", [](TObject*) { StopTransformPlay(); });
     play.stopItem->Enabled = false;
     // Any change of the scene ends a play; the picture then shows the new scene.
     new TSceneListener(&play, [&play](const TScene&, const void*) {

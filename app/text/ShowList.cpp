@@ -1,14 +1,17 @@
 #include "app/text/ShowList.h"
 
 #include "app/scene/NumberText.h"
+#include "i18n/Translation.h"
 
 #include <algorithm>
 
 const std::vector<TOverlayName>& OverlayNames() {
-    static const std::vector<TOverlayName> names{
-        {kShowLabels, "labels", "Corner &names"},  {kShowGrid, "grid", "&Grid"},
-        {kShowBasis, "basis", "&Basis arrows"},    {kShowArea, "area", "&Unit square area"},
-        {kShowEigen, "eigen", "&Kept directions"}, {kShowSteps, "steps", "Eac&h step's image"}};
+    static const std::vector<TOverlayName> names{{kShowLabels, "labels", N_("Corner &names")},
+                                                 {kShowGrid, "grid", N_("&Grid")},
+                                                 {kShowBasis, "basis", N_("&Basis arrows")},
+                                                 {kShowArea, "area", N_("&Unit square area")},
+                                                 {kShowEigen, "eigen", N_("&Kept directions")},
+                                                 {kShowSteps, "steps", N_("Eac&h step's image")}};
     return names;
 }
 
