@@ -23,13 +23,15 @@ const char* JoinedValue(const char* arg) {
 
 } // namespace
 
+std::string_view (*SystemLanguage)() = LanguageOfEnvironment;
+
 int LanguageArgumentLength(int argc, char** argv, int i) {
     if (IsOption(argv[i])) return i + 1 < argc ? 2 : 1;
     return JoinedValue(argv[i]) ? 1 : 0;
 }
 
 std::string ChooseLanguage(int argc, char** argv) {
-    SetLanguage(LanguageOfEnvironment());
+    SetLanguage(SystemLanguage());
     for (int i = 1; i < argc; ++i) {
         const char* code = JoinedValue(argv[i]);
         if (IsOption(argv[i])) {
