@@ -1,12 +1,14 @@
 // The program's words in each language: lookups in the compiled-in catalogues, and which
 // language the environment, Windows and the browser choose.
 #include "i18n/Translation.h"
+#include "app/text/SceneOptions.h"
 #include "i18n/Filled.h"
 #include "i18n/Language.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -39,6 +41,38 @@ TEST_F(Translation, EachLanguageLooksUpItsOwnWords) {
         ASSERT_TRUE(SetLanguage(c.language)) << c.language;
         EXPECT_STREQ(_(c.english), c.expected) << c.language;
         EXPECT_EQ(CurrentLanguage(), c.language);
+    }
+}
+
+// A refusal is put together from several marked texts: each language's whole sentence.
+TEST_F(Translation, RefusalsSpeakTheLanguage) {
+    struct Case {
+        const char* language;
+        std::vector<std::string> args;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en", {"--matrix=1 2"}, "--matrix \"1 2\": needs 9 numbers, got 2"},
+        {"de", {"--matrix=1 2"}, "--matrix \"1 2\": braucht 9 Zahlen, erhielt 2"},
+        {"fr", {"--matrix=1 2"}, "--matrix \"1 2\" : demande 9 nombres, en a reçu 2"},
+        {"es",
+         {"--steps=rotate 90; spin 3"},
+         "--steps: paso 2, \"spin 3\": paso desconocido (translate, rotate, scale, shear, reflect "
+         "o matrix)"},
+        {"pt_BR",
+         {"--triangle=0 0; 1 x; 0 1"},
+         "--triangle \"0 0; 1 x; 0 1\": \"x\" não é um número"},
+        {"it",
+         {"--show=grid,sparkles"},
+         "--show \"grid,sparkles\": \"sparkles\" non è una sovrapposizione; le sovrapposizioni "
+         "sono "
+         "labels, grid, basis, area, eigen, steps o all"},
+        {"de", {"--window=1 0 0 1"}, "--window \"1 0 0 1\": xmin muss kleiner als xmax sein"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SetLanguage(c.language));
+        TScene scene = DesignScene();
+        EXPECT_EQ(ReadSceneArguments(c.args, scene).Why(), c.expected) << c.language;
     }
 }
 

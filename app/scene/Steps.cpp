@@ -2,6 +2,9 @@
 
 #include "app/scene/DoubleText.h"
 #include "app/scene/NumberText.h"
+#include "app/scene/QuotedText.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 #include "numeric/BigFloat.h"
 
 #include <algorithm>
@@ -36,7 +39,7 @@ std::vector<std::string> Words(const std::string& text) {
 std::string ReadStep(const std::vector<std::string>& w, TStep& step) {
     std::size_t at = 1;
     const auto number = [&w, &at, &step]() -> std::string {
-        if (at >= w.size()) return "a number is missing";
+        if (at >= w.size()) return _("a number is missing");
         double v = 0;
         if (TRefusal refused = ReadSceneNumber(w[at], v)) return refused.Why();
         step.numbers.push_back(v);
@@ -70,7 +73,8 @@ std::string ReadStep(const std::vector<std::string>& w, TStep& step) {
         if (why.empty()) why = about();
         break;
     case TStep::Kind::Shear:
-        if (at >= w.size() || (w[at] != "x" && w[at] != "y")) return "say x or y, then the factor";
+        if (at >= w.size() || (w[at] != "x" && w[at] != "y"))
+            return _("say x or y, then the factor");
         step.axis = w[at++][0];
         why = numbers(1);
         break;
@@ -86,10 +90,7 @@ std::string ReadStep(const std::vector<std::string>& w, TStep& step) {
     }
     if (!why.empty()) return why;
     if (at < w.size()) {
-        std::string extra = "\"";
-        extra += ShownText(w[at]);
-        extra += "\" is one word too many";
-        return extra;
+        return Filled(_("%s is one word too many"), {QuotedText(w[at])});
     }
     return {};
 }
@@ -155,17 +156,11 @@ TRefusal ReadSteps(const std::string& text, std::vector<TStep>& out) {
         start = end + 1;
         const std::vector<std::string> w = Words(part);
         if (w.empty()) continue;
-        std::string where = "step ";
-        where += std::to_string(steps.size() + 1);
-        where += ", \"";
-        where += ShownText(part.substr(part.find_first_not_of(" \t\r")));
-        where += '"';
-        if (steps.size() == kMaxSteps) {
-            std::string tooMany = "more than ";
-            tooMany += std::to_string(kMaxSteps);
-            tooMany += " steps";
-            return tooMany;
-        }
+        const std::string where =
+            Filled(_("step %s, %s"), {std::to_string(steps.size() + 1),
+                                      QuotedText(part.substr(part.find_first_not_of(" \t\r")))});
+        if (steps.size() == kMaxSteps)
+            return Filled(_("more than %s steps"), {std::to_string(kMaxSteps)});
         TStep step{};
         bool known = false;
         for (const TStepForm& f : kForms)
@@ -174,11 +169,15 @@ TRefusal ReadSteps(const std::string& text, std::vector<TStep>& out) {
                 known = true;
             }
         if (!known)
-            return where + ": unknown step (translate, rotate, scale, shear, reflect or matrix)";
-        if (std::string why = ReadStep(w, step); !why.empty()) return where + ": " + why;
+            return Filled(
+                _("%s: unknown step (translate, rotate, scale, shear, reflect or matrix)"),
+                {where});
+        if (std::string why = ReadStep(w, step); !why.empty())
+            // TRANSLATORS: where in the text, then what is wrong there.
+            return Filled(_("%s: %s"), {where, why});
         steps.push_back(step);
     }
-    if (steps.empty()) return "no step given";
+    if (steps.empty()) return _("no step given");
     out = steps;
     return {};
 }

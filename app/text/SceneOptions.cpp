@@ -3,6 +3,7 @@
 #include "app/scene/DoubleText.h"
 #include "app/scene/Steps.h"
 #include "app/text/ShowList.h"
+#include "i18n/Filled.h"
 #include "i18n/Translation.h"
 
 #include <charconv>
@@ -81,17 +82,17 @@ std::string ReadNumbers(const std::string& text, int rows, int perRow, std::vect
             if (TRefusal refused = ReadSceneNumber(w, v)) return refused.Why();
             out.push_back(v);
         }
-    const std::string wanted = std::to_string(rows * perRow) + " numbers";
+    const std::string wanted = std::to_string(rows * perRow);
     if (out.size() != std::size_t(rows * perRow))
-        return "needs " + wanted + ", got " + std::to_string(out.size());
+        return Filled(_("needs %s numbers, got %s"), {wanted, std::to_string(out.size())});
     if (groups.size() > 1) {
         bool shaped = groups.size() == std::size_t(rows);
         for (const auto& g : groups)
             shaped = shaped && g.size() == std::size_t(perRow);
         if (!shaped)
-            return rows == 1 ? "needs " + wanted + " with no \";\""
-                             : "needs " + std::to_string(rows) + " rows of " +
-                                   std::to_string(perRow) + " numbers";
+            return rows == 1 ? Filled(_("needs %s numbers with no \";\""), {wanted})
+                             : Filled(_("needs %s rows of %s numbers"),
+                                      {std::to_string(rows), std::to_string(perRow)});
     }
     return {};
 }
@@ -112,7 +113,7 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
     if (!known) return TOptionTaken::No;
     if (name == "--fit") {
         if (inlineValue) {
-            refusal_ = "--fit takes no value";
+            refusal_ = _("--fit takes no value");
             return TOptionTaken::Bad;
         }
         scene.fit = true;
@@ -121,13 +122,13 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
     }
     if (!inlineValue) {
         if (i + 1 >= argc) {
-            refusal_ = ShownText(name) + " needs a value";
+            refusal_ = Filled(_("%s needs a value"), {ShownText(name)});
             return TOptionTaken::Bad;
         }
         value = argv[i + 1];
     }
     auto bad = [&](const std::string& why) {
-        refusal_ = ShownText(name) + " " + QuotedText(value) + ": " + why;
+        refusal_ = Filled(_("%s %s: %s"), {ShownText(name), QuotedText(value), why});
         return TOptionTaken::Bad;
     };
     std::vector<double> v;
@@ -141,14 +142,14 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
     } else if (name == "--steps") {
         std::vector<TStep> steps;
         if (TRefusal refused = ReadSteps(value, steps)) {
-            refusal_ = "--steps: " + refused.Why();
+            refusal_ = Filled(_("--steps: %s"), {refused.Why()});
             return TOptionTaken::Bad;
         }
         const TMatrix3 product = StepsMatrix(steps);
         for (const auto& row : product.M)
             for (double entry : row)
                 if (!std::isfinite(entry)) {
-                    refusal_ = "--steps: their product is beyond the doubles";
+                    refusal_ = _("--steps: their product is beyond the doubles");
                     return TOptionTaken::Bad;
                 }
         scene.matrix = product;
@@ -163,8 +164,8 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
         scene.C = {v[4], v[5], 1};
     } else {
         if (std::string why = ReadNumbers(value, 1, 4, v); !why.empty()) return bad(why);
-        if (!(v[0] < v[1])) return bad("xmin must be less than xmax");
-        if (!(v[2] < v[3])) return bad("ymin must be less than ymax");
+        if (!(v[0] < v[1])) return bad(_("xmin must be less than xmax"));
+        if (!(v[2] < v[3])) return bad(_("ymin must be less than ymax"));
         scene.window = {v[0], v[1], v[2], v[3]};
         windowGiven_ = true;
     }
@@ -174,11 +175,11 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
 
 bool TSceneOptions::Finish() {
     if (windowGiven_ && scene.fit) {
-        refusal_ = "--window and --fit cannot be given together";
+        refusal_ = _("--window and --fit cannot be given together");
         return false;
     }
     if (matrixGiven_ && stepsGiven_) {
-        refusal_ = "--matrix and --steps cannot be given together: the steps make the matrix";
+        refusal_ = _("--matrix and --steps cannot be given together: the steps make the matrix");
         return false;
     }
     return true;
@@ -199,7 +200,7 @@ TRefusal ReadSceneArguments(const std::vector<std::string>& args, TScene& scene)
         case TOptionTaken::Bad:
             return options.Refusal();
         case TOptionTaken::No:
-            return "unknown setting " + ShownText(copies[std::size_t(i)]);
+            return Filled(_("unknown setting %s"), {ShownText(copies[std::size_t(i)])});
         }
     }
     if (!options.Finish()) return options.Refusal();

@@ -1,6 +1,8 @@
 #include "app/text/ShowList.h"
 
 #include "app/scene/NumberText.h"
+#include "app/scene/QuotedText.h"
+#include "i18n/Filled.h"
 #include "i18n/Translation.h"
 
 #include <algorithm>
@@ -20,10 +22,11 @@ namespace {
 std::string Choices() {
     std::string list;
     for (const TOverlayName& n : OverlayNames()) {
+        if (!list.empty()) list += ", ";
         list += n.name;
-        list += ", ";
     }
-    return list + "or all";
+    // TRANSLATORS: the overlays' names as --show takes them, which stay as they are.
+    return Filled(_("%s, or all"), {list});
 }
 
 } // namespace
@@ -51,10 +54,8 @@ TRefusal ReadShowList(const std::string& text, unsigned& show) {
                 known = true;
             }
         if (!known) {
-            std::string why = "\"";
-            why += ShownText(word);
-            why += "\" is not an overlay; the overlays are ";
-            return why + Choices();
+            return Filled(_("%s is not an overlay; the overlays are %s"),
+                          {QuotedText(word), Choices()});
         }
     }
     show = chosen;
