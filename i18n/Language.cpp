@@ -59,6 +59,11 @@ std::string_view CurrentLanguage() {
     return current ? current->language : kEnglish;
 }
 
+std::string InWords(std::string number) {
+    if (current) std::replace(number.begin(), number.end(), '.', ',');
+    return number;
+}
+
 std::string_view LanguageOfLocale(std::string_view locale) {
     // ll[_CC][.codeset][@modifier]
     const std::size_t cut = locale.find_first_of(".@");

@@ -17,6 +17,11 @@ std::string LanguagesText();
 bool SetLanguage(std::string_view code);
 std::string_view CurrentLanguage();
 
+// A number written with a decimal point ("0.5", "-1.25e-7") as the current language writes
+// numbers in words: with a decimal comma in the five. The fields, the command line and the
+// address keep the point.
+std::string InWords(std::string number);
+
 // The language of one locale name ("de_DE.UTF-8", "fr", "pt_BR@x", "C"), matched as gettext
 // matches a catalogue: language and territory first, then the language alone. "" where none fits.
 std::string_view LanguageOfLocale(std::string_view locale);
