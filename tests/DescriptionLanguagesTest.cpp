@@ -1,6 +1,7 @@
 // The picture in words in each language, for a table of scenes: the description's own
 // sentences, numbers with the language's decimal mark (the facts of M follow on their own lines).
 #include "app/scene/CurrentScene.h"
+#include "app/text/MatrixFactsText.h"
 #include "app/text/PictureDescription.h"
 #include "app/text/SceneOptions.h"
 #include "i18n/Language.h"
@@ -161,6 +162,82 @@ TEST_F(DescriptionInEachLanguage, SaysEachScenesSentences) {
             ASSERT_TRUE(std::getline(said, line));
             EXPECT_EQ(line, expected);
         }
+    }
+}
+
+// M's facts, the description's last line and the Transform window's, with the language's
+// decimal comma.
+TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
+    struct FactsCase {
+        const char* language;
+        const char* matrix;
+        const char* facts;
+    };
+    const FactsCase cases[] = {
+        {"en", "0 1 0; -1 0 0; 0 0 1",
+         "Its determinant is 1: areas are multiplied by 1 and orientation is kept. Its inverse has "
+         "rows (0, -1, 0), (1, 0, 0) and (0, 0, 1). Its eigenvalues are a complex pair of modulus "
+         "1 at ±90°, so M turns every direction. It keeps the point (0, 0) fixed. It is a rotation "
+         "by 90° about (0, 0)."},
+        {"en", "2 0 0; 0 0.5 0; 1 0 1",
+         "Its determinant is 1: areas are multiplied by 1 and orientation is kept. Its inverse has "
+         "rows (0.5, 0, 0), (0, 2, 0) and (-0.5, 0, 1). Its eigenvalues are 2 and 0.5. It keeps "
+         "the point (-1, 0) fixed. It is a scaling by 2 along x and 0.5 along y about (-1, 0)."},
+        {"de", "0 1 0; -1 0 0; 0 0 1",
+         "Ihre Determinante ist 1: Flächen werden mit 1 multipliziert, und die Orientierung bleibt "
+         "erhalten. Ihre Inverse hat die Zeilen (0; -1; 0), (1; 0; 0) und (0; 0; 1). Ihre "
+         "Eigenwerte sind ein komplexes Paar vom Betrag 1 bei ±90°, also dreht M jede Richtung. "
+         "Sie hält den Punkt (0; 0) fest. Sie ist eine Drehung um 90° mit dem Zentrum (0; 0)."},
+        {"de", "2 0 0; 0 0.5 0; 1 0 1",
+         "Ihre Determinante ist 1: Flächen werden mit 1 multipliziert, und die Orientierung bleibt "
+         "erhalten. Ihre Inverse hat die Zeilen (0,5; 0; 0), (0; 2; 0) und (-0,5; 0; 1). Ihre "
+         "Eigenwerte sind 2 und 0,5. Sie hält den Punkt (-1; 0) fest. Sie ist eine Streckung um 2 "
+         "in x-Richtung und 0,5 in y-Richtung mit dem Zentrum (-1; 0)."},
+        {"fr", "0 1 0; -1 0 0; 0 0 1",
+         "Son déterminant est 1 : les aires sont multipliées par 1 et l'orientation est conservée. "
+         "Son inverse a pour lignes (0 ; -1 ; 0), (1 ; 0 ; 0) et (0 ; 0 ; 1). Ses valeurs propres "
+         "sont une paire complexe de module 1 à ±90°, donc M tourne toute direction. Elle garde le "
+         "point (0 ; 0) fixe. C'est une rotation de 90° autour de (0 ; 0)."},
+        {"fr", "2 0 0; 0 0.5 0; 1 0 1",
+         "Son déterminant est 1 : les aires sont multipliées par 1 et l'orientation est conservée. "
+         "Son inverse a pour lignes (0,5 ; 0 ; 0), (0 ; 2 ; 0) et (-0,5 ; 0 ; 1). Ses valeurs "
+         "propres sont 2 et 0,5. Elle garde le point (-1 ; 0) fixe. C'est un changement d'échelle "
+         "de 2 selon x et 0,5 selon y centré en (-1 ; 0)."},
+        {"es", "0 1 0; -1 0 0; 0 0 1",
+         "Su determinante es 1: las áreas se multiplican por 1 y la orientación se conserva. Su "
+         "inversa tiene filas (0; -1; 0), (1; 0; 0) y (0; 0; 1). Sus valores propios son un par "
+         "complejo de módulo 1 a ±90°, así que M gira toda dirección. Deja fijo el punto (0; 0). "
+         "Es una rotación de 90° alrededor de (0; 0)."},
+        {"es", "2 0 0; 0 0.5 0; 1 0 1",
+         "Su determinante es 1: las áreas se multiplican por 1 y la orientación se conserva. Su "
+         "inversa tiene filas (0,5; 0; 0), (0; 2; 0) y (-0,5; 0; 1). Sus valores propios son 2 y "
+         "0,5. Deja fijo el punto (-1; 0). Es un escalado por 2 en x y 0,5 en y alrededor de (-1; "
+         "0)."},
+        {"pt_BR", "0 1 0; -1 0 0; 0 0 1",
+         "Seu determinante é 1: as áreas são multiplicadas por 1 e a orientação é mantida. Sua "
+         "inversa tem linhas (0; -1; 0), (1; 0; 0) e (0; 0; 1). Seus autovalores são um par "
+         "complexo de módulo 1 a ±90°, então M gira toda direção. Mantém fixo o ponto (0; 0). É "
+         "uma rotação de 90° em torno de (0; 0)."},
+        {"pt_BR", "2 0 0; 0 0.5 0; 1 0 1",
+         "Seu determinante é 1: as áreas são multiplicadas por 1 e a orientação é mantida. Sua "
+         "inversa tem linhas (0,5; 0; 0), (0; 2; 0) e (-0,5; 0; 1). Seus autovalores são 2 e 0,5. "
+         "Mantém fixo o ponto (-1; 0). É uma escala por 2 em x e 0,5 em y em torno de (-1; 0)."},
+        {"it", "0 1 0; -1 0 0; 0 0 1",
+         "Il suo determinante è 1: le aree sono moltiplicate per 1 e l'orientamento è mantenuto. "
+         "La sua inversa ha righe (0; -1; 0), (1; 0; 0) e (0; 0; 1). I suoi autovalori sono una "
+         "coppia complessa di modulo 1 a ±90°, quindi M ruota ogni direzione. Tiene fisso il punto "
+         "(0; 0). È una rotazione di 90° attorno a (0; 0)."},
+        {"it", "2 0 0; 0 0.5 0; 1 0 1",
+         "Il suo determinante è 1: le aree sono moltiplicate per 1 e l'orientamento è mantenuto. "
+         "La sua inversa ha righe (0,5; 0; 0), (0; 2; 0) e (-0,5; 0; 1). I suoi autovalori sono 2 "
+         "e 0,5. Tiene fisso il punto (-1; 0). È una scalatura di 2 lungo x e 0,5 lungo y attorno "
+         "a (-1; 0)."},
+    };
+    for (const FactsCase& c : cases) {
+        ASSERT_TRUE(SetLanguage(c.language));
+        TScene scene = DesignScene();
+        ASSERT_FALSE(ReadSceneArguments({"--matrix", c.matrix}, scene));
+        EXPECT_EQ(DescribeFacts(FactsOf(scene.matrix)), c.facts) << c.language;
     }
 }
 

@@ -1,22 +1,21 @@
 #include "app/text/MatrixFactsText.h"
 
 #include "app/scene/DoubleText.h"
+#include "i18n/Filled.h"
+#include "i18n/Language.h"
+#include "i18n/Translation.h"
 
 #include <cmath>
 
 namespace {
 
+// Rounded for reading, with the language's decimal mark.
 std::string N(double v) {
-    return ReadableText(v);
+    return InWords(ReadableText(v));
 }
 
 std::string Point(const TVector3& p) {
-    std::string s = "(";
-    s += N(p.x);
-    s += ", ";
-    s += N(p.y);
-    s += ')';
-    return s;
+    return Filled(_("(%s, %s)"), {N(p.x), N(p.y)});
 }
 
 std::string Degrees(double d) {
@@ -24,66 +23,73 @@ std::string Degrees(double d) {
 }
 
 std::string Row(const double* row) {
-    std::string s = "(";
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) s += ", ";
-        s += N(row[i]);
-    }
-    s += ')';
-    return s;
+    return Filled(_("(%s, %s, %s)"), {N(row[0]), N(row[1]), N(row[2])});
 }
 
 } // namespace
 
 std::string KindText(const TMatrixFacts& f) {
-    if (f.kind == "identity") return "the identity: every point stays where it is";
-    if (f.kind == "translation") return "a translation by " + Point(f.kindPoint);
+    if (f.kind == "identity") return _("the identity: every point stays where it is");
+    if (f.kind == "translation") return Filled(_("a translation by %s"), {Point(f.kindPoint)});
     if (f.kind == "rotation")
-        return "a rotation by " + Degrees(f.kindAngleDegrees) + " about " + Point(f.kindPoint);
+        return Filled(_("a rotation by %s about %s"),
+                      {Degrees(f.kindAngleDegrees), Point(f.kindPoint)});
     if (f.kind == "reflection")
-        return "a reflection in the line through " + Point(f.kindPoint) + " at " +
-               Degrees(f.kindAngleDegrees);
+        return Filled(_("a reflection in the line through %s at %s"),
+                      {Point(f.kindPoint), Degrees(f.kindAngleDegrees)});
     if (f.kind == "scaling") {
-        const std::string by = f.kindFactor == f.kindFactor2 ? N(f.kindFactor)
-                                                             : N(f.kindFactor) + " along x and " +
-                                                                   N(f.kindFactor2) + " along y";
-        return "a scaling by " + by + " about " + Point(f.kindPoint);
+        const std::string by =
+            f.kindFactor == f.kindFactor2
+                ? N(f.kindFactor)
+                : Filled(_("%s along x and %s along y"), {N(f.kindFactor), N(f.kindFactor2)});
+        return Filled(_("a scaling by %s about %s"), {by, Point(f.kindPoint)});
     }
     if (f.kind == "shear")
-        return f.kindAngleDegrees == 0 ? "a shear along x: x moves by " + N(f.kindFactor) + " y"
-                                       : "a shear along y: y moves by " + N(f.kindFactor) + " x";
+        return Filled(f.kindAngleDegrees == 0 ? _("a shear along x: x moves by %s y")
+                                              : _("a shear along y: y moves by %s x"),
+                      {N(f.kindFactor)});
     if (f.kind == "projection")
-        return "a projection onto the line through the origin at " + Degrees(f.kindAngleDegrees);
+        return Filled(_("a projection onto the line through the origin at %s"),
+                      {Degrees(f.kindAngleDegrees)});
     return {};
 }
 
 std::string DescribeFacts(const TMatrixFacts& f) {
-    std::string s = "Its determinant is " + N(f.determinant) + ": ";
+    std::string s;
     if (f.determinant == 0)
-        s += "every area becomes 0, the plane flattened onto a line or a point.";
+        s = Filled(_("Its determinant is %s: every area becomes 0, the plane flattened onto a "
+                     "line or a point."),
+                   {N(f.determinant)});
     else
-        s += "areas are multiplied by " + N(std::abs(f.determinant)) + " and orientation is " +
-             (f.determinant > 0 ? "kept." : "reversed.");
+        s = Filled(f.determinant > 0 ? _("Its determinant is %s: areas are multiplied by %s and "
+                                         "orientation is kept.")
+                                     : _("Its determinant is %s: areas are multiplied by %s and "
+                                         "orientation is reversed."),
+                   {N(f.determinant), N(std::abs(f.determinant))});
+    const auto add = [&s](const std::string& sentence) { s += " " + sentence; };
     // Where w does not stay 1, the 3 x 3 is another map than the picture's: said apart.
-    if (!f.keepsW) s += " As a 3 \u00d7 3, with w, M's determinant is " + N(f.determinant3) + ".";
+    if (!f.keepsW)
+        add(Filled(_("As a 3 \u00d7 3, with w, M's determinant is %s."), {N(f.determinant3)}));
     if (f.inverse) {
         const TMatrix3& I = *f.inverse;
-        s += std::string(f.keepsW ? " Its" : " M's") + " inverse has rows " + Row(I[0]) + ", " +
-             Row(I[1]) + " and " + Row(I[2]) + ".";
+        add(Filled(f.keepsW ? _("Its inverse has rows %s, %s and %s.")
+                            : _("M's inverse has rows %s, %s and %s."),
+                   {Row(I[0]), Row(I[1]), Row(I[2])}));
     } else {
-        s += f.keepsW ? " It has no inverse." : " M has no inverse.";
+        add(f.keepsW ? _("It has no inverse.") : _("M has no inverse."));
     }
     if (!f.realEigenvalues)
-        s += " Its eigenvalues are a complex pair of modulus " + N(f.modulus) + " at \u00b1" +
-             Degrees(f.angleDegrees) + ", so M turns every direction.";
+        add(Filled(_("Its eigenvalues are a complex pair of modulus %s at \u00b1%s, so M turns "
+                     "every direction."),
+                   {N(f.modulus), Degrees(f.angleDegrees)}));
     else if (f.eigen1 == f.eigen2)
-        s += " Its eigenvalue is " + N(f.eigen1) + ", twice.";
+        add(Filled(_("Its eigenvalue is %s, twice."), {N(f.eigen1)}));
     else
-        s += " Its eigenvalues are " + N(f.eigen1) + " and " + N(f.eigen2) + ".";
-    if (f.fixedPoint) s += " It keeps the point " + Point(*f.fixedPoint) + " fixed.";
+        add(Filled(_("Its eigenvalues are %s and %s."), {N(f.eigen1), N(f.eigen2)}));
+    if (f.fixedPoint) add(Filled(_("It keeps the point %s fixed."), {Point(*f.fixedPoint)}));
     if (const std::string kind = KindText(f); !kind.empty())
-        s += f.keepsW ? " It is " + kind + "."
-                      : " On x and y it is " + kind + "; w is not kept at 1.";
+        add(Filled(f.keepsW ? _("It is %s.") : _("On x and y it is %s; w is not kept at 1."),
+                   {kind}));
     return s;
 }
 
