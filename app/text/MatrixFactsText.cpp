@@ -3,6 +3,7 @@
 #include "app/scene/DoubleText.h"
 #include "i18n/Filled.h"
 #include "i18n/Language.h"
+#include "i18n/Latin1.h"
 #include "i18n/Translation.h"
 
 #include <cmath>
@@ -93,20 +94,25 @@ std::string DescribeFacts(const TMatrixFacts& f) {
     return s;
 }
 
+// Drawn in the picture: Latin-1, which every language's words fit.
 TOverlayWords OverlayWordsOf(const TMatrixFacts& f) {
     TOverlayWords words;
-    words.determinant = "det = " + N(f.determinant) + ": ";
-    if (f.determinant == 0) {
-        words.determinant += "every area becomes 0";
-    } else {
-        words.determinant += "areas \xD7 ";
-        words.determinant += N(std::abs(f.determinant));
-        words.determinant += f.determinant > 0 ? ", orientation kept" : ", orientation reversed";
-    }
-    words.eigen1 = "eigenvalue " + N(f.eigen1);
-    words.eigen2 = "eigenvalue " + N(f.eigen2);
-    words.fixedPoint = f.kind == "rotation" || f.kind == "scaling" ? "centre" : "kept point";
-    words.fixedLine = f.kind == "reflection" ? "mirror: its points kept" : "its points kept";
-    words.everyDirection = "every direction is kept";
+    const std::string det = N(f.determinant);
+    if (f.determinant == 0)
+        words.determinant = Filled(_("det = %s: every area becomes 0"), {det});
+    else
+        words.determinant =
+            Filled(f.determinant > 0 ? _("det = %s: areas \u00d7 %s, orientation kept")
+                                     : _("det = %s: areas \u00d7 %s, orientation "
+                                         "reversed"),
+                   {det, N(std::abs(f.determinant))});
+    words.eigen1 = Filled(_("eigenvalue %s"), {N(f.eigen1)});
+    words.eigen2 = Filled(_("eigenvalue %s"), {N(f.eigen2)});
+    words.fixedPoint = f.kind == "rotation" || f.kind == "scaling" ? _("centre") : _("kept point");
+    words.fixedLine = f.kind == "reflection" ? _("mirror: its points kept") : _("its points kept");
+    words.everyDirection = _("every direction is kept");
+    for (std::string* w : {&words.determinant, &words.eigen1, &words.eigen2, &words.fixedPoint,
+                           &words.fixedLine, &words.everyDirection})
+        *w = Latin1Of(*w);
     return words;
 }
