@@ -57,8 +57,9 @@ void Tick(TPlayState& play) {
     }
     if (step == last) {
         // Screen readers hear a description when it changes: a play after a play says "again".
-        const bool again = play.heardBefore.rfind("played the transform; ", 0) == 0;
-        std::string ending = again ? "played the transform again" : "played the transform";
+        const std::string played = _("played the transform");
+        const bool again = play.heardBefore.rfind(played + "; ", 0) == 0;
+        std::string ending = again ? _("played the transform again") : played;
         if (const std::string how = play.frames->Straight(); !how.empty()) ending += "; " + how;
         Finish(play, ending);
     }
@@ -99,7 +100,7 @@ void PlayTransform() {
     if (TApplication::Current().Backend().PrefersReducedMotion()) {
         if (restart) Finish(play, "");
         DrawSceneAfresh();
-        play.ending = "showed the still picture at once, as the system asks for less motion";
+        play.ending = _("showed the still picture at once, as the system asks for less motion");
         return;
     }
     play.frames.emplace(Scene);

@@ -195,7 +195,7 @@ int main(int argc, char** argv) {
         if (describe) {
             std::printf("%s\n", Draw2D->Image1->Describe().c_str());
             const std::string straight = SceneMotionSentence(Scene);
-            if (!straight.empty()) std::printf("In the motion, %s.\n", straight.c_str());
+            if (!straight.empty()) std::printf(_("In the motion, %s.\n"), straight.c_str());
         }
         return 0;
     }
@@ -210,7 +210,7 @@ int main(int argc, char** argv) {
     if (describe) {
         std::printf("%s\n", Draw2D->Image1->Describe().c_str());
         const std::string straight = SceneMotionSentence(Scene);
-        if (frame && !straight.empty()) std::printf("In the motion, %s.\n", straight.c_str());
+        if (frame && !straight.empty()) std::printf(_("In the motion, %s.\n"), straight.c_str());
     }
     if (!out) return 0;
     const std::string error = WritePngFile(*Draw2D->Image1->Picture->Bitmap(), out);

@@ -4,6 +4,7 @@
 #include "app/scene/NumberText.h"
 #include "app/scene/QuotedText.h"
 #include "i18n/Filled.h"
+#include "i18n/Language.h"
 #include "i18n/Translation.h"
 #include "numeric/BigFloat.h"
 
@@ -274,48 +275,48 @@ TMatrix3 ExactProduct(const std::vector<TMatrix3>& factors) {
 }
 
 std::string DescribeSteps(const std::vector<TStep>& steps) {
-    std::string text;
-    const auto point = [](double x, double y) {
-        std::string p = "(";
-        p += ReadableText(x);
-        p += ", ";
-        p += ReadableText(y);
-        p += ')';
-        return p;
+    // In words: the language's decimal mark and its way of writing a point.
+    const auto number = [](double v) { return InWords(ReadableText(v)); };
+    const auto point = [&number](double x, double y) {
+        return Filled(_("(%s, %s)"), {number(x), number(y)});
     };
+    std::string text;
     for (const TStep& s : steps) {
-        if (!text.empty()) text += ", then ";
         const std::vector<double>& n = s.numbers;
         const std::string centre =
-            s.about ? " about " + point(n[n.size() - 2], n[n.size() - 1]) : " about the origin";
+            s.about ? Filled(_("about %s"), {point(n[n.size() - 2], n[n.size() - 1])})
+                    : std::string(_("about the origin"));
+        std::string step;
         switch (s.kind) {
         case TStep::Kind::Translate:
-            text += "translate by " + point(n[0], n[1]);
+            step = Filled(_("translate by %s"), {point(n[0], n[1])});
             break;
         case TStep::Kind::Rotate:
-            text += "rotate by " + ReadableText(n[0]) + "\u00b0 anticlockwise" + centre;
+            step = Filled(_("rotate by %s\u00b0 anticlockwise %s"), {number(n[0]), centre});
             break;
         case TStep::Kind::Scale:
-            text += "scale by " +
-                    (n.size() == (s.about ? 4u : 2u)
-                         ? ReadableText(n[0]) + " along x and " + ReadableText(n[1]) + " along y"
-                         : ReadableText(n[0])) +
-                    centre;
+            step = n.size() == (s.about ? 4u : 2u)
+                       ? Filled(_("scale by %s along x and %s along y %s"),
+                                {number(n[0]), number(n[1]), centre})
+                       : Filled(_("scale by %s %s"), {number(n[0]), centre});
             break;
         case TStep::Kind::Shear:
-            text += s.axis == 'x' ? "shear: x moves by " + ReadableText(n[0]) + " y"
-                                  : "shear: y moves by " + ReadableText(n[0]) + " x";
+            step = Filled(s.axis == 'x' ? _("shear: x moves by %s y") : _("shear: y moves by %s x"),
+                          {number(n[0])});
             break;
         case TStep::Kind::Reflect:
-            text += s.axis == 'x'   ? std::string("reflect in the x axis")
-                    : s.axis == 'y' ? std::string("reflect in the y axis")
-                                    : "reflect in the line through the origin at " +
-                                          ReadableText(n[0]) + "\u00b0";
+            step = s.axis == 'x'   ? std::string(_("reflect in the x axis"))
+                   : s.axis == 'y' ? std::string(_("reflect in the y axis"))
+                                   : Filled(_("reflect in the line through the origin at %s\u00b0"),
+                                            {number(n[0])});
             break;
         case TStep::Kind::Matrix:
-            text += "apply the matrix with rows " + point(n[0], n[1]) + " and " + point(n[2], n[3]);
+            step = Filled(_("apply the matrix with rows %s and %s"),
+                          {point(n[0], n[1]), point(n[2], n[3])});
             break;
         }
+        // TRANSLATORS: the steps so far, then the next one.
+        text = text.empty() ? step : Filled(_("%s, then %s"), {text, step});
     }
     return text;
 }

@@ -92,7 +92,7 @@ TScene SceneAtTime(const TScene& scene, TMotionTime t) {
 
 std::string StraightMotionSentence(const std::string& whyStraight) {
     if (whyStraight.empty()) return {};
-    return "each point moves straight to its image, as " + whyStraight;
+    return Filled(_("each point moves straight to its image, as %s"), {whyStraight});
 }
 
 TRefusal ReadMotionTime(const std::string& text, TMotionTime& out) {
