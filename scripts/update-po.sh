@@ -44,6 +44,8 @@ if ! $check; then
       msginit --no-translator --no-wrap --add-location=file --locale="$language.UTF-8" -i po/linear-transform.pot -o "po/$language.po"
     fi
     msgmerge --quiet --update --backup=none --no-fuzzy-matching --no-wrap --add-location=file "po/$language.po" po/linear-transform.pot
+    # A text no longer marked leaves the catalogue with it.
+    msgattrib --no-obsolete --no-wrap --add-location=file -o "po/$language.po" "po/$language.po"
   done
   exit 0
 fi

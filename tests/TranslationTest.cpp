@@ -89,6 +89,25 @@ TEST_F(Translation, PluralsFollowEachLanguagesRule) {
     EXPECT_STREQ(TranslatePlural("%s apple", "%s apples", 1), "%s apple");
     EXPECT_STREQ(TranslatePlural("%s apple", "%s apples", 0), "%s apples");
     EXPECT_STREQ(TranslatePlural("%s apple", "%s apples", 2), "%s apples");
+    // French takes the singular for 0 and 1, the others for 1 alone.
+    struct Case {
+        const char* language;
+        unsigned long count;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"en", 0, "more than %s steps"},  {"en", 1, "more than %s step"},
+        {"fr", 0, "plus de %s étape"},    {"fr", 1, "plus de %s étape"},
+        {"fr", 2, "plus de %s étapes"},   {"de", 0, "mehr als %s Schritte"},
+        {"de", 1, "mehr als %s Schritt"}, {"pt_BR", 0, "mais de %s passo"},
+        {"it", 0, "più di %s passi"},     {"es", 100, "más de %s pasos"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(SetLanguage(c.language));
+        EXPECT_STREQ(TranslatePlural("more than %s step", "more than %s steps", c.count),
+                     c.expected)
+            << c.language << " " << c.count;
+    }
 }
 
 TEST_F(Translation, FilledPutsTheValuesInTurn) {

@@ -161,7 +161,8 @@ TRefusal ReadSteps(const std::string& text, std::vector<TStep>& out) {
             Filled(_("step %s, %s"), {std::to_string(steps.size() + 1),
                                       QuotedText(part.substr(part.find_first_not_of(" \t\r")))});
         if (steps.size() == kMaxSteps)
-            return Filled(_("more than %s steps"), {std::to_string(kMaxSteps)});
+            return Filled(TranslatePlural("more than %s step", "more than %s steps", kMaxSteps),
+                          {std::to_string(kMaxSteps)});
         TStep step{};
         bool known = false;
         for (const TStepForm& f : kForms)

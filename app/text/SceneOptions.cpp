@@ -84,7 +84,9 @@ std::string ReadNumbers(const std::string& text, int rows, int perRow, std::vect
         }
     const std::string wanted = std::to_string(rows * perRow);
     if (out.size() != std::size_t(rows * perRow))
-        return Filled(_("needs %s numbers, got %s"), {wanted, std::to_string(out.size())});
+        return Filled(TranslatePlural("needs %s number, got %s", "needs %s numbers, got %s",
+                                      static_cast<unsigned long>(rows * perRow)),
+                      {wanted, std::to_string(out.size())});
     if (groups.size() > 1) {
         bool shaped = groups.size() == std::size_t(rows);
         for (const auto& g : groups)
