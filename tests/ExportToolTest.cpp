@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -138,6 +139,13 @@ TEST_F(ExportTool, SpeaksTheLanguageAskedFor) {
         {"--lang en --help", "de", "how many times to press \"Draw\""},
         {"--help", "nl", "how many times to press \"Draw\""}, // no such catalogue: English
     };
+    // Only LANGUAGE speaks here, whatever locale the machine has.
+    std::vector<std::pair<const char*, std::string>> kept;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name)) {
+            kept.emplace_back(name, value);
+            ::unsetenv(name);
+        }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         if (c.environment) ::setenv("LANGUAGE", c.environment, 1);
@@ -147,6 +155,8 @@ TEST_F(ExportTool, SpeaksTheLanguageAskedFor) {
         EXPECT_EQ(run.err, "");
         EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
     }
+    for (const auto& [name, value] : kept)
+        ::setenv(name, value.c_str(), 1);
     const ToolRun refused = Export("--lang nl --describe");
     EXPECT_EQ(refused.status, 2);
     EXPECT_NE(refused.err.find("linear-transform-export: --lang: unknown language \"nl\"; the "
