@@ -142,7 +142,8 @@ Catalogue Read(const std::string& path) {
 std::string Literal(const std::string& text) {
     std::ostringstream out;
     out << '"';
-    for (unsigned char c : text) {
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c == '"' || c == '\\') {
             out << '\\' << c;
         } else if (c == '\n') {
