@@ -6,6 +6,7 @@
 #include "app/scene/DoubleText.h"
 #include "app/scene/PictureHandles.h"
 #include "forms/Application.h"
+#include "i18n/Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,8 +116,8 @@ void Follow(TDrag& drag, TShiftState shift, int x, int y) {
 void Commit(const TScene& next, const void* group = nullptr) {
     const bool stepsGaveWay = !Scene->steps.empty() && next.steps.empty();
     Scene.Change(next, nullptr, group,
-                 stepsGaveWay ? "The steps gave way to the matrix: no step after them makes the "
-                                "new M"
+                 stepsGaveWay ? _("The steps gave way to the matrix: no step after them makes the "
+                                  "new M")
                               : "");
 }
 

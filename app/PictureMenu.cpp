@@ -6,20 +6,22 @@
 #include "app/text/ShowList.h"
 #include "forms/Menus.h"
 #include "graphics/PngFile.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 
 #include <stdexcept>
 
 TPopupMenu& AttachPictureMenu() {
     TApplication& app = TApplication::Current();
     auto* menu = new TPopupMenu(Draw2D);
-    menu->Add("Change the &transform\u2026", "Ctrl+M", [](TObject*) { ShowTransformWindow(); });
-    menu->Add("&Copy picture", "Ctrl+C", [](TObject*) { CopyPicture(); })->Enabled =
+    menu->Add(_("Change the &transform\u2026"), "Ctrl+M", [](TObject*) { ShowTransformWindow(); });
+    menu->Add(_("&Copy picture"), "Ctrl+C", [](TObject*) { CopyPicture(); })->Enabled =
         app.Backend().CanCopyImage();
-    menu->Add("&Save picture as\u2026", "Ctrl+S", [](TObject*) { SavePictureAs(); });
+    menu->Add(_("&Save picture as\u2026"), "Ctrl+S", [](TObject*) { SavePictureAs(); });
     Draw2D->Image1->PopupMenu = menu;
     // Found at once: where the menu is, and how to change the transform.
-    Draw2D->Image1->SetHint("Right-click the picture (or press Shift+F10) for its menu. Ctrl+M "
-                            "opens the Transform window, where the transform can be changed.");
+    Draw2D->Image1->SetHint(_("Right-click the picture (or press Shift+F10) for its menu. Ctrl+M "
+                              "opens the Transform window, where the transform can be changed."));
     Draw2D->ShortCuts = menu;
     Control_Panel->ShortCuts = menu;
     return *menu;
@@ -32,21 +34,21 @@ void AttachUndoMenu(TPopupMenu& menu) {
 }
 
 void AddUndoItems(TPopupMenu& menu) {
-    menu.Add("&Undo", "Ctrl+Z", [](TObject*) { Scene.Undo(); })->EnabledWhen = [] {
+    menu.Add(_("&Undo"), "Ctrl+Z", [](TObject*) { Scene.Undo(); })->EnabledWhen = [] {
         return Scene.CanUndo();
     };
-    TMenuItem* redo = menu.Add("&Redo", "Ctrl+Shift+Z", [](TObject*) { Scene.Redo(); });
+    TMenuItem* redo = menu.Add(_("&Redo"), "Ctrl+Shift+Z", [](TObject*) { Scene.Redo(); });
     redo->EnabledWhen = [] { return Scene.CanRedo(); };
     // Windows' own redo key too.
     redo->AlsoShortCut = "Ctrl+Y";
 }
 
 void AttachShowMenu(TPopupMenu& menu) {
-    TMenuItem* show = menu.Add("S&how", "", nullptr);
+    TMenuItem* show = menu.Add(_("S&how"), "", nullptr);
     for (const TOverlayName& n : OverlayNames()) {
         const unsigned overlay = n.overlay;
         TMenuItem* item = show->Add(
-            n.caption, [overlay](TObject*) { ShowOverlay(overlay, !(Scene->show & overlay)); });
+            _(n.caption), [overlay](TObject*) { ShowOverlay(overlay, !(Scene->show & overlay)); });
         item->CheckItem = true;
         item->Checked = [overlay] { return (Scene->show & overlay) != 0; };
     }
@@ -75,5 +77,5 @@ void SavePictureAs() {
     if (!path) return;
     if (const std::string why = WritePngFile(*Draw2D->Image1->Picture->Bitmap(), *path);
         !why.empty())
-        throw std::runtime_error("The picture was not saved: " + why);
+        throw std::runtime_error(Filled(_("The picture was not saved: %s"), {why}));
 }

@@ -1,8 +1,11 @@
 #include "app/ProgramArguments.h"
 
+#include "app/LanguageArgument.h"
 #include "app/LinearTransform.h"
 #include "app/scene/CurrentScene.h"
 #include "app/text/SceneOptions.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 
 #include <cstdio>
 #include <string>
@@ -10,7 +13,7 @@
 namespace {
 
 void PrintUsage(std::FILE* to) {
-    std::fprintf(to, "usage: linear-transform [--explore] %s\n", kSceneSynopsis);
+    std::fprintf(to, _("usage: linear-transform [--explore] [--lang CODE] %s\n"), kSceneSynopsis);
 }
 
 int UsageError(const std::string& why) {
@@ -24,18 +27,25 @@ int UsageError(const std::string& why) {
 int TakeProgramArguments(int argc, char** argv) {
     // Only the program's own options: the window system's settings come from its environment,
     // so no argument is read twice or silently dropped.
+    if (const std::string why = ChooseLanguage(argc, argv); !why.empty()) return UsageError(why);
     TSceneOptions options;
     for (int i = 1; i < argc;) {
+        if (const int length = LanguageArgumentLength(argc, argv, i)) {
+            i += length;
+            continue;
+        }
         const std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             PrintUsage(stdout);
             std::printf(
-                "\nShows the control panel and the drawing window; \"Draw\" plots the axes, "
-                "the triangle\nABC and its image A1B1C1 under the matrix.\n\n%s\n"
-                "  --explore     open the Transform window at start, to change the scene live\n"
-                "  -h, --help    show this help and exit\n"
-                "  --version     show the version and exit\n",
-                kSceneHelp);
+                _("\nShows the control panel and the drawing window; \"Draw\" plots the axes, "
+                  "the triangle\nABC and its image A1B1C1 under the matrix.\n\n%s\n"
+                  "  --explore     open the Transform window at start, to change the scene live\n"
+                  "  --lang CODE   the language: en, de, fr, es, pt_BR or it (otherwise the\n"
+                  "                environment's: LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+                  "  -h, --help    show this help and exit\n"
+                  "  --version     show the version and exit\n"),
+                _(kSceneHelp));
             return 0;
         }
         if (arg == "--explore") {
@@ -53,8 +63,9 @@ int TakeProgramArguments(int argc, char** argv) {
         case TOptionTaken::Bad:
             return UsageError(options.Refusal().Why());
         case TOptionTaken::No:
-            return UsageError(arg.rfind('-', 0) == 0 ? "unknown option " + ShownText(arg)
-                                                     : "unexpected argument " + ShownText(arg));
+            return UsageError(Filled(arg.rfind('-', 0) == 0 ? _("unknown option %s")
+                                                            : _("unexpected argument %s"),
+                                     {ShownText(arg)}));
         }
     }
     if (!options.Finish()) return UsageError(options.Refusal().Why());

@@ -10,6 +10,7 @@
 #include "graphics/SegmentFootprint.h"
 #include "plot/Graph2d_2005.h"
 #include "plot/Overlays.h"
+#include "i18n/Language.h"
 
 #include <array>
 #include <cstring>
@@ -141,11 +142,15 @@ void PressDraw(const TScene& scene) {
         static TMatrix3 known;
         static TMatrixFacts facts = FactsOf(known);
         static TOverlayWords words = OverlayWordsOf(facts);
+        static std::string_view wordsLanguage = CurrentLanguage();
         if (std::memcmp(&scene.matrix, &known, sizeof known) != 0) {
             facts = FactsOf(scene.matrix);
             words = OverlayWordsOf(facts);
             known = scene.matrix;
+        } else if (wordsLanguage != CurrentLanguage()) {
+            words = OverlayWordsOf(facts);
         }
+        wordsLanguage = CurrentLanguage();
         DrawOverlaysOver(*Draw2D, scene.matrix, facts, scene.show, words, stepNames);
     }
     if (onClear) {

@@ -9,6 +9,7 @@
 #include "app/text/PictureDescription.h"
 #include "forms/Menus.h"
 #include "forms/Timer.h"
+#include "i18n/Translation.h"
 
 #include <algorithm>
 #include <optional>
@@ -56,8 +57,9 @@ void Tick(TPlayState& play) {
     }
     if (step == last) {
         // Screen readers hear a description when it changes: a play after a play says "again".
-        const bool again = play.heardBefore.rfind("played the transform; ", 0) == 0;
-        std::string ending = again ? "played the transform again" : "played the transform";
+        const std::string played = _("played the transform");
+        const bool again = play.heardBefore.rfind(played + "; ", 0) == 0;
+        std::string ending = again ? _("played the transform again") : played;
         if (const std::string how = play.frames->Straight(); !how.empty()) ending += "; " + how;
         Finish(play, ending);
     }
@@ -70,8 +72,8 @@ void AttachTransformPlayer(TPopupMenu& menu) {
     play.timer = new TTimer(&play);
     play.timer->SetInterval(1000 / kMotionFramesPerSecond);
     play.timer->OnTimer = [&play](TObject*) { Tick(play); };
-    menu.Add("Show the transform &moving", "F8", [](TObject*) { PlayTransform(); });
-    play.stopItem = menu.Add("St&op the motion", "Esc", [](TObject*) { StopTransformPlay(); });
+    menu.Add(_("Show the transform &moving"), "F8", [](TObject*) { PlayTransform(); });
+    play.stopItem = menu.Add(_("St&op the motion"), "Esc", [](TObject*) { StopTransformPlay(); });
     play.stopItem->Enabled = false;
     // Any change of the scene ends a play; the picture then shows the new scene.
     new TSceneListener(&play, [&play](const TScene&, const void*) {
@@ -98,7 +100,7 @@ void PlayTransform() {
     if (TApplication::Current().Backend().PrefersReducedMotion()) {
         if (restart) Finish(play, "");
         DrawSceneAfresh();
-        play.ending = "showed the still picture at once, as the system asks for less motion";
+        play.ending = _("showed the still picture at once, as the system asks for less motion");
         return;
     }
     play.frames.emplace(Scene);

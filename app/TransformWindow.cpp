@@ -9,6 +9,8 @@
 #include "app/text/MatrixFactsText.h"
 #include "app/text/SceneOptions.h"
 #include "app/text/ShowList.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 
 #include <cmath>
 
@@ -83,9 +85,9 @@ void TTransformWindow::ShowScene(const TScene& scene) {
     AddressEdit->SetText(AddressBase + SceneAddressQuery(scene));
     ExamplesCombo->SetItemIndex(ExampleOf(scene.matrix));
     std::string motion = SceneMotionSentence(scene);
-    if (!motion.empty()) motion = "Play: " + motion + ".";
+    if (!motion.empty()) motion = Filled(_("Play: %s."), {motion});
     if (!scene.steps.empty() && motion.empty())
-        motion = "Play: the steps one after another, each moving as its own transform.";
+        motion = _("Play: the steps one after another, each moving as its own transform.");
     MotionLabel->SetCaption(motion);
     FactsLabel->SetCaption(DescribeFacts(FactsOf(scene.matrix)));
     ShowUndoState();
@@ -160,11 +162,12 @@ void TTransformWindow::StepsChanged(TObject*) {
     const TMatrix3 product = why.empty() ? StepsMatrix(steps) : TMatrix3{};
     for (const auto& row : product.M)
         for (const double entry : row)
-            if (why.empty() && !std::isfinite(entry)) why = "their product is beyond the doubles";
+            if (why.empty() && !std::isfinite(entry))
+                why = _("their product is beyond the doubles");
     if (!why.empty()) {
         // Marked as a bad field is; the picture stays as it was.
-        StepsEdit->SetProblem("Steps: " + why);
-        MessageLabel->SetCaption("Steps: " + why);
+        StepsEdit->SetProblem(Filled(_("Steps: %s"), {why}));
+        MessageLabel->SetCaption(Filled(_("Steps: %s"), {why}));
         return;
     }
     StepsEdit->SetProblem("");
@@ -198,8 +201,8 @@ void TTransformWindow::AddStepChosen(TObject*) {
     StepsEdit->SetText(text);
     StepsChanged(this);
     if (!typed && StepsEdit->Problem().empty())
-        MessageLabel->SetCaption("The steps replace the typed matrix: no steps make a matrix "
-                                 "whose last column is not 0, 0, 1 (Ctrl+Z brings it back)");
+        MessageLabel->SetCaption(_("The steps replace the typed matrix: no steps make a matrix "
+                                   "whose last column is not 0, 0, 1 (Ctrl+Z brings it back)"));
 }
 
 void TTransformWindow::ClearSteps(TObject*) {

@@ -7,6 +7,7 @@
 #include "app/scene/TransformExamples.h"
 #include "app/text/ShowList.h"
 #include "forms/Menus.h"
+#include "i18n/Translation.h"
 
 TTransformWindow* TransformWindow = nullptr;
 std::string PageAddressBase = "index.html";
@@ -53,7 +54,7 @@ TTransformWindow::TTransformWindow() {
     SetBounds(730, 40, kClientWidth + kFrameWidth, kClientHeight + kFrameHeight);
     SetClientWidth(kClientWidth);
     SetClientHeight(kClientHeight);
-    SetCaption("Transform");
+    SetCaption(_("Transform"));
     AddressBase = PageAddressBase;
     SetVisible(false);
     new TSceneListener(
@@ -74,8 +75,8 @@ TTransformWindow::TTransformWindow() {
             e->AccessibleName = "M " + SceneFieldName(kMatrixField + j * 3 + k);
             MatrixEdits[std::size_t(j * 3 + k)] = e;
         }
-    MatrixLabel = AddLabel(this, "&Matrix M. Points are rows: [x' y' w'] = [x y 1] \u00b7 M", kLeft,
-                           8, kLeftWidth, MatrixEdits[0]);
+    MatrixLabel = AddLabel(this, _("&Matrix M. Points are rows: [x' y' w'] = [x y 1] \u00b7 M"),
+                           kLeft, 8, kLeftWidth, MatrixEdits[0]);
     MatrixLabel->SetHeight(30);
     for (int k = 0; k < 3; ++k)
         AddLabel(this, columns[k], kColumn0 + k * kColumnStep, kMatrixTop - 18, kField);
@@ -85,7 +86,7 @@ TTransformWindow::TTransformWindow() {
     // Under the matrix, in line with its last column.
     TransposeButton = new TButton(this, this);
     TransposeButton->SetBounds(kColumn0 + 2 * kColumnStep, kMatrixTop + 3 * kRow + 1, kField, 25);
-    TransposeButton->SetCaption("&Transpose");
+    TransposeButton->SetCaption(_("&Transpose"));
     TransposeButton->TabOrder = tab++;
 
     // The matrix as steps, at the right column's top: one a line, what they multiply out to in
@@ -93,18 +94,18 @@ TTransformWindow::TTransformWindow() {
     StepsEdit = AddEdit(this, kRight, 40, kRightWidth, tab++);
     StepsEdit->MultiLine = true;
     StepsEdit->SetHeight(64);
-    StepsEdit->AccessibleName = "Steps";
-    StepsLabel = AddLabel(this, "Or build M from &steps, one a line, the first acting first",
+    StepsEdit->AccessibleName = _("Steps");
+    StepsLabel = AddLabel(this, _("Or build M from &steps, one a line, the first acting first"),
                           kRight, 8, kRightWidth, StepsEdit);
     StepsLabel->SetHeight(30);
     AddStepCombo = new TComboBox(this, this);
     AddStepCombo->SetBounds(kRight + 66, 110, kRightWidth - 66, 25);
     AddStepCombo->TabOrder = tab++;
     AddStepCombo->SetItems(StepTemplates());
-    AddStepLabel = AddLabel(this, "A&dd a step", kRight, 114, 64, AddStepCombo);
+    AddStepLabel = AddLabel(this, _("A&dd a step"), kRight, 114, 64, AddStepCombo);
     ClearStepsButton = new TButton(this, this);
     ClearStepsButton->SetBounds(kRight + kRightWidth - 118, 141, 118, 25);
-    ClearStepsButton->SetCaption("C&lear the steps");
+    ClearStepsButton->SetCaption(_("C&lear the steps"));
     ClearStepsButton->TabOrder = tab++;
 
     // The triangle ABC, in the matrix's columns.
@@ -118,7 +119,7 @@ TTransformWindow::TTransformWindow() {
             TriangleEdits[std::size_t(v * 2 + c)] = e;
         }
     TriangleLabel =
-        AddLabel(this, "Tr&iangle ABC", kLeft, kTriangleTop - 36, 200, TriangleEdits[0]);
+        AddLabel(this, _("Tr&iangle ABC"), kLeft, kTriangleTop - 36, 200, TriangleEdits[0]);
     AddLabel(this, "x", kColumn0, kTriangleTop - 18, kField);
     AddLabel(this, "y", kColumn0 + kColumnStep, kTriangleTop - 18, kField);
     for (int v = 0; v < 3; ++v)
@@ -126,12 +127,12 @@ TTransformWindow::TTransformWindow() {
                  TriangleEdits[std::size_t(v * 2)]);
 
     // What the picture shows beyond the design's scene, under the steps, in two columns.
-    ShowLabel = AddLabel(this, "Show", kRight, 174, kRightWidth);
+    ShowLabel = AddLabel(this, _("Show"), kRight, 174, kRightWidth);
     for (std::size_t i = 0; i < ShowChecks.size(); ++i) {
         auto* check = new TCheckBox(this, this);
         const int half = kRightWidth / 2;
         check->SetBounds(kRight + int(i / 3) * half, 192 + int(i % 3) * 19, half, 19);
-        check->SetCaption(OverlayNames()[i].caption);
+        check->SetCaption(_(OverlayNames()[i].caption));
         check->TabOrder = tab++;
         check->OnClick = [this](TObject* s) { ShowClicked(s); };
         ShowChecks[i] = check;
@@ -139,7 +140,7 @@ TTransformWindow::TTransformWindow() {
 
     // The world window, greyed while it is fitted to the triangles.
     constexpr int kWindowTop = 324;
-    WindowLabel = AddLabel(this, "&World window", kLeft, kWindowTop - 20, 200);
+    WindowLabel = AddLabel(this, _("&World window"), kLeft, kWindowTop - 20, 200);
     const char* bounds[4] = {"x min", "x max", "y min", "y max"};
     for (int i = 0; i < 4; ++i) {
         const int left = i % 2 ? kLeft + kLeftWidth - kField - 42 : kLeft,
@@ -152,7 +153,7 @@ TTransformWindow::TTransformWindow() {
     WindowLabel->FocusControl = WindowEdits[0];
     FitCheck = new TCheckBox(this, this);
     FitCheck->SetBounds(kLeft, kWindowTop + 2 * kRow + 2, 200, 21);
-    FitCheck->SetCaption("&Fit to the triangles");
+    FitCheck->SetCaption(_("&Fit to the triangles"));
     FitCheck->TabOrder = tab++;
 
     ExamplesCombo = new TComboBox(this, this);
@@ -160,46 +161,46 @@ TTransformWindow::TTransformWindow() {
     ExamplesCombo->TabOrder = tab++;
     std::vector<std::string> names;
     for (const TTransformExample& example : TransformExamples())
-        names.push_back(example.name);
+        names.push_back(_(example.name.c_str()));
     ExamplesCombo->SetItems(names);
-    ExamplesLabel = AddLabel(this, "&Examples", kLeft, 418, 60, ExamplesCombo);
+    ExamplesLabel = AddLabel(this, _("&Examples"), kLeft, 418, 60, ExamplesCombo);
 
     // The scene as text, under what is shown.
     CommandLineEdit = AddEdit(this, kRight, 276, kRightWidth, tab++);
     CommandLineEdit->SetReadOnly(true);
-    CommandLineEdit->AccessibleName = "As a command line";
-    AddLabel(this, "As a &command line", kRight, 258, kRightWidth, CommandLineEdit);
+    CommandLineEdit->AccessibleName = _("As a command line");
+    AddLabel(this, _("As a &command line"), kRight, 258, kRightWidth, CommandLineEdit);
     AddressEdit = AddEdit(this, kRight, 324, kRightWidth, tab++);
     AddressEdit->SetReadOnly(true);
-    AddressEdit->AccessibleName = "As a page address";
-    AddLabel(this, "As a page &address", kRight, 306, kRightWidth, AddressEdit);
+    AddressEdit->AccessibleName = _("As a page address");
+    AddLabel(this, _("As a page &address"), kRight, 306, kRightWidth, AddressEdit);
 
     // Along the bottom, across both columns: why the fields make no scene, where screen readers
     // hear it, and the buttons.
     MessageLabel = AddLabel(this, "", kLeft, kClientHeight - 66, kWide, nullptr);
     MessageLabel->SetHeight(28);
-    MessageLabel->AccessibleName = "Problem";
+    MessageLabel->AccessibleName = _("Problem");
 
     constexpr int kButtonsTop = kClientHeight - 33;
     UndoButton = new TButton(this, this);
     UndoButton->SetBounds(kLeft, kButtonsTop, 78, 25);
-    UndoButton->SetCaption("&Undo");
+    UndoButton->SetCaption(_("&Undo"));
     UndoButton->TabOrder = tab++;
     RedoButton = new TButton(this, this);
     RedoButton->SetBounds(kLeft + 84, kButtonsTop, 78, 25);
-    RedoButton->SetCaption("Red&o");
+    RedoButton->SetCaption(_("Red&o"));
     RedoButton->TabOrder = tab++;
     PlayButton = new TButton(this, this);
     PlayButton->SetBounds(kLeft + kWide - 3 * 78 - 2 * 6, kButtonsTop, 78, 25);
-    PlayButton->SetCaption("&Play");
+    PlayButton->SetCaption(_("&Play"));
     PlayButton->TabOrder = tab++;
     ResetButton = new TButton(this, this);
     ResetButton->SetBounds(kLeft + kWide - 2 * 78 - 6, kButtonsTop, 78, 25);
-    ResetButton->SetCaption("&Reset");
+    ResetButton->SetCaption(_("&Reset"));
     ResetButton->TabOrder = tab++;
     CloseButton = new TButton(this, this);
     CloseButton->SetBounds(kLeft + kWide - 78, kButtonsTop, 78, 25);
-    CloseButton->SetCaption("Close");
+    CloseButton->SetCaption(_("Close"));
     CloseButton->TabOrder = tab++;
     CloseButton->Cancel = true;
 
@@ -207,10 +208,10 @@ TTransformWindow::TTransformWindow() {
     // or eight), read-only, following the scene.
     MotionLabel = AddLabel(this, "", kRight, 356, kRightWidth, nullptr);
     MotionLabel->SetHeight(44);
-    MotionLabel->AccessibleName = "Motion";
+    MotionLabel->AccessibleName = _("Motion");
     FactsLabel = AddLabel(this, "", kRight, 404, kRightWidth, nullptr);
     FactsLabel->SetHeight(kClientHeight - 72 - 404);
-    FactsLabel->AccessibleName = "Facts of M";
+    FactsLabel->AccessibleName = _("Facts of M");
 
     for (TEdit* e : MatrixEdits)
         e->OnChange = [this](TObject* s) { FieldChanged(s); };

@@ -9,6 +9,7 @@
 #include "app/text/PageAddress.h"
 #include "app/text/SceneFields.h"
 #include "forms/web/WebBindings.h"
+#include "i18n/Language.h"
 
 #include <emscripten/bind.h>
 
@@ -22,11 +23,18 @@ TApplication& App() {
     return *app;
 }
 
-// Starts the program with the scene of the page's address (its query, "?matrix=..."). Returns
-// why the address's settings were refused, or "" once the program runs.
-std::string Start(std::string query) {
+// The language the address asked for ("?lang=de"), kept in the address the page writes back.
+std::string addressLanguage;
+
+// Starts the program with the scene of the page's address (its query, "?matrix=..."), in the
+// address's language or else the first of the browser's (navigator.languages, comma-separated)
+// there is. Returns why the address's settings were refused, or "" once the program runs.
+std::string Start(std::string query, std::string browserLanguages) {
+    SetLanguage(LanguageOfBrowser(browserLanguages));
     const TPageStart start = ReadPageAddress(query);
     if (start.refusal) return start.refusal.Why();
+    addressLanguage = start.language;
+    if (!addressLanguage.empty()) SetLanguage(addressLanguage);
     Scene = start.scene;
     OpenTransformAtStart = start.explore;
     StartLinearTransform(App());
@@ -55,5 +63,8 @@ EMSCRIPTEN_BINDINGS(linear_transform) {
     emscripten::function(
         "setAddressBase", +[](std::string base) { PageAddressBase = base; });
     emscripten::function(
-        "sceneQuery", +[] { return SceneAddressQuery(Scene); });
+        "sceneQuery", +[] {
+            return SceneAddressQuery(Scene) +
+                   (addressLanguage.empty() ? "" : "&lang=" + addressLanguage);
+        });
 }

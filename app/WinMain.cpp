@@ -1,7 +1,9 @@
 // linear-transform.exe: the control panel and the drawing window as native Windows windows.
+#include "app/LanguageArgument.h"
 #include "app/LinearTransform.h"
 #include "app/ProgramArguments.h"
 #include "forms/win32/Win32Backend.h"
+#include "i18n/Language.h"
 #include "numeric/X87Precision.h"
 
 #include <windows.h>
@@ -36,6 +38,7 @@ int wmain(int argc, wchar_t** wargv) {
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
+    SystemLanguage = [] { return LanguageOfWindowsId(GetUserDefaultUILanguage()); };
     if (const int status = TakeProgramArguments(argc, argv.data()); status >= 0) return status;
     TWin32Backend backend;
     TApplication app(backend);

@@ -13,6 +13,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -119,6 +120,65 @@ TEST_F(ExportTool, AnswersHelpAndVersion) {
     const ToolRun version = Export("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "linear-transform-export " LT_VERSION "\n");
+}
+
+// The language from --lang or the environment: the help and the refusals speak it, and the
+// picture (with no overlay's words) is the same in every language.
+TEST_F(ExportTool, SpeaksTheLanguageAskedFor) {
+    struct Case {
+        const char* args;
+        const char* environment; // LANGUAGE's value, or nullptr
+        const char* said;
+    };
+    const Case cases[] = {
+        {"--lang de --help", nullptr, "Aufruf: linear-transform-export"},
+        {"--help --lang=fr", nullptr, "combien de fois appuyer sur \"Draw\""},
+        {"--help", "es", "cuántas veces pulsar \"Draw\""},
+        {"--help", "nl:pt_BR", "quantas vezes clicar em \"Draw\""},
+        {"--lang it --help", "de", "quante volte premere \"Draw\""},
+        {"--lang en --help", "de", "how many times to press \"Draw\""},
+        {"--help", "nl", "how many times to press \"Draw\""}, // no such catalogue: English
+    };
+    // Only LANGUAGE speaks here, whatever locale the machine has.
+    std::vector<std::pair<const char*, std::string>> kept;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name)) {
+            kept.emplace_back(name, value);
+            ::unsetenv(name);
+        }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        if (c.environment) ::setenv("LANGUAGE", c.environment, 1);
+        const ToolRun run = Export(c.args);
+        ::setenv("LANGUAGE", "en", 1);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+    }
+    for (const auto& [name, value] : kept)
+        ::setenv(name, value.c_str(), 1);
+    const ToolRun refused = Export("--lang nl --describe");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("linear-transform-export: --lang: unknown language \"nl\"; the "
+                               "languages are en, de, fr, es, pt_BR, it\n"),
+              std::string::npos)
+        << refused.err;
+    const ToolRun missing = Export("--describe --lang");
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("--lang needs a language: en, de"), std::string::npos);
+    const ToolRun german = Export("--lang de --frame 2");
+    EXPECT_EQ(german.status, 2);
+    EXPECT_NE(german.err.find("Aufruf: linear-transform-export"), std::string::npos);
+
+    const ToolRun english = Export("--presses 2 " + (dir / "en.png").string());
+    ASSERT_EQ(english.status, 0);
+    for (const char* language : {"de", "fr", "es", "pt_BR", "it"}) {
+        const fs::path out = dir / (std::string(language) + ".png");
+        ASSERT_EQ(Export("--presses 2 --lang " + std::string(language) + " " + out.string()).status,
+                  0);
+        int width = 0, height = 0;
+        EXPECT_EQ(ReadPng(out, width, height), ReadPng(dir / "en.png", width, height)) << language;
+    }
 }
 
 TEST_F(ExportTool, BadArgumentsGetTheUsageAndStatusTwo) {

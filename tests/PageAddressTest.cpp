@@ -31,6 +31,11 @@ TEST(PageAddress, SettingsAreDecodedAndReadAsOptions) {
          "basis, area, eigen, steps, or all",
          0, false, false},
         {"?fit&window=0+1+0+1", "--window and --fit cannot be given together", 0, false, false},
+        {"?lang=de&fit", "", -2, true, false},
+        {"?lang=nl", "lang: unknown language \"nl\"; the languages are en, de, fr, es, pt_BR, it",
+         0, false, false},
+        {"?lang=", "lang: unknown language \"\"; the languages are en, de, fr, es, pt_BR, it", 0,
+         false, false},
     };
     for (const AddressCase& c : cases) {
         const TPageStart start = ReadPageAddress(c.query);

@@ -4,6 +4,7 @@
 // picture the drawing window would show; or one frame of the motion from the identity to the
 // matrix, or the whole motion as an animated GIF.
 #include "app/ControlPanel.h"
+#include "app/LanguageArgument.h"
 #include "app/LinearTransform.h"
 #include "app/MotionFrames.h"
 #include "app/ScenePicture.h"
@@ -12,6 +13,8 @@
 #include "app/text/SceneOptions.h"
 #include "forms/HeadlessBackend.h"
 #include "graphics/PngFile.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 #include "numeric/X87Precision.h"
 #include "tools/GifFile.h"
 
@@ -26,14 +29,14 @@ namespace {
 
 void PrintUsage(std::FILE* to) {
     std::fprintf(to,
-                 "usage: linear-transform-export [--presses N | --frame T] [--describe] OUT.png\n"
-                 "       linear-transform-export [--presses N | --frame T] --describe\n"
-                 "       linear-transform-export --animate OUT.gif\n"
-                 "  scene options, before or after: %s\n",
+                 _("usage: linear-transform-export [--presses N | --frame T] [--describe] OUT.png\n"
+                   "       linear-transform-export [--presses N | --frame T] --describe\n"
+                   "       linear-transform-export --animate OUT.gif\n"
+                   "  scene options, before or after: [--lang CODE] %s\n"),
                  kSceneSynopsis);
 }
 
-constexpr const char* kHelp =
+constexpr const char* kHelp = N_(
     "\n"
     "Writes the picture of linear-transform after N presses of \"Draw\" (default 1; 0 gives the\n"
     "white picture) to OUT.png, byte for byte what the drawing window shows. No display is\n"
@@ -47,13 +50,15 @@ constexpr const char* kHelp =
     "                --steps, 1 s a step, one after another), the last frame held for 2 s,\n"
     "                looping\n"
     "  --describe    print what the picture shows, in words, as a screen reader hears it\n"
+    "  --lang CODE   the language: en, de, fr, es, pt_BR or it (otherwise the\n"
+    "                environment's: LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
     "  -h, --help    show this help and exit\n"
     "  --version     show the version and exit\n"
-    "\n";
-constexpr const char* kExitStatus =
+    "\n");
+constexpr const char* kExitStatus = N_(
     "\n"
     "Exit status: 0 on success, 1 when drawing faults or the file cannot be written (no file is\n"
-    "written then), 2 for bad arguments.\n";
+    "written then), 2 for bad arguments.\n");
 
 bool IsDirectory(const char* path) {
     struct stat info;
@@ -111,8 +116,13 @@ int main(int argc, char** argv) {
     const char* animation = nullptr;
     bool describe = false;
     const char* out = nullptr;
+    if (const std::string why = ChooseLanguage(argc, argv); !why.empty()) return UsageError(why);
     TSceneOptions sceneOptions;
     for (int i = 1; i < argc; ++i) {
+        if (const int length = LanguageArgumentLength(argc, argv, i)) {
+            i += length - 1;
+            continue;
+        }
         switch (sceneOptions.Take(argc, argv, i)) {
         case TOptionTaken::Yes:
             --i;
@@ -125,9 +135,9 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             PrintUsage(stdout);
-            std::fputs(kHelp, stdout);
-            std::fputs(kSceneHelp, stdout);
-            std::fputs(kExitStatus, stdout);
+            std::fputs(_(kHelp), stdout);
+            std::fputs(_(kSceneHelp), stdout);
+            std::fputs(_(kExitStatus), stdout);
             return 0;
         }
         if (arg == "--version") {
@@ -137,34 +147,34 @@ int main(int argc, char** argv) {
         if (arg == "--describe") {
             describe = true;
         } else if (arg == "--presses") {
-            if (i + 1 >= argc) return UsageError("--presses needs a count");
+            if (i + 1 >= argc) return UsageError(_("--presses needs a count"));
             if (!ParseCount(argv[++i], presses))
-                return UsageError("--presses takes a whole number from 0 up");
+                return UsageError(_("--presses takes a whole number from 0 up"));
             pressesGiven = true;
         } else if (arg == "--frame") {
-            if (i + 1 >= argc) return UsageError("--frame needs a time from 0 to 1");
+            if (i + 1 >= argc) return UsageError(_("--frame needs a time from 0 to 1"));
             frame.emplace();
             if (TRefusal refused = ReadMotionTime(argv[++i], *frame))
                 return UsageError("--frame: " + refused.Why());
         } else if (arg == "--animate") {
-            if (i + 1 >= argc) return UsageError("--animate needs a file name");
+            if (i + 1 >= argc) return UsageError(_("--animate needs a file name"));
             animation = argv[++i];
-            if (!*animation) return UsageError("the animation's file name is empty");
+            if (!*animation) return UsageError(_("the animation's file name is empty"));
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-            return UsageError("unknown option " + ShownText(arg));
+            return UsageError(Filled(_("unknown option %s"), {ShownText(arg)}));
         } else if (out) {
-            return UsageError("only one output file may be given");
+            return UsageError(_("only one output file may be given"));
         } else {
             out = argv[i];
         }
     }
     if (!sceneOptions.Finish()) return UsageError(sceneOptions.Refusal().Why());
-    if (frame && pressesGiven) return UsageError("--frame and --presses cannot go together");
+    if (frame && pressesGiven) return UsageError(_("--frame and --presses cannot go together"));
     if (animation && (pressesGiven || frame))
-        return UsageError("--animate draws every frame itself: give no --presses or --frame");
-    if (animation && out) return UsageError("--animate writes only its own file");
-    if (out && !*out) return UsageError("the output file name is empty");
-    if (!out && !describe && !animation) return UsageError("no output file given");
+        return UsageError(_("--animate draws every frame itself: give no --presses or --frame"));
+    if (animation && out) return UsageError(_("--animate writes only its own file"));
+    if (out && !*out) return UsageError(_("the output file name is empty"));
+    if (!out && !describe && !animation) return UsageError(_("no output file given"));
     for (const char* path : {out, animation})
         if (path && IsDirectory(path)) {
             std::fprintf(stderr, "linear-transform-export: cannot write %s: Is a directory\n",
@@ -185,7 +195,7 @@ int main(int argc, char** argv) {
         if (describe) {
             std::printf("%s\n", Draw2D->Image1->Describe().c_str());
             const std::string straight = SceneMotionSentence(Scene);
-            if (!straight.empty()) std::printf("In the motion, %s.\n", straight.c_str());
+            if (!straight.empty()) std::printf(_("In the motion, %s.\n"), straight.c_str());
         }
         return 0;
     }
@@ -200,7 +210,7 @@ int main(int argc, char** argv) {
     if (describe) {
         std::printf("%s\n", Draw2D->Image1->Describe().c_str());
         const std::string straight = SceneMotionSentence(Scene);
-        if (frame && !straight.empty()) std::printf("In the motion, %s.\n", straight.c_str());
+        if (frame && !straight.empty()) std::printf(_("In the motion, %s.\n"), straight.c_str());
     }
     if (!out) return 0;
     const std::string error = WritePngFile(*Draw2D->Image1->Picture->Bitmap(), out);

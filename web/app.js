@@ -382,7 +382,8 @@ async function main() {
   module.setAddressBase(location.href.split(/[?#]/)[0]);
   // The module reads the address's settings: ?matrix=...&triangle=...&window=... or &fit, and
   // &explore to open the Transform window.
-  const refused = module.start(location.search);
+  // &lang=de speaks that language; otherwise the first of the browser's that the program has.
+  const refused = module.start(location.search, (navigator.languages || [navigator.language || '']).join(','));
   if (refused) {
     say(`The address's settings are not valid: ${refused}`);
     return;

@@ -1,5 +1,6 @@
 #include "app/scene/MotionPath.h"
 
+#include "i18n/Translation.h"
 #include "numeric/BigFloat.h"
 #include "numeric/Extended.h"
 #include "numeric/FloatFault.h"
@@ -75,14 +76,14 @@ struct Facts {
 // Why A has no real principal logarithm, or "" where it has one.
 std::string WhyNoLogarithm(const Facts& f) {
     if (f.delta.Sign() < 0)
-        return "a reflection cannot be reached by turning: the plane flips over through a line";
+        return _("a reflection cannot be reached by turning: the plane flips over through a line");
     if (f.delta.Sign() == 0)
-        return "a projection cannot be reached by turning: the plane is flattened onto a line or "
-               "a point";
+        return _("a projection cannot be reached by turning: the plane is flattened onto a line or "
+                 "a point");
     const int disc = f.discriminant.Sign();
     if (f.tau.Sign() < 0 && disc >= 0 && !(disc == 0 && f.scalar))
-        return "a map with negative eigenvalues cannot be reached by turning, unless it is a turn "
-               "by 180\u00b0";
+        return _("a map with negative eigenvalues cannot be reached by turning, unless it is a "
+                 "turn by 180\u00b0");
     return {};
 }
 

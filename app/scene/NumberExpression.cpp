@@ -1,6 +1,8 @@
 #include "app/scene/NumberExpression.h"
 
 #include "app/scene/QuotedText.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 #include "numeric/BigFloat.h"
 
 #include <algorithm>
@@ -615,8 +617,8 @@ Why Rounded(const Value& v, double& out) {
 
 TRefusal ReadNumberExpression(const std::string& word, double& out) {
     if (word.size() > kExpressionMaxLength)
-        return QuotedText(Start(word, 40)) + " is too long for a number (at most " +
-               std::to_string(kExpressionMaxLength) + " characters)";
+        return Filled(_("%s is too long for a number (at most %s characters)"),
+                      {QuotedText(Start(word, 40)), std::to_string(kExpressionMaxLength)});
     Value value;
     Why why = Parser(word).Read(value);
     if (why == Why::kNone) why = Rounded(value, out);
@@ -625,23 +627,23 @@ TRefusal ReadNumberExpression(const std::string& word, double& out) {
     case Why::kNone:
         return {};
     case Why::kNotANumber:
-        return quoted + " is not a number";
+        return Filled(_("%s is not a number"), {quoted});
     case Why::kDividesByZero:
-        return quoted + " divides by zero";
+        return Filled(_("%s divides by zero"), {quoted});
     case Why::kNegativeRoot:
-        return quoted + " is the root of a negative number";
+        return Filled(_("%s is the root of a negative number"), {quoted});
     case Why::kNotFinite:
-        return quoted + " is not a finite number";
+        return Filled(_("%s is not a finite number"), {quoted});
     case Why::kTooClose:
-        return quoted + " is too close to 0 to be held (write 0)";
+        return Filled(_("%s is too close to 0 to be held (write 0)"), {quoted});
     case Why::kNotWhole:
-        return quoted + " raises to a power that is not a whole number";
+        return Filled(_("%s raises to a power that is not a whole number"), {quoted});
     case Why::kPowerTooLarge:
-        return quoted + " raises to a power beyond " + std::to_string(kExpressionMaxPower) +
-               " in size";
+        return Filled(_("%s raises to a power beyond %s in size"),
+                      {quoted, std::to_string(kExpressionMaxPower)});
     case Why::kTooDeep:
-        return quoted + " is nested too deeply (at most " + std::to_string(kExpressionMaxDepth) +
-               " levels)";
+        return Filled(_("%s is nested too deeply (at most %s levels)"),
+                      {quoted, std::to_string(kExpressionMaxDepth)});
     }
-    return quoted + " is not a number";
+    return Filled(_("%s is not a number"), {quoted});
 }

@@ -2,6 +2,8 @@
 
 #include "app/scene/DoubleText.h"
 #include "app/scene/NumberExpression.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 
 #include <cmath>
 
@@ -16,8 +18,8 @@ TRefusal ReadSceneNumber(const std::string& word, double& out) {
     // Out of range is too large, or (a negative exponent) too close to 0 for a double.
     if (ec == std::errc::result_out_of_range &&
         (word.find("e-") != std::string::npos || word.find("E-") != std::string::npos))
-        return QuotedText(word) + " is too close to 0 to be held (write 0)";
+        return Filled(_("%s is too close to 0 to be held (write 0)"), {QuotedText(word)});
     if (ec == std::errc::result_out_of_range || !std::isfinite(out))
-        return QuotedText(word) + " is not a finite number";
+        return Filled(_("%s is not a finite number"), {QuotedText(word)});
     return {};
 }

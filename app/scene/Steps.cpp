@@ -2,6 +2,10 @@
 
 #include "app/scene/DoubleText.h"
 #include "app/scene/NumberText.h"
+#include "app/scene/QuotedText.h"
+#include "i18n/Filled.h"
+#include "i18n/Language.h"
+#include "i18n/Translation.h"
 #include "numeric/BigFloat.h"
 
 #include <algorithm>
@@ -36,7 +40,7 @@ std::vector<std::string> Words(const std::string& text) {
 std::string ReadStep(const std::vector<std::string>& w, TStep& step) {
     std::size_t at = 1;
     const auto number = [&w, &at, &step]() -> std::string {
-        if (at >= w.size()) return "a number is missing";
+        if (at >= w.size()) return _("a number is missing");
         double v = 0;
         if (TRefusal refused = ReadSceneNumber(w[at], v)) return refused.Why();
         step.numbers.push_back(v);
@@ -70,7 +74,8 @@ std::string ReadStep(const std::vector<std::string>& w, TStep& step) {
         if (why.empty()) why = about();
         break;
     case TStep::Kind::Shear:
-        if (at >= w.size() || (w[at] != "x" && w[at] != "y")) return "say x or y, then the factor";
+        if (at >= w.size() || (w[at] != "x" && w[at] != "y"))
+            return _("say x or y, then the factor");
         step.axis = w[at++][0];
         why = numbers(1);
         break;
@@ -86,10 +91,7 @@ std::string ReadStep(const std::vector<std::string>& w, TStep& step) {
     }
     if (!why.empty()) return why;
     if (at < w.size()) {
-        std::string extra = "\"";
-        extra += ShownText(w[at]);
-        extra += "\" is one word too many";
-        return extra;
+        return Filled(_("%s is one word too many"), {QuotedText(w[at])});
     }
     return {};
 }
@@ -155,17 +157,12 @@ TRefusal ReadSteps(const std::string& text, std::vector<TStep>& out) {
         start = end + 1;
         const std::vector<std::string> w = Words(part);
         if (w.empty()) continue;
-        std::string where = "step ";
-        where += std::to_string(steps.size() + 1);
-        where += ", \"";
-        where += ShownText(part.substr(part.find_first_not_of(" \t\r")));
-        where += '"';
-        if (steps.size() == kMaxSteps) {
-            std::string tooMany = "more than ";
-            tooMany += std::to_string(kMaxSteps);
-            tooMany += " steps";
-            return tooMany;
-        }
+        const std::string where =
+            Filled(_("step %s, %s"), {std::to_string(steps.size() + 1),
+                                      QuotedText(part.substr(part.find_first_not_of(" \t\r")))});
+        if (steps.size() == kMaxSteps)
+            return Filled(TranslatePlural("more than %s step", "more than %s steps", kMaxSteps),
+                          {std::to_string(kMaxSteps)});
         TStep step{};
         bool known = false;
         for (const TStepForm& f : kForms)
@@ -174,11 +171,15 @@ TRefusal ReadSteps(const std::string& text, std::vector<TStep>& out) {
                 known = true;
             }
         if (!known)
-            return where + ": unknown step (translate, rotate, scale, shear, reflect or matrix)";
-        if (std::string why = ReadStep(w, step); !why.empty()) return where + ": " + why;
+            return Filled(
+                _("%s: unknown step (translate, rotate, scale, shear, reflect or matrix)"),
+                {where});
+        if (std::string why = ReadStep(w, step); !why.empty())
+            // TRANSLATORS: where in the text, then what is wrong there.
+            return Filled(_("%s: %s"), {where, why});
         steps.push_back(step);
     }
-    if (steps.empty()) return "no step given";
+    if (steps.empty()) return _("no step given");
     out = steps;
     return {};
 }
@@ -275,48 +276,48 @@ TMatrix3 ExactProduct(const std::vector<TMatrix3>& factors) {
 }
 
 std::string DescribeSteps(const std::vector<TStep>& steps) {
-    std::string text;
-    const auto point = [](double x, double y) {
-        std::string p = "(";
-        p += ReadableText(x);
-        p += ", ";
-        p += ReadableText(y);
-        p += ')';
-        return p;
+    // In words: the language's decimal mark and its way of writing a point.
+    const auto number = [](double v) { return InWords(ReadableText(v)); };
+    const auto point = [&number](double x, double y) {
+        return Filled(_("(%s, %s)"), {number(x), number(y)});
     };
+    std::string text;
     for (const TStep& s : steps) {
-        if (!text.empty()) text += ", then ";
         const std::vector<double>& n = s.numbers;
         const std::string centre =
-            s.about ? " about " + point(n[n.size() - 2], n[n.size() - 1]) : " about the origin";
+            s.about ? Filled(_("about %s"), {point(n[n.size() - 2], n[n.size() - 1])})
+                    : std::string(_("about the origin"));
+        std::string step;
         switch (s.kind) {
         case TStep::Kind::Translate:
-            text += "translate by " + point(n[0], n[1]);
+            step = Filled(_("translate by %s"), {point(n[0], n[1])});
             break;
         case TStep::Kind::Rotate:
-            text += "rotate by " + ReadableText(n[0]) + "\u00b0 anticlockwise" + centre;
+            step = Filled(_("rotate by %s\u00b0 anticlockwise %s"), {number(n[0]), centre});
             break;
         case TStep::Kind::Scale:
-            text += "scale by " +
-                    (n.size() == (s.about ? 4u : 2u)
-                         ? ReadableText(n[0]) + " along x and " + ReadableText(n[1]) + " along y"
-                         : ReadableText(n[0])) +
-                    centre;
+            step = n.size() == (s.about ? 4u : 2u)
+                       ? Filled(_("scale by %s along x and %s along y %s"),
+                                {number(n[0]), number(n[1]), centre})
+                       : Filled(_("scale by %s %s"), {number(n[0]), centre});
             break;
         case TStep::Kind::Shear:
-            text += s.axis == 'x' ? "shear: x moves by " + ReadableText(n[0]) + " y"
-                                  : "shear: y moves by " + ReadableText(n[0]) + " x";
+            step = Filled(s.axis == 'x' ? _("shear: x moves by %s y") : _("shear: y moves by %s x"),
+                          {number(n[0])});
             break;
         case TStep::Kind::Reflect:
-            text += s.axis == 'x'   ? std::string("reflect in the x axis")
-                    : s.axis == 'y' ? std::string("reflect in the y axis")
-                                    : "reflect in the line through the origin at " +
-                                          ReadableText(n[0]) + "\u00b0";
+            step = s.axis == 'x'   ? std::string(_("reflect in the x axis"))
+                   : s.axis == 'y' ? std::string(_("reflect in the y axis"))
+                                   : Filled(_("reflect in the line through the origin at %s\u00b0"),
+                                            {number(n[0])});
             break;
         case TStep::Kind::Matrix:
-            text += "apply the matrix with rows " + point(n[0], n[1]) + " and " + point(n[2], n[3]);
+            step = Filled(_("apply the matrix with rows %s and %s"),
+                          {point(n[0], n[1]), point(n[2], n[3])});
             break;
         }
+        // TRANSLATORS: the steps so far, then the next one.
+        text = text.empty() ? step : Filled(_("%s, then %s"), {text, step});
     }
     return text;
 }

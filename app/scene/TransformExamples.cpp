@@ -2,6 +2,7 @@
 
 #include "app/scene/Scene.h"
 #include "app/scene/Steps.h"
+#include "i18n/Translation.h"
 
 #include <cstring>
 
@@ -36,22 +37,22 @@ TTransformExample WithTriangle(TTransformExample example, const std::array<TVect
 
 const std::vector<TTransformExample>& TransformExamples() {
     static const std::vector<TTransformExample> examples = {
-        {"The demonstration scene", DemoMatrix()},
-        {"Identity", Rows({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}})},
-        {"Rotation by 90\u00b0", Rows({{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}})},
-        {"Rotation by 30\u00b0", Rows({{kCos30, 0.5, 0}, {-0.5, kCos30, 0}, {0, 0, 1}})},
-        WithTriangle({"Reflection in y = x", Rows({{0, 1, 0}, {1, 0, 0}, {0, 0, 1}})},
+        {N_("The demonstration scene"), DemoMatrix()},
+        {N_("Identity"), Rows({{1, 0, 0}, {0, 1, 0}, {0, 0, 1}})},
+        {N_("Rotation by 90\u00b0"), Rows({{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}})},
+        {N_("Rotation by 30\u00b0"), Rows({{kCos30, 0.5, 0}, {-0.5, kCos30, 0}, {0, 0, 1}})},
+        WithTriangle({N_("Reflection in y = x"), Rows({{0, 1, 0}, {1, 0, 0}, {0, 0, 1}})},
                      kBelowTheMirrors),
-        {"Shear: x moves by y", Rows({{1, 0, 0}, {1, 1, 0}, {0, 0, 1}})},
-        {"Scaling by 2", Rows({{2, 0, 0}, {0, 2, 0}, {0, 0, 1}})},
-        {"Translation by (3, 2)", Rows({{1, 0, 0}, {0, 1, 0}, {3, 2, 1}})},
-        FromSteps("Rotation by 90\u00b0 about (1, 1), in three steps",
+        {N_("Shear: x moves by y"), Rows({{1, 0, 0}, {1, 1, 0}, {0, 0, 1}})},
+        {N_("Scaling by 2"), Rows({{2, 0, 0}, {0, 2, 0}, {0, 0, 1}})},
+        {N_("Translation by (3, 2)"), Rows({{1, 0, 0}, {0, 1, 0}, {3, 2, 1}})},
+        FromSteps(N_("Rotation by 90\u00b0 about (1, 1), in three steps"),
                   "translate -1 -1; rotate 90; translate 1 1"),
-        WithTriangle(FromSteps("Reflection in the line at 30\u00b0, as steps",
+        WithTriangle(FromSteps(N_("Reflection in the line at 30\u00b0, as steps"),
                                "rotate -30; reflect x; rotate 30"),
                      kBelowTheMirrors),
-        {"Projection onto y = x", Rows({{0.5, 0.5, 0}, {0.5, 0.5, 0}, {0, 0, 1}})},
-        {"w \u2260 1: a third column of 0.5, 0, 1 (w is not divided out)",
+        {N_("Projection onto y = x"), Rows({{0.5, 0.5, 0}, {0.5, 0.5, 0}, {0, 0, 1}})},
+        {N_("w \u2260 1: a third column of 0.5, 0, 1 (w is not divided out)"),
          Rows({{1, 0, 0.5}, {0, 1, 0}, {3, 2, 1}})},
     };
     return examples;

@@ -2,6 +2,8 @@
 
 #include "app/scene/NumberText.h"
 #include "app/scene/Steps.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +92,7 @@ TScene SceneAtTime(const TScene& scene, TMotionTime t) {
 
 std::string StraightMotionSentence(const std::string& whyStraight) {
     if (whyStraight.empty()) return {};
-    return "each point moves straight to its image, as " + whyStraight;
+    return Filled(_("each point moves straight to its image, as %s"), {whyStraight});
 }
 
 TRefusal ReadMotionTime(const std::string& text, TMotionTime& out) {
@@ -102,11 +104,11 @@ TRefusal ReadMotionTime(const std::string& text, TMotionTime& out) {
         if (TRefusal refused = ReadSceneNumber(text.substr(0, slash), t.numerator)) return refused;
         if (TRefusal refused = ReadSceneNumber(text.substr(slash + 1), t.denominator))
             return refused;
-        if (t.denominator <= 0) return "the time's denominator must be above 0";
+        if (t.denominator <= 0) return _("the time's denominator must be above 0");
     }
     // 0 <= n / d <= 1 with d > 0; -0 reads as 0.
     if (!(t.numerator >= 0 && t.numerator <= t.denominator))
-        return ShownText(text) + " is not a time from 0 to 1";
+        return Filled(_("%s is not a time from 0 to 1"), {ShownText(text)});
     if (t.numerator == 0) t.numerator = 0;
     out = t;
     return {};

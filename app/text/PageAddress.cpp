@@ -1,6 +1,12 @@
 #include "app/text/PageAddress.h"
 
+#include "app/scene/QuotedText.h"
 #include "app/text/SceneOptions.h"
+#include "i18n/Filled.h"
+#include "i18n/Language.h"
+#include "i18n/Translation.h"
+
+#include <algorithm>
 
 #include <vector>
 
@@ -35,6 +41,7 @@ std::string Decoded(const std::string& text) {
 TPageStart ReadPageAddress(const std::string& query) {
     TPageStart start;
     std::vector<std::string> args;
+    bool languageGiven = false;
     std::size_t at = !query.empty() && query[0] == '?' ? 1 : 0;
     while (at <= query.size()) {
         std::size_t end = query.find('&', at);
@@ -45,12 +52,23 @@ TPageStart ReadPageAddress(const std::string& query) {
         const std::size_t eq = pair.find('=');
         const std::string name = Decoded(pair.substr(0, eq));
         const std::string value = eq == std::string::npos ? "" : Decoded(pair.substr(eq + 1));
-        if (name == "explore" && value.empty())
+        if (name == "explore" && value.empty()) {
             start.explore = true;
-        else if (name == "fit" && value.empty())
+        } else if (name == "lang") {
+            start.language = value;
+            languageGiven = true;
+        } else if (name == "fit" && value.empty()) {
             args.push_back("--fit");
-        else
+        } else {
             args.push_back("--" + name + "=" + value);
+        }
+    }
+    const auto languages = Languages();
+    if (languageGiven &&
+        std::find(languages.begin(), languages.end(), start.language) == languages.end()) {
+        start.refusal = Filled(_("lang: unknown language %s; the languages are %s"),
+                               {QuotedText(start.language), LanguagesText()});
+        return start;
     }
     start.scene = DesignScene();
     start.refusal = ReadSceneArguments(args, start.scene);

@@ -9,6 +9,7 @@
 struct TPageStart {
     TScene scene;
     bool explore = false; // "explore": the Transform window opens at start
+    std::string language; // "lang": one of Languages(), or "" for the browser's choice
     TRefusal refusal;     // why the settings are refused, if they are: then nothing starts
 };
 

@@ -2,16 +2,27 @@
 
 #include "app/scene/DoubleText.h"
 #include "app/text/MatrixFactsText.h"
+#include "i18n/Filled.h"
+#include "i18n/Language.h"
+#include "i18n/Translation.h"
 
+#include <cmath>
 #include <cstdint>
-#include <sstream>
+#include <string>
 #include <variant>
 
 namespace {
 
-// Rounded for reading; the fields, the command line and the address keep the exact values.
+// Rounded for reading, with the language's decimal mark; the fields, the command line and the
+// address keep the exact values.
 std::string Number(double v) {
-    return ReadableText(v);
+    if (std::isinf(v)) return v > 0 ? _("more than 1.79769e308") : _("less than -1.79769e308");
+    if (std::isnan(v)) return _("not a number");
+    return InWords(ReadableText(v));
+}
+
+std::string Whole(std::int64_t n) {
+    return std::to_string(n);
 }
 
 std::string ColourName(TRGB c) {
@@ -19,15 +30,14 @@ std::string ColourName(TRGB c) {
         TRGB rgb;
         const char* name;
     };
-    static const Named names[] = {{{255, 0, 0}, "red"},       {{0, 160, 160}, "teal"},
-                                  {{160, 0, 160}, "purple"},  {{0, 0, 0}, "black"},
-                                  {{255, 255, 255}, "white"}, {{0, 0, 255}, "blue"},
-                                  {{0, 128, 0}, "green"}};
+    static const Named names[] = {{{255, 0, 0}, N_("red")},       {{0, 160, 160}, N_("teal")},
+                                  {{160, 0, 160}, N_("purple")},  {{0, 0, 0}, N_("black")},
+                                  {{255, 255, 255}, N_("white")}, {{0, 0, 255}, N_("blue")},
+                                  {{0, 128, 0}, N_("green")}};
     for (const Named& n : names)
-        if (n.rgb == c) return n.name;
-    std::ostringstream s;
-    s << "the colour red " << int(c.red) << ", green " << int(c.green) << ", blue " << int(c.blue);
-    return s.str();
+        if (n.rgb == c) return _(n.name);
+    return Filled(_("the colour red %s, green %s, blue %s"),
+                  {Whole(c.red), Whole(c.green), Whole(c.blue)});
 }
 
 // 10^k written out: 1000, 1, 0.01.
@@ -35,7 +45,15 @@ std::string PowerOfTen(std::int32_t k) {
     std::string s = k >= 0 ? "1" : "0.";
     s.append(std::size_t(k >= 0 ? k : -k - 1), '0');
     if (k < 0) s += '1';
-    return s;
+    return InWords(s);
+}
+
+// "(0, 0)": a point's or a row's numbers as the language writes them together.
+std::string Together(const std::string& a, const std::string& b) {
+    return Filled(_("(%s, %s)"), {a, b});
+}
+std::string Together(const std::string& a, const std::string& b, const std::string& c) {
+    return Filled(_("(%s, %s, %s)"), {a, b, c});
 }
 
 class TNarrator {
@@ -43,19 +61,23 @@ public:
     explicit TNarrator(const TDraw2D& d) : d_(d) {}
 
     void operator()(const TDrawnWindow& w) {
-        out_ << "World window: x from " << Number(w.xmin) << " to " << Number(w.xmax) << ", y from "
-             << Number(w.ymin) << " to " << Number(w.ymax) << ", shown on " << w.width << " by "
-             << w.height << " pixels, y growing upwards.\n";
+        Say(Filled(_("World window: x from %s to %s, y from %s to %s, shown on %s by %s pixels, y "
+                     "growing upwards."),
+                   {Number(w.xmin), Number(w.xmax), Number(w.ymin), Number(w.ymax), Whole(w.width),
+                    Whole(w.height)}));
     }
     void operator()(const TDrawnAxis& a) {
-        const char* along = a.horizontal ? "y" : "x";
-        const char* across = a.horizontal ? "x" : "y";
-        out_ << (a.horizontal ? "Horizontal" : "Vertical") << " axis in " << ColourName(a.colour)
-             << " along " << along << " = " << Number(a.at) << ", from " << across << " = "
-             << Number(a.lo) << " to " << Number(a.hi) << ": ticks " << PowerOfTen(a.k)
-             << " apart, labelled " << a.first << " to " << a.last
-             << "; the note *10 with exponent " << a.k
-             << " says each label counts units of 10 to the power " << a.k << ".\n";
+        const char* sentence =
+            a.horizontal
+                ? _("Horizontal axis in %s along y = %s, from x = %s to %s: ticks %s apart, "
+                    "labelled %s to %s; the note *10 with exponent %s says each label counts units "
+                    "of 10 to the power %s.")
+                : _("Vertical axis in %s along x = %s, from y = %s to %s: ticks %s apart, labelled "
+                    "%s to %s; the note *10 with exponent %s says each label counts units of 10 to "
+                    "the power %s.");
+        Say(Filled(sentence,
+                   {ColourName(a.colour), Number(a.at), Number(a.lo), Number(a.hi), PowerOfTen(a.k),
+                    Whole(a.first), Whole(a.last), Whole(a.k), Whole(a.k)}));
     }
     void operator()(const TDrawnTriangle& t) {
         // Once the image is worked out, a triangle drawn is taken for it where the names
@@ -67,85 +89,87 @@ public:
         } else if (t.p1 == d_.A && t.p2 == d_.B && t.p3 == d_.C) {
             names[0] = "A", names[1] = "B", names[2] = "C";
         }
-        out_ << "Triangle ";
-        if (*names[0] && *names[1] && *names[2]) out_ << names[0] << names[1] << names[2] << ' ';
-        out_ << "in " << ColourName(t.colour);
-        Corners({t.p1, t.p2, t.p3}, names);
-        out_ << ".\n";
+        const std::string corners = Corners({t.p1, t.p2, t.p3}, names);
+        if (*names[0] && *names[1] && *names[2])
+            Say(Filled(_("Triangle %s in %s%s."), {std::string(names[0]) + names[1] + names[2],
+                                                   ColourName(t.colour), corners}));
+        else
+            Say(Filled(_("Triangle in %s%s."), {ColourName(t.colour), corners}));
     }
     void operator()(const TDrawnTransform& t) {
         const TMatrix3& M = t.M;
-        out_ << "The matrix with rows (" << Number(M[0][0]) << ", " << Number(M[0][1]) << ", "
-             << Number(M[0][2]) << "), (" << Number(M[1][0]) << ", " << Number(M[1][1]) << ", "
-             << Number(M[1][2]) << "), (" << Number(M[2][0]) << ", " << Number(M[2][1]) << ", "
-             << Number(M[2][2]) << ") multiplies each point (x, y, 1) as a row vector, giving ("
-             << Linear(M[0][0], M[1][0], M[2][0]) << ", " << Linear(M[0][1], M[1][1], M[2][1])
-             << ", " << Linear(M[0][2], M[1][2], M[2][2]) << "): " << Named("A", t.p1)
-             << " goes to " << Named("A1", t.q1) << ", " << Named("B", t.p2) << " to "
-             << Named("B1", t.q2) << ", " << Named("C", t.p3) << " to " << Named("C1", t.q3)
-             << ".\n";
+        Say(Filled(_("The matrix with rows %s, %s, %s multiplies each point (x, y, 1) as a row "
+                     "vector, giving %s: %s goes to %s, %s to %s, %s to %s."),
+                   {Together(Number(M[0][0]), Number(M[0][1]), Number(M[0][2])),
+                    Together(Number(M[1][0]), Number(M[1][1]), Number(M[1][2])),
+                    Together(Number(M[2][0]), Number(M[2][1]), Number(M[2][2])),
+                    Together(Linear(M[0][0], M[1][0], M[2][0]), Linear(M[0][1], M[1][1], M[2][1]),
+                             Linear(M[0][2], M[1][2], M[2][2])),
+                    Named("A", t.p1), Named("A1", t.q1), Named("B", t.p2), Named("B1", t.q2),
+                    Named("C", t.p3), Named("C1", t.q3)}));
         transformed_ = true;
         facts_ = DescribeFacts(FactsOf(M));
     }
     void operator()(const TDrawnSteps& s) {
-        out_ << "The matrix is the product of steps, the first acting first: " << s.words << ".\n";
+        Say(Filled(_("The matrix is the product of steps, the first acting first: %s."),
+                   {s.words}));
     }
     void operator()(const TDrawnWords& w) {
         if (!words_.empty()) words_ += ", ";
-        words_ += '"';
+        std::string quoted = "\"";
         for (const char c : w.text) // Latin-1, as the picture writes it
             if (static_cast<unsigned char>(c) < 0x80) {
-                words_ += c;
+                quoted += c;
             } else {
-                words_ += char(0xC0 | (static_cast<unsigned char>(c) >> 6));
-                words_ += char(0x80 | (static_cast<unsigned char>(c) & 0x3F));
+                quoted += char(0xC0 | (static_cast<unsigned char>(c) >> 6));
+                quoted += char(0x80 | (static_cast<unsigned char>(c) & 0x3F));
             }
-        words_ += "\" in " + ColourName(w.colour);
+        quoted += '"';
+        // TRANSLATORS: a word written in the picture, and its colour.
+        words_ += Filled(_("%s in %s"), {quoted, ColourName(w.colour)});
     }
     // The words written in the picture, then the facts of the last matrix drawn, as last lines.
     std::string Text() const {
-        std::string text = out_.str();
-        if (!words_.empty()) text += "Written in the picture: " + words_ + ".\n";
+        std::string text = out_;
+        if (!words_.empty()) text += Filled(_("Written in the picture: %s."), {words_}) + "\n";
         return facts_.empty() ? text : text + facts_ + "\n";
     }
 
 private:
+    void Say(const std::string& sentence) { out_ += sentence + "\n"; }
+
     // "A (0, 0)", or "(0, 0)" with no name.
     static std::string Named(const char* name, const TVector3& p) {
-        std::ostringstream s;
-        if (*name) s << name << ' ';
-        s << '(' << Number(p.x) << ", " << Number(p.y);
-        if (p.w != 1) s << ", w " << Number(p.w);
-        s << ')';
-        return s.str();
+        std::string s = *name ? std::string(name) + ' ' : std::string();
+        if (p.w != 1)
+            s += Filled(_("(%s, %s, w %s)"), {Number(p.x), Number(p.y), Number(p.w)});
+        else
+            s += Together(Number(p.x), Number(p.y));
+        return s;
     }
     // ", corners A (0, 0), B (4, 1) and C (1, 4)", with corners at one place named together.
-    void Corners(const TVector3 (&p)[3], const char* const (&names)[3]) {
+    static std::string Corners(const TVector3 (&p)[3], const char* const (&names)[3]) {
         const bool named = *names[0] && *names[1] && *names[2];
         if (p[0] == p[1] && p[1] == p[2]) {
-            if (!named) {
-                out_ << ", its corners all at " << Named("", p[0]) << ": a single point";
-                return;
-            }
-            out_ << ": " << names[0] << ", " << names[1] << " and " << names[2] << " all at "
-                 << Named("", p[0]) << ": the " << (names[0][1] ? "image" : "triangle")
-                 << " is a single point";
-            return;
+            if (!named)
+                return Filled(_(", its corners all at %s: a single point"), {Named("", p[0])});
+            return Filled(names[0][1] ? _(": %s, %s and %s all at %s: the image is a single point")
+                                      : _(": %s, %s and %s all at %s: the triangle is a single "
+                                          "point"),
+                          {names[0], names[1], names[2], Named("", p[0])});
         }
         for (int lone = 0; lone < 3; ++lone) {
             const int first = lone == 0 ? 1 : 0, second = lone == 2 ? 1 : 2;
             if (!(p[first] == p[second])) continue;
-            out_ << ", corners " << Named(named ? names[lone] : "", p[lone]) << ", with ";
             if (named)
-                out_ << names[first] << " and " << names[second];
-            else
-                out_ << "two corners";
-            out_ << " both at " << Named("", p[first]);
-            return;
+                return Filled(_(", corners %s, with %s and %s both at %s"),
+                              {Named(names[lone], p[lone]), names[first], names[second],
+                               Named("", p[first])});
+            return Filled(_(", corners %s, with two corners both at %s"),
+                          {Named("", p[lone]), Named("", p[first])});
         }
-        out_ << ", corners ";
-        for (int i = 0; i < 3; ++i)
-            out_ << (i == 0 ? "" : i == 1 ? ", " : " and ") << Named(names[i], p[i]);
+        return Filled(_(", corners %s, %s and %s"),
+                      {Named(names[0], p[0]), Named(names[1], p[1]), Named(names[2], p[2])});
     }
     const char* NameOf(const TVector3& p, bool image) const {
         const std::pair<const TVector3*, const char*> named[] = {{&d_.A, "A"},   {&d_.B, "B"},
@@ -175,7 +199,7 @@ private:
     }
 
     const TDraw2D& d_;
-    std::ostringstream out_;
+    std::string out_;
     bool transformed_ = false;
     std::string words_;
     std::string facts_;
@@ -185,18 +209,13 @@ private:
 
 std::string DescribePicture(const TDraw2D& draw) {
     const TPictureRecord& r = draw.Drawn;
-    std::ostringstream s;
-    const int width = draw.Image1->Width(), height = draw.Image1->Height();
-    if (!r.cleared) {
-        s << "The picture, " << width << " by " << height << " pixels, has not been prepared.";
-        return s.str();
-    }
-    if (r.items.empty()) {
-        s << "The picture is blank: " << width << " by " << height << " pixels, all "
-          << ColourName(r.background)
-          << ". Press Draw to plot the axes, triangle ABC and its image A1B1C1.";
-        return s.str();
-    }
+    const std::string width = Whole(draw.Image1->Width()), height = Whole(draw.Image1->Height());
+    if (!r.cleared)
+        return Filled(_("The picture, %s by %s pixels, has not been prepared."), {width, height});
+    if (r.items.empty())
+        return Filled(_("The picture is blank: %s by %s pixels, all %s. Press Draw to plot the "
+                        "axes, triangle ABC and its image A1B1C1."),
+                      {width, height, ColourName(r.background)});
     TNarrator narrator(draw);
     for (const TDrawnItem& item : r.items)
         std::visit(narrator, item);

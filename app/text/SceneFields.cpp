@@ -3,6 +3,8 @@
 #include "app/scene/DoubleText.h"
 #include "app/text/SceneOptions.h"
 #include "app/text/ShowList.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 
 #include <utility>
 
@@ -70,7 +72,7 @@ std::string QueryValue(const std::string& text) {
 
 std::string SceneFieldName(int field) {
     if (field < kTriangleField)
-        return std::string("row ") + kRowNames[field / 3] + ", column " + kColumnNames[field % 3];
+        return Filled(_("row %s, column %s"), {kRowNames[field / 3], kColumnNames[field % 3]});
     if (field < kWindowField) {
         const int i = field - kTriangleField;
         return std::string(kVertexNames[i / 2]) + (i % 2 ? " y" : " x");
@@ -96,18 +98,18 @@ TRefusal ReadSceneFields(const TSceneFields& fields, TScene& scene) {
     const int count = fields.fit ? kWindowField : kSceneFieldCount;
     for (int i = 0; i < count; ++i) {
         std::string text = Trimmed(fields.text[std::size_t(i)]);
-        if (text.empty()) return {SceneFieldName(i) + ": a number is needed", {i}};
+        if (text.empty()) return {Filled(_("%s: a number is needed"), {SceneFieldName(i)}), {i}};
         for (char& c : text)
             if (c == ',') c = '.';
         if (TRefusal refused = ReadSceneNumber(text, v[i]))
-            return {SceneFieldName(i) + ": " + refused.Why(), {i}};
+            return {Filled(_("%s: %s"), {SceneFieldName(i), refused.Why()}), {i}};
     }
     if (!fields.fit) {
         const double* w = v + kWindowField;
         if (!(w[0] < w[1]))
-            return {"x min must be less than x max", {kWindowField, kWindowField + 1}};
+            return {_("x min must be less than x max"), {kWindowField, kWindowField + 1}};
         if (!(w[2] < w[3]))
-            return {"y min must be less than y max", {kWindowField + 2, kWindowField + 3}};
+            return {_("y min must be less than y max"), {kWindowField + 2, kWindowField + 3}};
     }
     for (int j = 0; j < 3; ++j)
         for (int k = 0; k < 3; ++k)

@@ -3,6 +3,8 @@
 #include "app/scene/DoubleText.h"
 #include "app/scene/Steps.h"
 #include "app/text/ShowList.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 
 #include <charconv>
 #include <cmath>
@@ -15,37 +17,37 @@ const char* const kSceneSynopsis =
     "       [--show LIST]";
 
 const char* const kSceneHelp =
-    "The scene (numbers separated by spaces or commas; \";\" between rows may be left out;\n"
-    "a number may be written 1/2, sqrt(3)/2, cos(30) in degrees, 2^-3, pi):\n"
-    "  --matrix \"a b c; d e f; g h i\"\n"
-    "                the 3 x 3 matrix, row by row (default \"-2 -1 0; 1 2 0; 5 6 1\"). Points\n"
-    "                are row vectors (x y 1) multiplied on the left, so (x, y) goes to\n"
-    "                (a x + d y + g, b x + e y + h) and the third row translates. A matrix\n"
-    "                written for column vectors acts as its transpose here: a rotation turns\n"
-    "                the other way, and a translation in the third column changes w instead\n"
-    "                of moving the triangle (w is not divided out).\n"
-    "  --steps \"STEP; STEP...\"\n"
-    "                instead, the matrix as the product of steps, the first acting first:\n"
-    "                translate TX TY, rotate DEG [about X Y], scale S [SY] [about X Y],\n"
-    "                shear x K (x moves by K y), shear y K, reflect x, reflect y, reflect DEG\n"
-    "                (in the line at DEG degrees), matrix A B C D (rows (A B) and (C D));\n"
-    "                e.g. \"translate -1 -1; rotate 90; translate 1 1\", a turn about (1, 1)\n"
-    "  --triangle \"x1 y1; x2 y2; x3 y3\"\n"
-    "                the vertices A, B and C (default \"0 0; 4 1; 1 4\")\n"
-    "  --window \"xmin xmax ymin ymax\"\n"
-    "                the world window shown (default \"-2 9 -1 13\")\n"
-    "  --fit         the smallest window holding both triangles and the origin, with a margin\n"
-    "  --show LIST   also draw, comma-separated: labels (the corners' names), grid (the grid\n"
-    "                and its image), basis (the basis arrows and their images), area (the\n"
-    "                basis square, its image and the determinant), eigen (the directions M\n"
-    "                keeps), steps (the triangle after each step), or all\n"
-    "\n"
-    "Matrices to try:\n"
-    "  rotation by 90 degrees anticlockwise  --matrix \"0 1 0; -1 0 0; 0 0 1\"\n"
-    "  reflection in the line y = x          --matrix \"0 1 0; 1 0 0; 0 0 1\"\n"
-    "  shear, x moves by y                   --matrix \"1 0 0; 1 1 0; 0 0 1\"\n"
-    "  scaling by 2                          --matrix \"2 0 0; 0 2 0; 0 0 1\"\n"
-    "  translation by (3, 2)                 --matrix \"1 0 0; 0 1 0; 3 2 1\"\n";
+    N_("The scene (numbers separated by spaces or commas; \";\" between rows may be left out;\n"
+       "a number may be written 1/2, sqrt(3)/2, cos(30) in degrees, 2^-3, pi):\n"
+       "  --matrix \"a b c; d e f; g h i\"\n"
+       "                the 3 x 3 matrix, row by row (default \"-2 -1 0; 1 2 0; 5 6 1\"). Points\n"
+       "                are row vectors (x y 1) multiplied on the left, so (x, y) goes to\n"
+       "                (a x + d y + g, b x + e y + h) and the third row translates. A matrix\n"
+       "                written for column vectors acts as its transpose here: a rotation turns\n"
+       "                the other way, and a translation in the third column changes w instead\n"
+       "                of moving the triangle (w is not divided out).\n"
+       "  --steps \"STEP; STEP...\"\n"
+       "                instead, the matrix as the product of steps, the first acting first:\n"
+       "                translate TX TY, rotate DEG [about X Y], scale S [SY] [about X Y],\n"
+       "                shear x K (x moves by K y), shear y K, reflect x, reflect y, reflect DEG\n"
+       "                (in the line at DEG degrees), matrix A B C D (rows (A B) and (C D));\n"
+       "                e.g. \"translate -1 -1; rotate 90; translate 1 1\", a turn about (1, 1)\n"
+       "  --triangle \"x1 y1; x2 y2; x3 y3\"\n"
+       "                the vertices A, B and C (default \"0 0; 4 1; 1 4\")\n"
+       "  --window \"xmin xmax ymin ymax\"\n"
+       "                the world window shown (default \"-2 9 -1 13\")\n"
+       "  --fit         the smallest window holding both triangles and the origin, with a margin\n"
+       "  --show LIST   also draw, comma-separated: labels (the corners' names), grid (the grid\n"
+       "                and its image), basis (the basis arrows and their images), area (the\n"
+       "                basis square, its image and the determinant), eigen (the directions M\n"
+       "                keeps), steps (the triangle after each step), or all\n"
+       "\n"
+       "Matrices to try:\n"
+       "  rotation by 90 degrees anticlockwise  --matrix \"0 1 0; -1 0 0; 0 0 1\"\n"
+       "  reflection in the line y = x          --matrix \"0 1 0; 1 0 0; 0 0 1\"\n"
+       "  shear, x moves by y                   --matrix \"1 0 0; 1 1 0; 0 0 1\"\n"
+       "  scaling by 2                          --matrix \"2 0 0; 0 2 0; 0 0 1\"\n"
+       "  translation by (3, 2)                 --matrix \"1 0 0; 0 1 0; 3 2 1\"\n");
 
 namespace {
 
@@ -80,17 +82,19 @@ std::string ReadNumbers(const std::string& text, int rows, int perRow, std::vect
             if (TRefusal refused = ReadSceneNumber(w, v)) return refused.Why();
             out.push_back(v);
         }
-    const std::string wanted = std::to_string(rows * perRow) + " numbers";
+    const std::string wanted = std::to_string(rows * perRow);
     if (out.size() != std::size_t(rows * perRow))
-        return "needs " + wanted + ", got " + std::to_string(out.size());
+        return Filled(TranslatePlural("needs %s number, got %s", "needs %s numbers, got %s",
+                                      static_cast<unsigned long>(rows * perRow)),
+                      {wanted, std::to_string(out.size())});
     if (groups.size() > 1) {
         bool shaped = groups.size() == std::size_t(rows);
         for (const auto& g : groups)
             shaped = shaped && g.size() == std::size_t(perRow);
         if (!shaped)
-            return rows == 1 ? "needs " + wanted + " with no \";\""
-                             : "needs " + std::to_string(rows) + " rows of " +
-                                   std::to_string(perRow) + " numbers";
+            return rows == 1 ? Filled(_("needs %s numbers with no \";\""), {wanted})
+                             : Filled(_("needs %s rows of %s numbers"),
+                                      {std::to_string(rows), std::to_string(perRow)});
     }
     return {};
 }
@@ -111,7 +115,7 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
     if (!known) return TOptionTaken::No;
     if (name == "--fit") {
         if (inlineValue) {
-            refusal_ = "--fit takes no value";
+            refusal_ = _("--fit takes no value");
             return TOptionTaken::Bad;
         }
         scene.fit = true;
@@ -120,13 +124,13 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
     }
     if (!inlineValue) {
         if (i + 1 >= argc) {
-            refusal_ = ShownText(name) + " needs a value";
+            refusal_ = Filled(_("%s needs a value"), {ShownText(name)});
             return TOptionTaken::Bad;
         }
         value = argv[i + 1];
     }
     auto bad = [&](const std::string& why) {
-        refusal_ = ShownText(name) + " " + QuotedText(value) + ": " + why;
+        refusal_ = Filled(_("%s %s: %s"), {ShownText(name), QuotedText(value), why});
         return TOptionTaken::Bad;
     };
     std::vector<double> v;
@@ -140,14 +144,14 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
     } else if (name == "--steps") {
         std::vector<TStep> steps;
         if (TRefusal refused = ReadSteps(value, steps)) {
-            refusal_ = "--steps: " + refused.Why();
+            refusal_ = Filled(_("--steps: %s"), {refused.Why()});
             return TOptionTaken::Bad;
         }
         const TMatrix3 product = StepsMatrix(steps);
         for (const auto& row : product.M)
             for (double entry : row)
                 if (!std::isfinite(entry)) {
-                    refusal_ = "--steps: their product is beyond the doubles";
+                    refusal_ = _("--steps: their product is beyond the doubles");
                     return TOptionTaken::Bad;
                 }
         scene.matrix = product;
@@ -162,8 +166,8 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
         scene.C = {v[4], v[5], 1};
     } else {
         if (std::string why = ReadNumbers(value, 1, 4, v); !why.empty()) return bad(why);
-        if (!(v[0] < v[1])) return bad("xmin must be less than xmax");
-        if (!(v[2] < v[3])) return bad("ymin must be less than ymax");
+        if (!(v[0] < v[1])) return bad(_("xmin must be less than xmax"));
+        if (!(v[2] < v[3])) return bad(_("ymin must be less than ymax"));
         scene.window = {v[0], v[1], v[2], v[3]};
         windowGiven_ = true;
     }
@@ -173,11 +177,11 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
 
 bool TSceneOptions::Finish() {
     if (windowGiven_ && scene.fit) {
-        refusal_ = "--window and --fit cannot be given together";
+        refusal_ = _("--window and --fit cannot be given together");
         return false;
     }
     if (matrixGiven_ && stepsGiven_) {
-        refusal_ = "--matrix and --steps cannot be given together: the steps make the matrix";
+        refusal_ = _("--matrix and --steps cannot be given together: the steps make the matrix");
         return false;
     }
     return true;
@@ -198,7 +202,7 @@ TRefusal ReadSceneArguments(const std::vector<std::string>& args, TScene& scene)
         case TOptionTaken::Bad:
             return options.Refusal();
         case TOptionTaken::No:
-            return "unknown setting " + ShownText(copies[std::size_t(i)]);
+            return Filled(_("unknown setting %s"), {ShownText(copies[std::size_t(i)])});
         }
     }
     if (!options.Finish()) return options.Refusal();

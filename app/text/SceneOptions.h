@@ -33,6 +33,7 @@ private:
 // are; an argument that is no scene option is "unknown setting ARG".
 TRefusal ReadSceneArguments(const std::vector<std::string>& args, TScene& scene);
 
-// The options' synopsis for a usage line, and their description with examples for --help.
+// The options' synopsis for a usage line, and their description with examples for --help (marked
+// only: shown as _(kSceneHelp)).
 extern const char* const kSceneSynopsis;
 extern const char* const kSceneHelp;

@@ -1,14 +1,19 @@
 #include "app/text/ShowList.h"
 
 #include "app/scene/NumberText.h"
+#include "app/scene/QuotedText.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 
 #include <algorithm>
 
 const std::vector<TOverlayName>& OverlayNames() {
-    static const std::vector<TOverlayName> names{
-        {kShowLabels, "labels", "Corner &names"},  {kShowGrid, "grid", "&Grid"},
-        {kShowBasis, "basis", "&Basis arrows"},    {kShowArea, "area", "&Unit square area"},
-        {kShowEigen, "eigen", "&Kept directions"}, {kShowSteps, "steps", "Eac&h step's image"}};
+    static const std::vector<TOverlayName> names{{kShowLabels, "labels", N_("Corner &names")},
+                                                 {kShowGrid, "grid", N_("&Grid")},
+                                                 {kShowBasis, "basis", N_("&Basis arrows")},
+                                                 {kShowArea, "area", N_("&Unit square area")},
+                                                 {kShowEigen, "eigen", N_("&Kept directions")},
+                                                 {kShowSteps, "steps", N_("Eac&h step's image")}};
     return names;
 }
 
@@ -17,10 +22,11 @@ namespace {
 std::string Choices() {
     std::string list;
     for (const TOverlayName& n : OverlayNames()) {
+        if (!list.empty()) list += ", ";
         list += n.name;
-        list += ", ";
     }
-    return list + "or all";
+    // TRANSLATORS: the overlays' names as --show takes them, which stay as they are.
+    return Filled(_("%s, or all"), {list});
 }
 
 } // namespace
@@ -48,10 +54,8 @@ TRefusal ReadShowList(const std::string& text, unsigned& show) {
                 known = true;
             }
         if (!known) {
-            std::string why = "\"";
-            why += ShownText(word);
-            why += "\" is not an overlay; the overlays are ";
-            return why + Choices();
+            return Filled(_("%s is not an overlay; the overlays are %s"),
+                          {QuotedText(word), Choices()});
         }
     }
     show = chosen;

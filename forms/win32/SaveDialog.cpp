@@ -1,6 +1,7 @@
 // The common save dialog, asking before it overwrites, with .png added to a bare name.
 #include "forms/win32/SystemLibrary.h"
 #include "forms/win32/Win32Controls.h"
+#include "i18n/Translation.h"
 
 #include <commdlg.h>
 
@@ -10,10 +11,14 @@ std::optional<std::string> AskSavePngPath(HWND owner, const std::string& suggest
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = L"PNG pictures (*.png)\0*.png\0";
+    // The filter's name and pattern, each ended by a nul, and a nul after the last.
+    std::wstring filter = Widen(_("PNG pictures (*.png)"));
+    filter += std::wstring(1, L'\0') + L"*.png" + std::wstring(2, L'\0');
+    const std::wstring title = Widen(_("Save picture as"));
+    dialog.lpstrFilter = filter.c_str();
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = DWORD(file.size());
-    dialog.lpstrTitle = L"Save picture as";
+    dialog.lpstrTitle = title.c_str();
     dialog.lpstrDefExt = L"png";
     dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_EXPLORER;
     // comdlg32 is loaded the first time a picture is saved.
