@@ -52,6 +52,15 @@ void AttachShowMenu(TPopupMenu& menu) {
     }
 }
 
+void AttachFullScreenItem(TPopupMenu& menu) {
+    menu.Add("&Full screen", "F11", [](TObject*) { ToggleFullScreen(); });
+}
+
+void ToggleFullScreen() {
+    TImage& picture = *Draw2D->Image1;
+    picture.SetFullScreen(!picture.FullScreen());
+}
+
 void ShowOverlay(unsigned overlay, bool shown) {
     TScene scene = Scene;
     scene.show = shown ? Scene->show | overlay : Scene->show & ~overlay;
