@@ -14,9 +14,11 @@ HWND CreateFullScreenView(HWND picture, const wchar_t* pictureClass) {
     HWND form = GetAncestor(picture, GA_ROOT);
     wchar_t caption[256] = {};
     GetWindowTextW(form, caption, 256);
-    // A popup the size of the monitor is what Windows (and Wine) show full screen.
+    // A popup the size of the monitor is what Windows (and Wine) show full screen. Owned by no
+    // window: an owned one is a dialog to X11 window managers, which may keep other windows of
+    // the program above it.
     return CreateWindowExW(0, pictureClass, caption, WS_POPUP, r.left, r.top, r.right - r.left,
-                           r.bottom - r.top, form, nullptr, GetModuleHandleW(nullptr), nullptr);
+                           r.bottom - r.top, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 void DrawFullScreenPicture(HDC dc, const RECT& client, TImage& image,

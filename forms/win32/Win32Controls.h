@@ -94,7 +94,7 @@ void DrawPicture(HDC dc, const RECT& client, TImage* image, std::vector<std::uin
 // The model's note over the picture, after the picture is painted, kept within its place.
 void PaintPictureNote(HDC dc, const TImage& image, const TScreenPlace& place);
 // The full-screen view (FullScreen.cpp): a popup over the picture window's monitor, of the
-// picture window's class, owned by its form; and its paint, black around the picture.
+// picture window's class; and its paint, black around the picture.
 HWND CreateFullScreenView(HWND picture, const wchar_t* pictureClass);
 void DrawFullScreenPicture(HDC dc, const RECT& client, TImage& image,
                            std::vector<std::uint8_t>& scratch, std::vector<std::uint8_t>& scaled);
