@@ -18,8 +18,10 @@ TPopupMenu& AttachPictureMenu() {
     menu->Add("&Save picture as\u2026", "Ctrl+S", [](TObject*) { SavePictureAs(); });
     Draw2D->Image1->PopupMenu = menu;
     // Found at once: where the menu is, and how to change the transform.
-    Draw2D->Image1->SetHint("Right-click the picture (or press Shift+F10) for its menu. Ctrl+M "
-                            "opens the Transform window, where the transform can be changed.");
+    Draw2D->Image1->SetHint(
+        "Right-click the picture (or press Shift+F10) for its menu. Ctrl+M "
+        "opens the Transform window, where the transform can be changed; F11 shows the "
+        "picture full screen.");
     Draw2D->ShortCuts = menu;
     Control_Panel->ShortCuts = menu;
     return *menu;
