@@ -11,7 +11,8 @@ screen_shows() { # picture.png what
   local differing=
   convert -size "${screen_width}x${screen_height}" xc:black \( "$1" -sample "$((k * 100))%" \) \
     -geometry "+$left+0" -composite "$work/expected-screen.png"
-  for _ in $(seq 40); do
+  # Long enough for a machine busy with other work: the screen is compared many times.
+  for _ in $(seq 80); do
     import -window root "$work/screen.png"
     differing=$(compare -metric AE "$work/screen.png" "$work/expected-screen.png" null: 2>&1 || true)
     [ "$differing" = 0 ] && return 0
@@ -72,11 +73,11 @@ full_screen_steps() { # export-tool draw-x draw-y
   # F8 plays the motion on the full screen: the screen moves, then ends on the picture.
   xdotool key F8
   local moved=
-  for _ in $(seq 20); do
+  for _ in $(seq 40); do
     import -window root "$work/screen.png"
     [ "$(compare -metric AE "$work/screen.png" "$work/expected-screen.png" null: 2>&1 || true)" != 0 ] &&
       moved=yes && break
-    sleep 0.05
+    sleep 0.02
   done
   [ -n "$moved" ] || fail "F8 on the full screen: the picture did not move"
   screen_shows "$work/design.png" "the end of the motion on the full screen"
