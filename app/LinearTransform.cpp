@@ -23,6 +23,7 @@ void StartLinearTransform(TApplication& app) {
     TPopupMenu& menu = AttachPictureMenu();
     AttachTransformPlayer(menu);
     AttachUndoMenu(menu);
+    AttachFullScreenItem(menu);
     AttachShowMenu(menu);
     AttachPictureGrab();
     StartupStep("picture menu and player attached");

@@ -21,7 +21,8 @@ TPopupMenu& AttachPictureMenu() {
     Draw2D->Image1->PopupMenu = menu;
     // Found at once: where the menu is, and how to change the transform.
     Draw2D->Image1->SetHint(_("Right-click the picture (or press Shift+F10) for its menu. Ctrl+M "
-                              "opens the Transform window, where the transform can be changed."));
+                              "opens the Transform window, where the transform can be changed; "
+                              "F11 shows the picture full screen."));
     Draw2D->ShortCuts = menu;
     Control_Panel->ShortCuts = menu;
     return *menu;
@@ -52,6 +53,15 @@ void AttachShowMenu(TPopupMenu& menu) {
         item->CheckItem = true;
         item->Checked = [overlay] { return (Scene->show & overlay) != 0; };
     }
+}
+
+void AttachFullScreenItem(TPopupMenu& menu) {
+    menu.Add(_("&Full screen"), "F11", [](TObject*) { ToggleFullScreen(); });
+}
+
+void ToggleFullScreen() {
+    TImage& picture = *Draw2D->Image1;
+    picture.SetFullScreen(!picture.FullScreen());
 }
 
 void ShowOverlay(unsigned overlay, bool shown) {

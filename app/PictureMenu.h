@@ -12,11 +12,16 @@ void AttachUndoMenu(TPopupMenu& menu);
 // The same two items alone: Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y.
 void AddUndoItems(TPopupMenu& menu);
 
+// Adds "Full screen" (F11): the picture over the whole screen, for a projector; F11 again or
+// Escape returns.
+void AttachFullScreenItem(TPopupMenu& menu);
+
 // Adds the "Show" submenu: a check item for each overlay.
 void AttachShowMenu(TPopupMenu& menu);
 
 // The menu's actions.
 void ShowTransformWindow();
+void ToggleFullScreen();
 void CopyPicture();
 // Asks where to save; Cancel does nothing. A file that cannot be written raises an error with the
 // reason, and leaves no file.

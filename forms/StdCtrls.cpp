@@ -126,3 +126,23 @@ void TImage::SetNote(const std::string& note, int x, int y) {
     noteY_ = y;
     Changed();
 }
+
+void TImage::SetFullScreen(bool fullScreen) {
+    if (fullScreen == fullScreen_) return;
+    fullScreen_ = fullScreen;
+    Changed();
+}
+
+bool TImage::UserFullScreenKeyDown(const std::string& pictureKey, const std::string& shortCut) {
+    if (!pictureKey.empty() && UserKeyDown(pictureKey)) return true;
+    if (TForm* form = ParentForm(); form && !shortCut.empty() && form->PressShortCut(shortCut))
+        return true;
+    if (shortCut != "Esc" || !fullScreen_) return false;
+    TApplication::Current().HandleEvent([this] { SetFullScreen(false); });
+    return true;
+}
+
+void TImage::UserLeftFullScreen() {
+    if (!fullScreen_) return;
+    TApplication::Current().HandleEvent([this] { SetFullScreen(false); });
+}

@@ -156,8 +156,20 @@ public:
     int NoteY() const { return noteY_; }
     void SetNote(const std::string& note, int x, int y);
 
+    // The picture over the whole screen, as large as it fits and never smoothed (FitOnScreen),
+    // with the same pointer, keys, note and drawing as in its window; the window stays as it is.
+    bool FullScreen() const { return fullScreen_; }
+    void SetFullScreen(bool fullScreen);
+    // A key pressed on the full-screen picture, as the picture's handlers name it and as the
+    // shortcuts spell it (either may be empty): the picture's handlers, then its form's shortcuts,
+    // then Escape returns to the window. True when one of them took it.
+    bool UserFullScreenKeyDown(const std::string& pictureKey, const std::string& shortCut);
+    // The screen left full screen on its own (the browser's Escape, the window manager).
+    void UserLeftFullScreen();
+
 private:
     TPicture picture_;
+    bool fullScreen_ = false;
     bool held_ = false;
     TCursor cursor_ = TCursor::crDefault;
     std::string note_;

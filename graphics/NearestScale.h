@@ -10,3 +10,15 @@
 void ScaleNearest(const std::uint8_t* source, int sourceWidth, int sourceHeight,
                   std::size_t sourceStride, std::uint8_t* target, int targetWidth, int targetHeight,
                   std::size_t targetStride);
+
+// Where a picture shown whole and as large as it fits lies on a screen, in screen pixels: the
+// screen's height (or width) filled, in the middle of the other. A whole factor of the picture
+// that fills it gives whole blocks; any other, nearest neighbour.
+struct TScreenPlace {
+    int left, top, width, height;
+};
+TScreenPlace FitOnScreen(int pictureWidth, int pictureHeight, int screenWidth, int screenHeight);
+// The picture pixel (along one axis) that the screen pixel at position shows, as ScaleNearest
+// chooses it; beyond the place's edges, the pixels beyond the picture's, as a drag goes on past
+// them.
+int PicturePixelAt(int position, int placeStart, int placeSize, int pictureSize);

@@ -6,7 +6,8 @@ import { makeFieldLabel, syncFieldLabel, captionText } from './controls/field-la
 import { makeDropDown, syncDropDown } from './controls/drop-down.js';
 import { makeCheckBox, syncCheckBox } from './controls/check-box.js';
 import { openContextMenu, closeContextMenu } from './controls/context-menu.js';
-import { attachPicturePointer, syncPicturePointer } from './controls/picture-pointer.js';
+import { attachPicturePointer, syncPicturePointer, keyNames } from './controls/picture-pointer.js';
+import { paintFullScreen, syncFullScreen, fullScreenPicture } from './controls/full-screen.js';
 
 const desktop = document.getElementById('desktop');
 const status = document.getElementById('status');
@@ -137,6 +138,11 @@ function place(element, left, top, width, height) {
 const zoomSources = new WeakMap(); // canvas -> the canvas holding its picture unscaled
 function paintPicture(canvas, control, box) {
   const picture = module.picture(control.id);
+  if (fullScreenPicture() === canvas) {
+    paintFullScreen(canvas, picture);
+    describePicture(control);
+    return;
+  }
   const zoomed = box.scale > 0;
   let target = canvas;
   if (zoomed) {
@@ -174,7 +180,10 @@ function paintPicture(canvas, control, box) {
   } else {
     place(canvas, control.left, control.top, control.width, control.height);
   }
+  describePicture(control);
+}
 
+function describePicture(control) {
   const text = module.describe(control.id);
   const previous = descriptions.get(control.id);
   if (text !== previous) {
@@ -241,6 +250,10 @@ function render() {
       // The control's hint: the browser's tooltip, which screen readers give as a description.
       if (element.title !== control.hint) element.title = control.hint;
       if (control.kind === 'image') {
+        syncFullScreen(element, control, (why) => {
+          say(`The picture could not be shown full screen: ${why}`);
+          handle(() => module.leftFullScreen(control.id));
+        });
         paintPicture(element, control, box);
         syncPicturePointer(element, control);
         continue;
@@ -336,14 +349,15 @@ function animate() {
 // the field's. Escape that no shortcut takes presses a window's cancel button.
 document.addEventListener('keydown', (event) => {
   if (!module || ended || faultDialog.open || event.defaultPrevented) return;
+  if (fullScreenKey(event)) return;
   const frame = document.activeElement && document.activeElement.closest('.window');
   // Outside every window the keys go to the drawing window, the main one.
   const main = [...windows.entries()].find(([, w]) => w.client.querySelector('canvas'));
   const formId = frame ? Number(frame.dataset.formId) : main && main[0];
   const plain = !event.ctrlKey && !event.altKey && !event.metaKey && !event.shiftKey;
-  if (plain && formId && (event.key === 'Escape' || event.key === 'F8')) {
+  if (plain && formId && ['Escape', 'F8', 'F11'].includes(event.key)) {
     let taken = false;
-    handle(() => { taken = module.shortcut(formId, event.key === 'Escape' ? 'Esc' : 'F8'); });
+    handle(() => { taken = module.shortcut(formId, event.key === 'Escape' ? 'Esc' : event.key); });
     if (taken) {
       event.preventDefault();
       return;
@@ -364,6 +378,39 @@ document.addEventListener('keydown', (event) => {
   let taken = false;
   handle(() => { taken = module.shortcut(formId, keys); });
   if (taken) event.preventDefault();
+});
+
+// Full screen, every key goes to the picture: its handles, its window's shortcuts, then Escape
+// returns (where the browser does not take Escape itself). True when the picture is full screen.
+function fullScreenKey(event) {
+  const canvas = fullScreenPicture();
+  if (!canvas) return false;
+  const id = [...latestControl.values()].find((c) => c.kind === 'image' && c.fullScreen);
+  if (!id) return false;
+  const modified = event.ctrlKey || event.altKey || event.metaKey;
+  const name = keyNames[event.key];
+  const pictureKey = name && !modified ? `${event.shiftKey ? 'Shift+' : ''}${name}` : '';
+  let keyName = name || (/^F[0-9]+$/.test(event.key) ? event.key : event.key.length === 1 ? event.key.toUpperCase() : '');
+  if (name === 'Esc' || name === 'Tab') keyName = name;
+  const shortCut = keyName ? `${event.ctrlKey ? 'Ctrl+' : ''}${event.shiftKey ? 'Shift+' : ''}${keyName}` : '';
+  let taken = false;
+  if (pictureKey || shortCut) handle(() => { taken = module.fullScreenKey(id.id, pictureKey, shortCut); });
+  // Tab stays on the picture: nothing else shows.
+  if (taken || event.key === 'Tab' || event.key === 'F11') event.preventDefault();
+  return true;
+}
+
+// The browser left full screen on its own (its Escape, its own key): the program follows.
+document.addEventListener('fullscreenchange', () => {
+  if (!module || ended) return;
+  if (!document.fullscreenElement) {
+    const shown = [...latestControl.values()].find((c) => c.kind === 'image' && c.fullScreen);
+    if (shown) {
+      handle(() => module.leftFullScreen(shown.id));
+      return;
+    }
+  }
+  render();
 });
 
 async function main() {

@@ -1,4 +1,5 @@
-// The floor: a bare Qt program with the same two windows, ending once both have painted.
+// The floor: a bare Qt program with the same two windows, ending once both have painted (or, with
+// LT_STARTUP_UNTIL_ENDED set, running until it is ended).
 #include "bench/startup/PaintedProbe.h"
 
 #include <QApplication>
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     panel.move(14, 41);
     panel.resize(205, 121);
     panel.show();
-    QuitOnceWindowsPainted(2);
+    // Watched from outside (startup-watch), it runs on as a program does, until it is ended.
+    if (!qEnvironmentVariableIsSet("LT_STARTUP_UNTIL_ENDED")) QuitOnceWindowsPainted(2);
     return QApplication::exec();
 }

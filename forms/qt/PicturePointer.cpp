@@ -3,8 +3,10 @@
 #include "forms/qt/PictureWidget.h"
 
 #include "forms/StdCtrls.h"
+#include "forms/qt/QtControls.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -47,11 +49,6 @@ std::optional<TMouseButton> ButtonOf(Qt::MouseButton button) {
     }
 }
 
-// Logical pixels are picture pixels: the picture fills the widget at every scale.
-int PixelOf(double logical) {
-    return int(std::floor(logical));
-}
-
 // The keys the picture's handlers know, named as shortcuts are.
 std::string KeyName(const QKeyEvent& event) {
     const bool shift = event.modifiers() & Qt::ShiftModifier;
@@ -86,7 +83,26 @@ std::string KeyName(const QKeyEvent& event) {
 
 } // namespace
 
+bool TPictureWidget::FullScreenKey(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier) {
+        if (!image_.PopupMenu) return false;
+        PopUpMenu(*image_.PopupMenu, *this, mapToGlobal(QPoint(8, 8)));
+        return true;
+    }
+    const QString keys = QKeySequence(event.keyCombination()).toString(QKeySequence::PortableText);
+    return image_.UserFullScreenKeyDown(KeyName(event), keys.toStdString());
+}
+
 bool TPictureWidget::event(QEvent* event) {
+    // Full screen, every key is the picture's, its form's shortcuts' or Escape's: there is no
+    // other control to go to.
+    if (fullScreen_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (FullScreenKey(*key)) {
+            key->accept();
+            return true;
+        }
+    }
     // Tab goes through the picture's handles before it leaves the picture.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -102,25 +118,26 @@ bool TPictureWidget::event(QEvent* event) {
 void TPictureWidget::mousePressEvent(QMouseEvent* event) {
     const std::optional<TMouseButton> button = ButtonOf(event->button());
     if (!button) return QWidget::mousePressEvent(event);
-    image_.UserMouseDown(*button, ShiftOf(*event), PixelOf(event->position().x()),
-                         PixelOf(event->position().y()));
+    const QPoint at = PictureAt(event->position());
+    image_.UserMouseDown(*button, ShiftOf(*event), at.x(), at.y());
 }
 
 void TPictureWidget::mouseMoveEvent(QMouseEvent* event) {
-    image_.UserMouseMove(ShiftOf(*event), PixelOf(event->position().x()),
-                         PixelOf(event->position().y()));
+    const QPoint at = PictureAt(event->position());
+    image_.UserMouseMove(ShiftOf(*event), at.x(), at.y());
 }
 
 void TPictureWidget::mouseReleaseEvent(QMouseEvent* event) {
     const std::optional<TMouseButton> button = ButtonOf(event->button());
     if (!button) return QWidget::mouseReleaseEvent(event);
-    image_.UserMouseUp(*button, ShiftOf(*event), PixelOf(event->position().x()),
-                       PixelOf(event->position().y()));
+    const QPoint at = PictureAt(event->position());
+    image_.UserMouseUp(*button, ShiftOf(*event), at.x(), at.y());
 }
 
 void TPictureWidget::wheelEvent(QWheelEvent* event) {
+    const QPoint at = PictureAt(event->position());
     image_.UserMouseWheel(ShiftOf(event->modifiers(), event->buttons()), event->angleDelta().y(),
-                          PixelOf(event->position().x()), PixelOf(event->position().y()));
+                          at.x(), at.y());
 }
 
 void TPictureWidget::keyPressEvent(QKeyEvent* event) {
@@ -152,9 +169,18 @@ void TPictureWidget::SyncPointer() {
     }
     note_->setText(QString::fromStdString(image_.Note()));
     note_->adjustSize();
-    // Beside the point, kept inside the picture.
-    const int x = std::clamp(image_.NoteX(), 0, std::max(0, width() - note_->width()));
-    const int y = std::clamp(image_.NoteY(), 0, std::max(0, height() - note_->height()));
+    // Beside the point, kept inside the picture (on the full screen, where the picture lies).
+    const qreal ratio = devicePixelRatioF();
+    const TScreenPlace place = Place();
+    TBitmap& bitmap = *image_.Picture->Bitmap();
+    const int w = std::max(1, bitmap.Width()), h = std::max(1, bitmap.Height());
+    const int left = int(place.left / ratio), top = int(place.top / ratio);
+    const int right = int((place.left + place.width) / ratio);
+    const int bottom = int((place.top + place.height) / ratio);
+    const int x = std::clamp(int(left + image_.NoteX() * (place.width / ratio) / w), left,
+                             std::max(left, right - note_->width()));
+    const int y = std::clamp(int(top + image_.NoteY() * (place.height / ratio) / h), top,
+                             std::max(top, bottom - note_->height()));
     note_->move(x, y);
     note_->show();
     note_->raise();

@@ -10,7 +10,8 @@
 
 #include <cmath>
 
-TPictureWidget::TPictureWidget(TImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+TPictureWidget::TPictureWidget(TImage& image, QWidget* parent, bool fullScreen)
+    : QWidget(parent), image_(image), fullScreen_(fullScreen) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Hovering shows the grab hand over what can be grabbed; Tab reaches the handles.
     setMouseTracking(true);
@@ -23,7 +24,9 @@ QWidget* BuildPicture(TImage& image, QWidget* parent) {
 }
 
 void SyncPicture(TImage&, QWidget& widget) {
-    static_cast<TPictureWidget&>(widget).SyncPointer();
+    auto& picture = static_cast<TPictureWidget&>(widget);
+    picture.SyncPointer();
+    picture.SyncFullScreen();
 }
 
 void TPictureWidget::UpdateDescription() {
@@ -33,7 +36,7 @@ void TPictureWidget::UpdateDescription() {
 }
 
 void TPictureWidget::paintEvent(QPaintEvent*) {
-    if (!painted_) {
+    if (!painted_ && !fullScreen_) {
         painted_ = true;
         StartupStep("picture painted");
     }
@@ -44,6 +47,20 @@ void TPictureWidget::paintEvent(QPaintEvent*) {
     const QImage picture(bitmap.Data(), bitmap.Width(), bitmap.Height(), int(bitmap.RowBytes()),
                          QImage::Format_RGB888);
     const qreal ratio = devicePixelRatioF();
+    if (fullScreen_) {
+        // The screen's device pixels, the picture as large as it fits in their middle.
+        const TScreenPlace place = Place();
+        const QSize size(place.width, place.height);
+        painter.fillRect(rect(), Qt::black);
+        if (size.isEmpty()) return;
+        if (scaled_.size() != size) scaled_ = QImage(size, QImage::Format_RGB888);
+        ScaleNearest(bitmap.Data(), bitmap.Width(), bitmap.Height(), bitmap.RowBytes(),
+                     scaled_.bits(), size.width(), size.height(),
+                     std::size_t(scaled_.bytesPerLine()));
+        scaled_.setDevicePixelRatio(ratio);
+        painter.drawImage(QPointF(place.left / ratio, place.top / ratio), scaled_);
+        return;
+    }
     if (ratio == 1) {
         painter.drawImage(QPointF(0, 0), picture);
         return;

@@ -308,7 +308,7 @@ void TQtBackend::TimerChanged(TTimer& timer, bool running) {
 
 void TQtBackend::EventHandled() {
     for (TPictureWidget* picture : state_->pictures) {
-        picture->update();
+        picture->Repaint();
         picture->UpdateDescription();
     }
 }

@@ -7,10 +7,48 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
+
+// A one-line field whose text runs past its end says so there while it is not being typed in: an
+// ellipsis over its last characters, so that a number cut off does not pass for a whole one. With
+// the focus the text scrolls, as in any field; leaving it shows the text from its start again.
+class TLineField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        // Not for a menu or another window for a moment: the place typed at stays.
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason ||
+            event->reason() == Qt::MouseFocusReason)
+            setCursorPosition(0);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        if (hasFocus()) return;
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect inside = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+        // Qt's own margin each side of the text.
+        const int room = inside.width() - 4;
+        if (fontMetrics().horizontalAdvance(text()) <= room) return;
+        const QString more = QStringLiteral("\u2026");
+        const int width = fontMetrics().horizontalAdvance(more) + 4;
+        const QRect mark(inside.right() - width + 1, inside.top(), width, inside.height());
+        QPainter painter(this);
+        painter.fillRect(mark, palette().color(QPalette::Base));
+        painter.setPen(palette().color(isEnabled() ? QPalette::Text : QPalette::PlaceholderText));
+        painter.drawText(mark, Qt::AlignCenter, more);
+    }
+};
 
 // Set while the program itself changes a text area's text, whose textChanged is not the user's.
 bool syncing = false;
@@ -48,7 +86,7 @@ QWidget* BuildTextField(TEdit& edit, QWidget* parent) {
         });
         return area;
     }
-    auto* line = new QLineEdit(parent);
+    auto* line = new TLineField(parent);
     // textEdited, not textChanged: only typing, pasting and cutting are the user's.
     QObject::connect(line, &QLineEdit::textEdited,
                      [&edit](const QString& text) { edit.UserEdited(text.toStdString()); });

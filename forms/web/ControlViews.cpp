@@ -49,4 +49,5 @@ void PictureView(const TImage& image, TWebControlView& view, const TWebBackend&)
     view.note = image.Note();
     view.noteX = image.NoteX();
     view.noteY = image.NoteY();
+    view.fullScreen = image.FullScreen();
 }

@@ -288,3 +288,13 @@ bool TWebBackend::PictureKey(int imageId, const std::string& key) {
     auto* image = ended_ ? nullptr : Live(Find<TImage>(imageId));
     return image && image->UserKeyDown(key);
 }
+
+bool TWebBackend::FullScreenKey(int imageId, const std::string& pictureKey,
+                                const std::string& shortCut) {
+    auto* image = ended_ ? nullptr : Live(Find<TImage>(imageId));
+    return image && image->UserFullScreenKeyDown(pictureKey, shortCut);
+}
+
+void TWebBackend::LeftFullScreen(int imageId) {
+    if (auto* image = ended_ ? nullptr : Live(Find<TImage>(imageId))) image->UserLeftFullScreen();
+}

@@ -41,6 +41,7 @@ struct TWebControlView {
     // Pictures: the pointer's cursor ("default", "grab", "grabbing") and the note beside it.
     std::string cursor, note;
     int noteX = 0, noteY = 0;
+    bool fullScreen = false; // the page asks the browser to show it over the whole screen
 };
 
 struct TWebFormView {
@@ -101,6 +102,10 @@ public:
     void PointerUp(int imageId, int button, unsigned shift, int x, int y);
     void Wheel(int imageId, unsigned shift, int delta, int x, int y);
     bool PictureKey(int imageId, const std::string& key);
+    // A key on a picture shown full screen, as the picture and as the shortcuts name it; and
+    // the browser having left full screen (its own Escape, or a refusal).
+    bool FullScreenKey(int imageId, const std::string& pictureKey, const std::string& shortCut);
+    void LeftFullScreen(int imageId);
     // A key on a form ("Ctrl+M"): true when one of its shortcuts took it.
     bool PressShortCut(int formId, const std::string& keys);
     // The name the last save was given in the download folder; empty before the first.

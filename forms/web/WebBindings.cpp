@@ -80,6 +80,7 @@ val ControlToJs(const TWebControlView& c) {
     o.set("note", c.note);
     o.set("noteX", c.noteX);
     o.set("noteY", c.noteY);
+    o.set("fullScreen", c.fullScreen);
     return o;
 }
 
@@ -201,6 +202,12 @@ EMSCRIPTEN_BINDINGS(web_backend) {
         });
     emscripten::function(
         "pictureKey", +[](int id, std::string key) { return PageBackend().PictureKey(id, key); });
+    emscripten::function(
+        "fullScreenKey", +[](int id, std::string pictureKey, std::string shortCut) {
+            return PageBackend().FullScreenKey(id, pictureKey, shortCut);
+        });
+    emscripten::function(
+        "leftFullScreen", +[](int id) { PageBackend().LeftFullScreen(id); });
     emscripten::function(
         "shortcut",
         +[](int formId, std::string keys) { return PageBackend().PressShortCut(formId, keys); });

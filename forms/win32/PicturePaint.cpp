@@ -42,5 +42,5 @@ void DrawPicture(HDC dc, const RECT& client, TImage* image, std::vector<std::uin
         StretchDIBits(dc, 0, 0, client.right, client.bottom, 0, 0, w, h, scratch.data(), &info,
                       DIB_RGB_COLORS, SRCCOPY);
     }
-    PaintPictureNote(dc, *image, std::max(1, int(client.right) / w), client);
+    PaintPictureNote(dc, *image, TScreenPlace{0, 0, int(client.right), int(client.bottom)});
 }

@@ -1,6 +1,7 @@
-// The picture's pointer and keys, handed to the model in picture pixels (the client is k picture
-// pixels a device pixel's k), and what the model shows back: the cursor, and a note beside the
-// pointer painted over the picture but never into it.
+// The picture's pointer and keys, handed to the model in picture pixels (through the picture's
+// place on the client: the whole drawing window, or the middle of the full screen), and what the
+// model shows back: the cursor, and a note beside the pointer painted over the picture but never
+// into it.
 #include "forms/StdCtrls.h"
 #include "forms/win32/Win32Controls.h"
 
@@ -11,15 +12,6 @@
 
 namespace {
 
-// Device pixels a picture pixel: the client is a whole multiple of the picture.
-int ScaleOf(HWND window, const TImage& image) {
-    RECT client;
-    GetClientRect(window, &client);
-    const int w = image.Width() > 0 ? image.Width() : 1;
-    const int k = int(client.right) / w;
-    return k > 0 ? k : 1;
-}
-
 TShiftState ShiftOf(WPARAM keys) {
     TShiftState shift = 0;
     if (keys & MK_SHIFT) shift |= ssShift;
@@ -29,10 +21,6 @@ TShiftState ShiftOf(WPARAM keys) {
     if (keys & MK_RBUTTON) shift |= ssRight;
     if (keys & MK_MBUTTON) shift |= ssMiddle;
     return shift;
-}
-
-int Floor(int device, int k) {
-    return device >= 0 ? device / k : -((-device + k - 1) / k);
 }
 
 // The keys the picture's handlers know, named as shortcuts are.
@@ -82,10 +70,24 @@ POINT last{}; // where the pointer last was, in picture pixels, for a capture ta
 
 } // namespace
 
+TScreenPlace PicturePlace(HWND window, const TImage& image) {
+    RECT client;
+    GetClientRect(window, &client);
+    // The drawing window's client is a whole multiple of the picture: the fit is all of it.
+    return FitOnScreen(std::max(1, image.Width()), std::max(1, image.Height()), int(client.right),
+                       int(client.bottom));
+}
+
 bool PicturePointerMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, TImage& image,
-                           LRESULT& result) {
-    const int k = ScaleOf(window, image);
-    const int x = Floor(GET_X_LPARAM(lParam), k), y = Floor(GET_Y_LPARAM(lParam), k);
+                           bool fullScreen, LRESULT& result) {
+    const TScreenPlace place = PicturePlace(window, image);
+    const auto pictureX = [&](int device) {
+        return PicturePixelAt(device, place.left, place.width, std::max(1, image.Width()));
+    };
+    const auto pictureY = [&](int device) {
+        return PicturePixelAt(device, place.top, place.height, std::max(1, image.Height()));
+    };
+    const int x = pictureX(GET_X_LPARAM(lParam)), y = pictureY(GET_Y_LPARAM(lParam));
     result = 0;
     switch (message) {
     case WM_LBUTTONDOWN:
@@ -119,7 +121,7 @@ bool PicturePointerMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
         ScreenToClient(window, &at);
         image.UserMouseWheel(ShiftOf(GET_KEYSTATE_WPARAM(wParam)), GET_WHEEL_DELTA_WPARAM(wParam),
-                             Floor(at.x, k), Floor(at.y, k));
+                             pictureX(at.x), pictureY(at.y));
         return true;
     }
     case WM_SETCURSOR:
@@ -132,6 +134,10 @@ bool PicturePointerMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         result = DLGC_WANTARROWS | DLGC_WANTTAB | DLGC_WANTALLKEYS;
         return true;
     case WM_KEYDOWN: {
+        if (fullScreen) {
+            image.UserFullScreenKeyDown(KeyName(wParam), ShortCutOf(wParam));
+            return true;
+        }
         const std::string name = KeyName(wParam);
         if (!name.empty() && image.UserKeyDown(name)) return true;
         // Tab past the last handle leaves the picture.
@@ -147,16 +153,18 @@ bool PicturePointerMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     }
 }
 
-void PaintPictureNote(HDC dc, const TImage& image, int k, const RECT& client) {
+void PaintPictureNote(HDC dc, const TImage& image, const TScreenPlace& place) {
     if (image.Note().empty()) return;
     const std::wstring text = Widen(image.Note());
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
     SIZE size;
     GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
     const int pad = 3;
-    int left = image.NoteX() * k, top = image.NoteY() * k;
-    left = std::max(0, std::min(left, int(client.right) - int(size.cx) - 2 * pad));
-    top = std::max(0, std::min(top, int(client.bottom) - int(size.cy) - 2 * pad));
+    const int w = std::max(1, image.Width()), h = std::max(1, image.Height());
+    int left = place.left + image.NoteX() * place.width / w;
+    int top = place.top + image.NoteY() * place.height / h;
+    left = std::max(place.left, std::min(left, place.left + place.width - int(size.cx) - 2 * pad));
+    top = std::max(place.top, std::min(top, place.top + place.height - int(size.cy) - 2 * pad));
     RECT box{left, top, left + size.cx + 2 * pad, top + size.cy + 2 * pad};
     HBRUSH fill = CreateSolidBrush(RGB(255, 255, 225));
     FillRect(dc, &box, fill);

@@ -18,12 +18,52 @@ std::wstring TextOf(HWND window) {
 // The EDIT class's own procedure, which the fields' procedure hands everything else to.
 WNDPROC editProc = nullptr;
 
+// A one-line field whose text runs past its end says so there while it is not being typed in: an
+// ellipsis over its last characters, so that a number cut off does not pass for a whole one.
+void MarkTextRunningOn(HWND field) {
+    if (GetFocus() == field || (GetWindowLongW(field, GWL_STYLE) & ES_MULTILINE)) return;
+    const std::wstring text = TextOf(field);
+    HDC dc = GetDC(field);
+    if (!dc) return;
+    HGDIOBJ oldFont =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(field, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+    RECT client;
+    GetClientRect(field, &client);
+    const auto margins = DWORD(SendMessageW(field, EM_GETMARGINS, 0, 0));
+    const int right = int(client.right) - int(HIWORD(margins));
+    if (size.cx > right - int(LOWORD(margins))) {
+        const wchar_t more[] = L"\u2026";
+        SIZE moreSize{};
+        GetTextExtentPoint32W(dc, more, 1, &moreSize);
+        RECT mark{right - moreSize.cx - 3, 0, client.right, client.bottom};
+        // On the field's own background: white, or grey where it is read-only.
+        HBRUSH back = CreateSolidBrush(GetPixel(dc, client.right - 1, client.bottom / 2));
+        FillRect(dc, &mark, back);
+        DeleteObject(back);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, GetSysColor(IsWindowEnabled(field) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
+        DrawTextW(dc, more, 1, &mark, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    }
+    SelectObject(dc, oldFont);
+    ReleaseDC(field, dc);
+}
+
 // Screen readers name an EDIT after the label just before it, which most matrix cells lack: each
 // field answers with its control's own name.
 LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_GETOBJECT) return AnswerFieldObject(window, wParam, lParam, editProc);
     if (message == WM_DESTROY) DisconnectPictureObjects(window);
-    return CallWindowProcW(editProc, window, message, wParam, lParam);
+    const LRESULT result = CallWindowProcW(editProc, window, message, wParam, lParam);
+    if (message == WM_PAINT) MarkTextRunningOn(window);
+    if (message == WM_KILLFOCUS && !(GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE)) {
+        // Left, it shows its text from the start again, with the mark where it runs on.
+        SendMessageW(window, EM_SETSEL, 0, 0);
+        SendMessageW(window, EM_SCROLLCARET, 0, 0);
+    }
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS) InvalidateRect(window, nullptr, TRUE);
+    return result;
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "forms/win32/PictureAccessible.h"
 #include "forms/win32/Win32Controls.h"
 
+#include <windowsx.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <map>
@@ -116,6 +118,9 @@ struct TWin32Backend::State {
     // Each font made once (name, pixel height, character set): a control of a known font shares it.
     std::map<std::tuple<std::string, int, int>, HFONT> fontMade;
     std::vector<std::uint8_t> scratch; // the picture as a top-down 32-bit DIB
+    std::vector<std::uint8_t> scaled;  // the full-screen picture as RGB rows, before that
+    // The full-screen views shown, each of its picture: popups of the picture window's class.
+    std::map<HWND, TImage*> fullScreens;
     HBRUSH formBrush = nullptr;
     int nextId = kFirstControlId;
     int dpi = 96; // of the screen, read once at start
@@ -149,6 +154,7 @@ struct TWin32Backend::State {
     void PaintPicture(HWND window);
     // The picture window's or the text field's control, or null once it is gone.
     TImage* ImageOf(HWND window) const {
+        if (auto view = fullScreens.find(window); view != fullScreens.end()) return view->second;
         auto it = controls.find(window);
         return it == controls.end() ? nullptr : dynamic_cast<TImage*>(it->second);
     }
@@ -162,6 +168,9 @@ struct TWin32Backend::State {
     void SetFont(TControl& control, HWND window);
     // Escape in a form: its cancel button is pressed.
     void PressCancel(HWND form);
+    // The picture's full-screen view shown or ended, as the model has it.
+    void SyncFullScreen(TImage& image, HWND picture);
+    void EndFullScreen(HWND view);
     // A form activated (or given the focus itself): the focus goes back to its control.
     void RestoreFocus(HWND form);
     TForm* FormOf(HWND window) const {
@@ -291,8 +300,25 @@ LRESULT CALLBACK PictureProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             if (message == WM_DESTROY) DisconnectPictureObjects(window);
             if (TWin32Backend::State* state = StateOf(window))
                 if (TImage* image = state->ImageOf(window)) {
+                    const bool fullScreen = state->fullScreens.count(window) != 0;
+                    // The full-screen view is a window of its own: its menu, and its close
+                    // (Alt+F4) returning to the drawing window as Escape does.
+                    if (fullScreen && message == WM_CLOSE) {
+                        image->UserLeftFullScreen();
+                        return 0;
+                    }
+                    if (fullScreen && message == WM_CONTEXTMENU && image->PopupMenu) {
+                        POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+                        if (lParam == -1) {
+                            at = {8, 8};
+                            ClientToScreen(window, &at);
+                        }
+                        PopUpMenu(*image->PopupMenu, window, at);
+                        return 0;
+                    }
                     LRESULT result = 0;
-                    if (PicturePointerMessage(window, message, wParam, lParam, *image, result))
+                    if (PicturePointerMessage(window, message, wParam, lParam, *image, fullScreen,
+                                              result))
                         return result;
                 }
             return DefWindowProcW(window, message, wParam, lParam);
@@ -495,6 +521,39 @@ void TWin32Backend::State::Sync(TControl& control) {
     EnableWindow(window, control.Enabled());
     ShowWindow(window, control.Visible() ? SW_SHOWNA : SW_HIDE);
     InvalidateRect(window, nullptr, FALSE);
+    if (auto* image = dynamic_cast<TImage*>(&control)) SyncFullScreen(*image, window);
+}
+
+void TWin32Backend::State::SyncFullScreen(TImage& image, HWND picture) {
+    HWND shown = nullptr;
+    for (auto& [view, of] : fullScreens)
+        if (of == &image) shown = view;
+    if (image.FullScreen() == (shown != nullptr)) {
+        if (shown) InvalidateRect(shown, nullptr, FALSE);
+        return;
+    }
+    if (shown) {
+        EndFullScreen(shown);
+        // Back to the window, with the keyboard's focus on the picture.
+        SetForegroundWindow(GetAncestor(picture, GA_ROOT));
+        SetFocus(picture);
+        return;
+    }
+    HWND view = CreateFullScreenView(picture, kPictureClass);
+    if (!view) return;
+    SetWindowLongPtrW(view, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    fullScreens[view] = &image;
+    pictures.push_back(view);
+    ShowWindow(view, SW_SHOW);
+    SetForegroundWindow(view);
+    SetFocus(view);
+}
+
+void TWin32Backend::State::EndFullScreen(HWND view) {
+    fullScreens.erase(view);
+    pictures.erase(std::remove(pictures.begin(), pictures.end(), view), pictures.end());
+    descriptions.erase(view);
+    DestroyWindow(view);
 }
 
 // The forms model goes through its steps one by one; the screen shows only where they end, once
@@ -544,7 +603,10 @@ void TWin32Backend::State::PaintPicture(HWND window) {
     HDC dc = BeginPaint(window, &paint);
     RECT client;
     GetClientRect(window, &client);
-    DrawPicture(dc, client, ImageOf(window), scratch);
+    if (auto view = fullScreens.find(window); view != fullScreens.end())
+        DrawFullScreenPicture(dc, client, *view->second, scratch, scaled);
+    else
+        DrawPicture(dc, client, ImageOf(window), scratch);
     EndPaint(window, &paint);
 }
 
@@ -597,6 +659,12 @@ void TWin32Backend::FormDestroyed(TForm& form) {
     auto it = state_->forms.find(&form);
     if (it == state_->forms.end()) return;
     HWND window = it->second;
+    // A full-screen view of one of its pictures goes first: its picture goes with the form.
+    for (auto view = state_->fullScreens.begin(); view != state_->fullScreens.end();) {
+        HWND shown = view->first;
+        ++view;
+        if (state_->fullScreens.at(shown)->ParentForm() == &form) state_->EndFullScreen(shown);
+    }
     for (auto w = state_->windows.begin(); w != state_->windows.end();) {
         if (w->second == window || IsChild(window, w->second)) {
             state_->controls.erase(w->second);

@@ -3,6 +3,7 @@
 // Sync shows the model's state, Command takes the control's WM_COMMAND notification. Only what
 // the user did reaches the model's events.
 #include "forms/FormsForward.h"
+#include "graphics/NearestScale.h"
 
 #ifndef UNICODE
 #define UNICODE
@@ -80,11 +81,20 @@ void SyncTimer(TTimer& timer, bool running);
 bool SystemAsksForLessMotion();
 
 // The picture's pointer, wheel, cursor and keys (PicturePointer.cpp): true when the message was
-// the picture's, with result its answer.
+// the picture's, with result its answer. fullScreen: the window is the picture's full-screen view,
+// where every key is the picture's, its form's shortcuts' or Escape's.
 bool PicturePointerMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, TImage& image,
-                           LRESULT& result);
+                           bool fullScreen, LRESULT& result);
+// Where the picture lies on a picture window's client, in device pixels: the whole client of the
+// drawing window (a whole multiple of the picture), or as large as it fits on the full screen.
+TScreenPlace PicturePlace(HWND window, const TImage& image);
 // The picture's bitmap on the picture window's client (PicturePaint.cpp), as a top-down 32-bit
 // DIB made in scratch; image null: white.
 void DrawPicture(HDC dc, const RECT& client, TImage* image, std::vector<std::uint8_t>& scratch);
-// The model's note over the picture, after the picture is painted.
-void PaintPictureNote(HDC dc, const TImage& image, int k, const RECT& client);
+// The model's note over the picture, after the picture is painted, kept within its place.
+void PaintPictureNote(HDC dc, const TImage& image, const TScreenPlace& place);
+// The full-screen view (FullScreen.cpp): a popup over the picture window's monitor, of the
+// picture window's class; and its paint, black around the picture.
+HWND CreateFullScreenView(HWND picture, const wchar_t* pictureClass);
+void DrawFullScreenPicture(HDC dc, const RECT& client, TImage& image,
+                           std::vector<std::uint8_t>& scratch, std::vector<std::uint8_t>& scaled);

@@ -161,11 +161,12 @@ void ChooseFromPictureMenu(QWidget& picture, QContextMenuEvent::Reason reason, c
     QTimer::singleShot(0, [mnemonic] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 8);
+        ASSERT_EQ(menu->actions().size(), 9);
         EXPECT_EQ(menu->actions()[5]->shortcut().toString().toStdString(), "Ctrl+Z");
         EXPECT_EQ(menu->actions()[6]->shortcut().toString().toStdString(), "Ctrl+Shift+Z");
+        EXPECT_EQ(menu->actions()[7]->shortcut().toString().toStdString(), "F11");
         // The overlays as a submenu of check items, ticked as the scene shows them.
-        const QMenu* show = menu->actions()[7]->menu();
+        const QMenu* show = menu->actions()[8]->menu();
         ASSERT_NE(show, nullptr);
         ASSERT_EQ(show->actions().size(), 6);
         for (const QAction* item : show->actions())

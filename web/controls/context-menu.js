@@ -74,7 +74,8 @@ export function openContextMenu(items, x, y, label, onChoose) {
     event.preventDefault();
     event.stopPropagation();
   });
-  document.body.append(menu);
+  // On a picture shown full screen, only what lies in it shows.
+  (document.fullscreenElement || document.body).append(menu);
   // Kept inside the viewport.
   const box = menu.getBoundingClientRect();
   menu.style.left = `${Math.max(0, Math.min(x, window.innerWidth - box.width)) + window.scrollX}px`;

@@ -11,7 +11,7 @@ function shiftOf(event) {
     | (event.pointerType === 'touch' ? 64 : 0) | (event.pointerType === 'pen' ? 128 : 0);
 }
 
-const keyNames = { Tab: 'Tab', ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down', Escape: 'Esc' };
+export const keyNames = { Tab: 'Tab', ArrowLeft: 'Left', ArrowRight: 'Right', ArrowUp: 'Up', ArrowDown: 'Down', Escape: 'Esc' };
 
 // control() gives the picture's latest view; handle(action) runs an action and renders after it.
 export function attachPicturePointer(canvas, control, handle, module) {
@@ -118,6 +118,8 @@ export function attachPicturePointer(canvas, control, handle, module) {
   }, { passive: false });
 
   canvas.addEventListener('keydown', (event) => {
+    // Full screen, the page hands every key over at once (app.js).
+    if (document.fullscreenElement && document.fullscreenElement.contains(canvas)) return;
     const name = keyNames[event.key];
     if (!name || event.ctrlKey || event.altKey || event.metaKey) return;
     const key = event.shiftKey ? `Shift+${name}` : name;
