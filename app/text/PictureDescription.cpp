@@ -1,9 +1,11 @@
 #include "app/text/PictureDescription.h"
 
 #include "app/scene/DoubleText.h"
+#include "app/scene/TypedNumber.h"
 #include "app/text/MatrixFactsText.h"
 
 #include <cstdint>
+#include <cstring>
 #include <sstream>
 #include <variant>
 
@@ -73,12 +75,19 @@ public:
         Corners({t.p1, t.p2, t.p3}, names);
         out_ << ".\n";
     }
+    // Entry j, k of M, read out as typed where it was: "√3/2, about 0.866025".
+    std::string Entry(const TMatrix3& M, int j, int k) const {
+        const std::string& text = typed_.typed[std::size_t(j * 3 + k)];
+        if (text.empty() || std::memcmp(&typed_.M, &M, sizeof M) != 0) return Number(M[j][k]);
+        return SpokenExpression(text) + ", about " + Number(M[j][k]);
+    }
+    void operator()(const TDrawnTypedMatrix& t) { typed_ = t; }
     void operator()(const TDrawnTransform& t) {
         const TMatrix3& M = t.M;
-        out_ << "The matrix with rows (" << Number(M[0][0]) << ", " << Number(M[0][1]) << ", "
-             << Number(M[0][2]) << "), (" << Number(M[1][0]) << ", " << Number(M[1][1]) << ", "
-             << Number(M[1][2]) << "), (" << Number(M[2][0]) << ", " << Number(M[2][1]) << ", "
-             << Number(M[2][2]) << ") multiplies each point (x, y, 1) as a row vector, giving ("
+        out_ << "The matrix with rows (" << Entry(M, 0, 0) << ", " << Entry(M, 0, 1) << ", "
+             << Entry(M, 0, 2) << "), (" << Entry(M, 1, 0) << ", " << Entry(M, 1, 1) << ", "
+             << Entry(M, 1, 2) << "), (" << Entry(M, 2, 0) << ", " << Entry(M, 2, 1) << ", "
+             << Entry(M, 2, 2) << ") multiplies each point (x, y, 1) as a row vector, giving ("
              << Linear(M[0][0], M[1][0], M[2][0]) << ", " << Linear(M[0][1], M[1][1], M[2][1])
              << ", " << Linear(M[0][2], M[1][2], M[2][2]) << "): " << Named("A", t.p1)
              << " goes to " << Named("A1", t.q1) << ", " << Named("B", t.p2) << " to "
@@ -179,6 +188,7 @@ private:
     bool transformed_ = false;
     std::string words_;
     std::string facts_;
+    TDrawnTypedMatrix typed_{}; // the entries of the matrix drawn next, as typed
 };
 
 } // namespace
