@@ -10,6 +10,7 @@
 #include "app/text/SceneOptions.h"
 #include "app/text/ShowList.h"
 
+#include <algorithm>
 #include <cmath>
 
 TEdit* TTransformWindow::Field(int index) const {
@@ -88,7 +89,87 @@ void TTransformWindow::ShowScene(const TScene& scene) {
         motion = "Play: the steps one after another, each moving as its own transform.";
     MotionLabel->SetCaption(motion);
     FactsLabel->SetCaption(DescribeFacts(FactsOf(scene.matrix)));
+    ShowSlider(scene);
     ShowUndoState();
+}
+
+namespace {
+
+std::vector<TStep> SceneSteps(const TScene& scene) {
+    std::vector<TStep> steps;
+    if (!scene.steps.empty() && ReadSteps(scene.steps, steps)) steps.clear();
+    return steps;
+}
+
+double TargetValue(const TSlideTarget& target, const TScene& scene,
+                   const std::vector<TStep>& steps) {
+    if (target.step < 0) return scene.matrix.M[target.index / 3][target.index % 3];
+    return steps[std::size_t(target.step)].numbers[std::size_t(target.index)];
+}
+
+} // namespace
+
+void TTransformWindow::ShowSlider(const TScene& scene) {
+    const std::vector<TStep> steps = SceneSteps(scene);
+    const std::vector<TSlideTarget> targets = SlideTargets(steps);
+    std::vector<std::string> names;
+    for (const TSlideTarget& t : targets)
+        names.push_back(t.name);
+    // The choice stays where it was while it is still there; the step typed in takes it.
+    int chosen = VaryCombo->ItemIndex();
+    const std::string was = chosen >= 0 && std::size_t(chosen) < VaryCombo->Items().size()
+                                ? VaryCombo->Items()[std::size_t(chosen)]
+                                : std::string();
+    if (names != VaryCombo->Items()) {
+        VaryCombo->SetItems(names);
+        const auto same = std::find(names.begin(), names.end(), was);
+        chosen = same == names.end() ? -1 : int(same - names.begin());
+    }
+    if (typedStep_ >= 0) {
+        if (chosen < 0 || targets[std::size_t(chosen)].step != typedStep_)
+            chosen = FirstTargetOfStep(targets, typedStep_);
+        typedStep_ = -1;
+    }
+    if (chosen < 0 && !targets.empty()) chosen = steps.empty() ? 0 : int(targets.size()) - 1;
+    VaryCombo->SetItemIndex(chosen);
+    if (chosen < 0) {
+        VarySlider->SetEnabled(false);
+        VarySlider->SetValueText("");
+        return;
+    }
+    const TSlideTarget& target = targets[std::size_t(chosen)];
+    const TSlideScale scale = SlideScale(target.unit);
+    const double value = TargetValue(target, scene, steps);
+    VarySlider->SetRange(scale.min, scale.max);
+    VarySlider->SetSteps(scale.line, scale.page);
+    VarySlider->SetPosition(SlidePosition(target.unit, value));
+    VarySlider->SetValueText(SlideValueText(target, value));
+    VarySlider->SetEnabled(true);
+}
+
+void TTransformWindow::VaryChosen(TObject*) {
+    ShowSlider(Scene);
+}
+
+void TTransformWindow::VaryMoved(TObject*) {
+    const std::vector<TStep> steps = SceneSteps(Scene);
+    const std::vector<TSlideTarget> targets = SlideTargets(steps);
+    const int chosen = VaryCombo->ItemIndex();
+    if (chosen < 0 || std::size_t(chosen) >= targets.size()) return;
+    const TSlideTarget& target = targets[std::size_t(chosen)];
+    const double value = SlideValue(target.unit, VarySlider->Position());
+    if (target.step < 0) {
+        if (MatrixEdits[std::size_t(target.index)]->ReadOnly()) return;
+        MatrixEdits[std::size_t(target.index)]->SetText(ShortestText(value));
+        changeGroup_ = VarySlider;
+        ApplyFields();
+        changeGroup_ = nullptr;
+        return;
+    }
+    std::vector<TStep> moved = steps;
+    moved[std::size_t(target.step)].numbers[std::size_t(target.index)] = value;
+    StepsEdit->SetText(StepLines(StepsText(moved)));
+    ApplySteps(VarySlider);
 }
 
 void TTransformWindow::LoadScene() {
@@ -144,6 +225,10 @@ void TTransformWindow::FitClicked(TObject*) {
 }
 
 void TTransformWindow::StepsChanged(TObject*) {
+    ApplySteps(StepsEdit);
+}
+
+void TTransformWindow::ApplySteps(const void* group) {
     StopTransformPlay();
     const std::string text = StepsEdit->Text();
     if (Blank(text)) {
@@ -152,7 +237,7 @@ void TTransformWindow::StepsChanged(TObject*) {
         MessageLabel->SetCaption("");
         TScene scene = Scene;
         scene.steps.clear();
-        Scene.Change(scene, this, StepsEdit);
+        Scene.Change(scene, this, group);
         return;
     }
     std::vector<TStep> steps;
@@ -176,7 +261,15 @@ void TTransformWindow::StepsChanged(TObject*) {
         fields.text[std::size_t(i)] = products.text[std::size_t(i)];
     ShowFields(fields);
     chosenSteps_ = StepsText(steps);
-    changeGroup_ = StepsEdit;
+    // The slider takes the step typed in: the first that differs from the scene's.
+    if (group == StepsEdit) {
+        const std::vector<TStep> before = SceneSteps(Scene);
+        std::size_t first = 0;
+        while (first < steps.size() && first < before.size() && steps[first] == before[first])
+            ++first;
+        if (first < steps.size()) typedStep_ = int(first);
+    }
+    changeGroup_ = group;
     ApplyFields();
     changeGroup_ = nullptr;
     chosenSteps_.clear();
