@@ -1,5 +1,6 @@
 // TTrackBar as a horizontal trackbar of comctl32, loaded when the first slider needs it. Screen
-// readers hear the control's name and its position's words as the slider's description.
+// readers hear a slider (said so, for standard objects that do not know the class, as Wine's)
+// with the control's name, and its position's words as its description.
 #include "forms/win32/PictureAccessible.h"
 #include "forms/win32/SystemLibrary.h"
 #include "forms/win32/Win32Controls.h"
@@ -7,6 +8,7 @@
 #include "forms/StdCtrls.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <map>
 
@@ -36,7 +38,7 @@ LRESULT CALLBACK SliderProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
                     const auto now = Texts().find(window);
                     return now == Texts().end() ? std::wstring() : now->second.words;
                 },
-                0, trackBarProc);
+                ROLE_SYSTEM_SLIDER, trackBarProc);
     }
     if (message == WM_DESTROY) {
         DisconnectPictureObjects(window);
