@@ -197,4 +197,27 @@ TEST(TypedNumbers, TheDescriptionReadsTheTypedEntriesOut) {
     Scene = DesignScene();
 }
 
+TEST(TypedNumbers, EveryReaderRefusesHugeTextsInOneShortLine) {
+    const std::string deep = std::string(10000, '(') + "1" + std::string(10000, ')');
+    const std::string longer(100000, '7');
+    for (const std::string& text : {deep, longer, std::string(100000, '(')}) {
+        std::vector<std::string> why;
+        TSceneFields fields = FieldsOf(DesignScene());
+        fields.text[kMatrixField] = text;
+        TScene scene = DesignScene();
+        why.push_back(ReadSceneFields(fields, scene).Why());
+        why.push_back(ReadSceneArguments({"--matrix", text + " 0 0 0 1 0 0 0 1"}, scene).Why());
+        why.push_back(ReadSceneArguments({"--window", "0 " + text + " 0 1"}, scene).Why());
+        why.push_back(ReadPageAddress("?triangle=" + text + "+0+1+0+0+1").refusal.Why());
+        std::vector<TStep> steps;
+        why.push_back(ReadSteps("rotate " + text, steps).Why());
+        for (const std::string& w : why) {
+            EXPECT_FALSE(w.empty());
+            EXPECT_EQ(w.find('\n'), std::string::npos);
+            EXPECT_LT(w.size(), 200u) << w.substr(0, 150);
+        }
+        EXPECT_EQ(scene, DesignScene());
+    }
+}
+
 } // namespace

@@ -163,9 +163,8 @@ TRefusal ReadSteps(const std::string& text, std::vector<TStep>& out) {
         if (w.empty()) continue;
         std::string where = "step ";
         where += std::to_string(steps.size() + 1);
-        where += ", \"";
-        where += ShownText(part.substr(part.find_first_not_of(" \t\r")));
-        where += '"';
+        where += ", ";
+        where += QuotedText(part.substr(part.find_first_not_of(" \t\r")));
         if (steps.size() == kMaxSteps) {
             std::string tooMany = "more than ";
             tooMany += std::to_string(kMaxSteps);
