@@ -101,36 +101,38 @@ std::vector<TStep> SceneSteps(const TScene& scene) {
     return steps;
 }
 
-double TargetValue(const TSlideTarget& target, const TScene& scene,
-                   const std::vector<TStep>& steps) {
-    if (target.step < 0) return scene.matrix.M[target.index / 3][target.index % 3];
-    return steps[std::size_t(target.step)].numbers[std::size_t(target.index)];
-}
-
 } // namespace
 
 void TTransformWindow::ShowSlider(const TScene& scene) {
-    const std::vector<TStep> steps = SceneSteps(scene);
-    const std::vector<TSlideTarget> targets = SlideTargets(steps);
-    std::vector<std::string> names;
-    for (const TSlideTarget& t : targets)
-        names.push_back(t.name);
-    // The choice stays where it was while it is still there; the step typed in takes it.
-    int chosen = VaryCombo->ItemIndex();
-    const std::string was = chosen >= 0 && std::size_t(chosen) < VaryCombo->Items().size()
-                                ? VaryCombo->Items()[std::size_t(chosen)]
-                                : std::string();
-    if (names != VaryCombo->Items()) {
-        VaryCombo->SetItems(names);
-        const auto same = std::find(names.begin(), names.end(), was);
-        chosen = same == names.end() ? -1 : int(same - names.begin());
+    // The targets change only with the steps: worked out again only then, and the list with them.
+    if (!slideKnown_ || slideSteps_ != scene.steps) {
+        slideSteps_ = scene.steps;
+        slideKnown_ = true;
+        const std::vector<TSlideTarget> targets = SlideTargets(SceneSteps(scene));
+        std::vector<std::string> names;
+        for (const TSlideTarget& t : targets)
+            names.push_back(t.name);
+        // The choice stays where it was while it is still there.
+        const int was = VaryCombo->ItemIndex();
+        const std::string wasName = was >= 0 && std::size_t(was) < VaryCombo->Items().size()
+                                        ? VaryCombo->Items()[std::size_t(was)]
+                                        : std::string();
+        if (names != VaryCombo->Items()) {
+            VaryCombo->SetItems(names);
+            const auto same = std::find(names.begin(), names.end(), wasName);
+            VaryCombo->SetItemIndex(same == names.end() ? -1 : int(same - names.begin()));
+        }
+        slideTargets_ = targets;
     }
+    const std::vector<TSlideTarget>& targets = slideTargets_;
+    int chosen = VaryCombo->ItemIndex();
+    // The step typed in takes the slider.
     if (typedStep_ >= 0) {
         if (chosen < 0 || targets[std::size_t(chosen)].step != typedStep_)
             chosen = FirstTargetOfStep(targets, typedStep_);
         typedStep_ = -1;
     }
-    if (chosen < 0 && !targets.empty()) chosen = steps.empty() ? 0 : int(targets.size()) - 1;
+    if (chosen < 0 && !targets.empty()) chosen = scene.steps.empty() ? 0 : int(targets.size()) - 1;
     VaryCombo->SetItemIndex(chosen);
     if (chosen < 0) {
         VarySlider->SetEnabled(false);
@@ -139,7 +141,13 @@ void TTransformWindow::ShowSlider(const TScene& scene) {
     }
     const TSlideTarget& target = targets[std::size_t(chosen)];
     const TSlideScale scale = SlideScale(target.unit);
-    const double value = TargetValue(target, scene, steps);
+    double value = 0;
+    if (target.step < 0) {
+        value = scene.matrix.M[target.index / 3][target.index % 3];
+    } else {
+        const std::vector<TStep> steps = SceneSteps(scene);
+        value = steps[std::size_t(target.step)].numbers[std::size_t(target.index)];
+    }
     VarySlider->SetRange(scale.min, scale.max);
     VarySlider->SetSteps(scale.line, scale.page);
     VarySlider->SetPosition(SlidePosition(target.unit, value));

@@ -87,6 +87,10 @@ private:
     bool dropSteps_ = false;            // Reset: the steps go, whatever the matrix
     const void* changeGroup_ = nullptr; // the field being typed in, undone as one step
     int typedStep_ = -1;                // the step last typed in, whose number the slider takes
+    // What the slider can move, for the steps it was worked out for.
+    bool slideKnown_ = false;
+    std::string slideSteps_;
+    std::vector<TSlideTarget> slideTargets_;
 };
 
 extern TTransformWindow* TransformWindow;

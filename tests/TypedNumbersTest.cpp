@@ -3,6 +3,7 @@
 // back to the very double it stands for.
 #include "app/ScenePicture.h"
 #include "app/scene/CurrentScene.h"
+#include "app/scene/DoubleText.h"
 #include "app/scene/NumberText.h"
 #include "app/scene/Steps.h"
 #include "app/text/PageAddress.h"
@@ -70,6 +71,26 @@ TEST(TypedNumbers, FieldsCommandLineAndAddressKeepTheTextAndReadItBackToTheSameD
         ExpectSameNumbers(start.scene, scene, query);
         EXPECT_EQ(SceneAddressQuery(start.scene), query);
         EXPECT_EQ(FieldsOf(start.scene).text[kMatrixField], c.word) << query;
+    }
+}
+
+TEST(TypedNumbers, ATextIsKeptExactlyWhereItIsNotTheNumbersShortest) {
+    for (const char* text : {"0",     "-0",
+                             "7",     "-2.5",
+                             "10",    "9999",
+                             "0.25",  "0.01",
+                             "0.001", "10000",
+                             "1e+05", "100000",
+                             "1.50",  "05",
+                             ".5",    "5.",
+                             "-.5",   "0.1",
+                             "123.4", "1e3",
+                             "+1",    "0.30000000000000004",
+                             "1/2",   "2.0"}) {
+        double value = 0;
+        ASSERT_FALSE(ReadSceneNumber(text, value)) << text;
+        const bool shortest = text == ShortestText(value);
+        EXPECT_EQ(TypedNumber(value, text).text, shortest ? "" : text) << text;
     }
 }
 

@@ -6,8 +6,33 @@
 #include <cctype>
 #include <cstring>
 
+namespace {
+
+// A short decimal in the form std::to_chars gives its double ("-2.5", "10", "0.25"): up to four
+// characters after the sign are always shorter than the exponent form, so it is its own shortest
+// text. Spares writing the number for the fields typed as most are.
+bool IsOwnShortestText(const std::string& text) {
+    const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
+    const std::size_t size = text.size() - start;
+    if (size == 0 || size > 4) return false;
+    const char* s = text.data() + start;
+    std::size_t point = size;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (s[i] == '.' && point == size)
+            point = i;
+        else if (s[i] < '0' || s[i] > '9')
+            return false;
+    }
+    if (point == 0 || point + 1 == size) return false;    // ".5", "5."
+    if (s[0] == '0' && point > 1) return false;           // "05", "00.5"
+    if (point < size && s[size - 1] == '0') return false; // "2.50"
+    return true;
+}
+
+} // namespace
+
 TTypedNumber TypedNumber(double value, const std::string& text) {
-    if (text == ShortestText(value)) return {value, {}};
+    if (IsOwnShortestText(text) || text == ShortestText(value)) return {value, {}};
     return {value, text};
 }
 

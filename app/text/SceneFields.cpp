@@ -22,14 +22,37 @@ std::string Trimmed(const std::string& text) {
 
 // Groups of the scene's numbers from first on, as the options write them: "a b c; d e f; g h i",
 // each as typed where it was.
+// Each of the scene's numbers as one word. The command line and the address are written together
+// after every change: the words of the last scene asked for are kept for the next question.
+const std::array<std::string, kSceneNumberCount>& Words(const TScene& scene) {
+    static bool known = false;
+    static double numbers[kSceneNumberCount];
+    static std::array<TTypedNumber, kSceneNumberCount> typed;
+    static std::array<std::string, kSceneNumberCount> words;
+    bool same = known && typed == scene.typed;
+    for (int i = 0; same && i < kSceneNumberCount; ++i) {
+        const double v = SceneNumber(scene, i);
+        same = std::memcmp(&v, &numbers[i], sizeof v) == 0;
+    }
+    if (same) return words;
+    for (int i = 0; i < kSceneNumberCount; ++i) {
+        numbers[i] = SceneNumber(scene, i);
+        words[std::size_t(i)] = NumberAsTypedWord(scene.typed[std::size_t(i)], numbers[i]);
+    }
+    typed = scene.typed;
+    known = true;
+    return words;
+}
+
 std::string Numbers(const TScene& scene, int first, int rows, int perRow) {
+    const std::array<std::string, kSceneNumberCount>& words = Words(scene);
     std::string out;
     for (int r = 0; r < rows; ++r) {
         if (r) out += "; ";
         for (int k = 0; k < perRow; ++k) {
             if (k) out += ' ';
             const int i = first + r * perRow + k;
-            out += NumberAsTypedWord(scene.typed[std::size_t(i)], SceneNumber(scene, i));
+            out += words[std::size_t(i)];
         }
     }
     return out;
@@ -88,7 +111,7 @@ TRefusal ReadSceneFields(const TSceneFields& fields, TScene& scene) {
             if (c == ',') c = '.';
         if (TRefusal refused = ReadSceneNumber(text, v[i]))
             return {SceneFieldName(i) + ": " + refused.Why(), {i}};
-        typed[i] = text;
+        typed[i] = std::move(text);
     }
     if (!fields.fit) {
         const double* w = v + kWindowField;
