@@ -210,8 +210,8 @@ TEST(TypedNumbers, TheDescriptionReadsTheTypedEntriesOut) {
     Scene = scene;
     PressDraw(scene);
     const std::string text = DescribePicture(*Draw2D);
-    EXPECT_NE(text.find("The matrix with rows (\u221a3/2, about 0.866025, 1/2, about 0.5, 0), "
-                        "(-1/2, about -0.5, \u221a3/2, about 0.866025, 0), (\u03c0, about "
+    EXPECT_NE(text.find("The matrix with rows (\u221a3/2, about 0.866025, 1/2, that is 0.5, 0), "
+                        "(-1/2, that is -0.5, \u221a3/2, about 0.866025, 0), (\u03c0, about "
                         "3.14159, 6, 1)"),
               std::string::npos)
         << text;

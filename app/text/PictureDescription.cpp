@@ -75,11 +75,14 @@ public:
         Corners({t.p1, t.p2, t.p3}, names);
         out_ << ".\n";
     }
-    // Entry j, k of M, read out as typed where it was: "√3/2, about 0.866025".
+    // Entry j, k of M, read out as typed where it was: "√3/2, about 0.866025", "1/2, that is 0.5".
     std::string Entry(const TMatrix3& M, int j, int k) const {
         const std::string& text = typed_.typed[std::size_t(j * 3 + k)];
         if (text.empty() || std::memcmp(&typed_.M, &M, sizeof M) != 0) return Number(M[j][k]);
-        return SpokenExpression(text) + ", about " + Number(M[j][k]);
+        // "about" only where the digits read out are not the number itself.
+        const double v = M[j][k];
+        return SpokenExpression(text) + (Number(v) == ShortestText(v) ? ", that is " : ", about ") +
+               Number(v);
     }
     void operator()(const TDrawnTypedMatrix& t) { typed_ = t; }
     void operator()(const TDrawnTransform& t) {
