@@ -135,6 +135,14 @@ void PressDraw(const TScene& scene) {
     DrawTriangleABC();
     if (!steps.empty() && StepsMatrix(steps) == scene.matrix)
         Draw2D->Drawn.Add(TDrawnSteps{DescribeSteps(steps)});
+    TDrawnTypedMatrix typed{scene.matrix, {}};
+    bool anyTyped = false;
+    for (int i = 0; i < 9; ++i)
+        if (TypedFor(scene.typed[std::size_t(i)], SceneNumber(scene, i))) {
+            typed.typed[std::size_t(i)] = scene.typed[std::size_t(i)].text;
+            anyTyped = true;
+        }
+    if (anyTyped) Draw2D->Drawn.Add(typed);
     DrawImage(scene.matrix);
     if ((scene.show & ~(kShowGrid | kShowSteps)) || !stepNames.empty()) {
         // Presses of one matrix (a motion's last frame, edits of the triangle or the window)

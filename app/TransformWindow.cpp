@@ -12,6 +12,7 @@
 #include "i18n/Filled.h"
 #include "i18n/Translation.h"
 
+#include <algorithm>
 #include <cmath>
 
 TEdit* TTransformWindow::Field(int index) const {
@@ -90,7 +91,95 @@ void TTransformWindow::ShowScene(const TScene& scene) {
         motion = _("Play: the steps one after another, each moving as its own transform.");
     MotionLabel->SetCaption(motion);
     FactsLabel->SetCaption(DescribeFacts(FactsOf(scene.matrix)));
+    ShowSlider(scene);
     ShowUndoState();
+}
+
+namespace {
+
+std::vector<TStep> SceneSteps(const TScene& scene) {
+    std::vector<TStep> steps;
+    if (!scene.steps.empty() && ReadSteps(scene.steps, steps)) steps.clear();
+    return steps;
+}
+
+} // namespace
+
+void TTransformWindow::ShowSlider(const TScene& scene) {
+    // The targets change only with the steps: worked out again only then, and the list with them.
+    if (!slideKnown_ || slideSteps_ != scene.steps) {
+        slideSteps_ = scene.steps;
+        slideKnown_ = true;
+        const std::vector<TSlideTarget> targets = SlideTargets(SceneSteps(scene));
+        std::vector<std::string> names;
+        for (const TSlideTarget& t : targets)
+            names.push_back(t.name);
+        // The choice stays where it was while it is still there.
+        const int was = VaryCombo->ItemIndex();
+        const std::string wasName = was >= 0 && std::size_t(was) < VaryCombo->Items().size()
+                                        ? VaryCombo->Items()[std::size_t(was)]
+                                        : std::string();
+        if (names != VaryCombo->Items()) {
+            VaryCombo->SetItems(names);
+            const auto same = std::find(names.begin(), names.end(), wasName);
+            VaryCombo->SetItemIndex(same == names.end() ? -1 : int(same - names.begin()));
+        }
+        slideTargets_ = targets;
+    }
+    const std::vector<TSlideTarget>& targets = slideTargets_;
+    int chosen = VaryCombo->ItemIndex();
+    // The step typed in takes the slider.
+    if (typedStep_ >= 0) {
+        if (chosen < 0 || targets[std::size_t(chosen)].step != typedStep_)
+            chosen = FirstTargetOfStep(targets, typedStep_);
+        typedStep_ = -1;
+    }
+    if (chosen < 0 && !targets.empty()) chosen = scene.steps.empty() ? 0 : int(targets.size()) - 1;
+    VaryCombo->SetItemIndex(chosen);
+    if (chosen < 0) {
+        VarySlider->SetEnabled(false);
+        VarySlider->SetValueText("");
+        return;
+    }
+    const TSlideTarget& target = targets[std::size_t(chosen)];
+    const TSlideScale scale = SlideScale(target.unit);
+    double value = 0;
+    if (target.step < 0) {
+        value = scene.matrix.M[target.index / 3][target.index % 3];
+    } else {
+        const std::vector<TStep> steps = SceneSteps(scene);
+        value = steps[std::size_t(target.step)].numbers[std::size_t(target.index)];
+    }
+    VarySlider->SetRange(scale.min, scale.max);
+    VarySlider->SetSteps(scale.line, scale.page);
+    VarySlider->SetPosition(SlidePosition(target.unit, value));
+    VarySlider->SetValueText(SlideValueText(target, value));
+    VarySlider->SetEnabled(true);
+}
+
+void TTransformWindow::VaryChosen(TObject*) {
+    ShowSlider(Scene);
+}
+
+void TTransformWindow::VaryMoved(TObject*) {
+    const std::vector<TStep> steps = SceneSteps(Scene);
+    const std::vector<TSlideTarget> targets = SlideTargets(steps);
+    const int chosen = VaryCombo->ItemIndex();
+    if (chosen < 0 || std::size_t(chosen) >= targets.size()) return;
+    const TSlideTarget& target = targets[std::size_t(chosen)];
+    const double value = SlideValue(target.unit, VarySlider->Position());
+    if (target.step < 0) {
+        if (MatrixEdits[std::size_t(target.index)]->ReadOnly()) return;
+        MatrixEdits[std::size_t(target.index)]->SetText(ShortestText(value));
+        changeGroup_ = VarySlider;
+        ApplyFields();
+        changeGroup_ = nullptr;
+        return;
+    }
+    std::vector<TStep> moved = steps;
+    moved[std::size_t(target.step)].numbers[std::size_t(target.index)] = value;
+    StepsEdit->SetText(StepLines(StepsText(moved)));
+    ApplySteps(VarySlider);
 }
 
 void TTransformWindow::LoadScene() {
@@ -146,6 +235,10 @@ void TTransformWindow::FitClicked(TObject*) {
 }
 
 void TTransformWindow::StepsChanged(TObject*) {
+    ApplySteps(StepsEdit);
+}
+
+void TTransformWindow::ApplySteps(const void* group) {
     StopTransformPlay();
     const std::string text = StepsEdit->Text();
     if (Blank(text)) {
@@ -154,7 +247,7 @@ void TTransformWindow::StepsChanged(TObject*) {
         MessageLabel->SetCaption("");
         TScene scene = Scene;
         scene.steps.clear();
-        Scene.Change(scene, this, StepsEdit);
+        Scene.Change(scene, this, group);
         return;
     }
     std::vector<TStep> steps;
@@ -179,7 +272,15 @@ void TTransformWindow::StepsChanged(TObject*) {
         fields.text[std::size_t(i)] = products.text[std::size_t(i)];
     ShowFields(fields);
     chosenSteps_ = StepsText(steps);
-    changeGroup_ = StepsEdit;
+    // The slider takes the step typed in: the first that differs from the scene's.
+    if (group == StepsEdit) {
+        const std::vector<TStep> before = SceneSteps(Scene);
+        std::size_t first = 0;
+        while (first < steps.size() && first < before.size() && steps[first] == before[first])
+            ++first;
+        if (first < steps.size()) typedStep_ = int(first);
+    }
+    changeGroup_ = group;
     ApplyFields();
     changeGroup_ = nullptr;
     chosenSteps_.clear();

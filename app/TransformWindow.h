@@ -5,6 +5,7 @@
 // a valid scene redraws the picture at once; a bad field is marked and named, and the picture
 // stays as it was.
 #include "app/text/SceneFields.h"
+#include "app/text/SlideTargets.h"
 #include "forms/Application.h"
 
 #include <array>
@@ -33,6 +34,11 @@ public:
     TEdit* CommandLineEdit;
     TEdit* AddressEdit;
     TLabel* MessageLabel;
+    // The slider for one number: a step's (its angle, factor, distance) or, without steps, a cell
+    // of the matrix, chosen in VaryCombo; the picture follows it as it moves.
+    TLabel* VaryLabel;
+    TComboBox* VaryCombo;
+    TTrackBar* VarySlider;
     TLabel* MotionLabel; // how Play moves the points, where they cannot turn
     TLabel* FactsLabel;  // M's facts: determinant, inverse, eigenvalues, fixed point, kind
     TButton* UndoButton;
@@ -59,6 +65,8 @@ public:
     void ClearSteps(TObject* Sender);
     void ShowClicked(TObject* Sender);
     void ExampleChosen(TObject* Sender);
+    void VaryChosen(TObject* Sender);
+    void VaryMoved(TObject* Sender);
     void Play(TObject* Sender);
     void Reset(TObject* Sender);
     void UndoClicked(TObject* Sender);
@@ -72,9 +80,17 @@ private:
     TSceneFields ReadFields() const;
     void ShowFields(const TSceneFields& fields);
     void ShowScene(const TScene& scene);
+    void ShowSlider(const TScene& scene);
+    // The steps as typed read into the scene, one step to undo with group's other changes.
+    void ApplySteps(const void* group);
     std::string chosenSteps_;           // the steps of the example being chosen, for ApplyFields
     bool dropSteps_ = false;            // Reset: the steps go, whatever the matrix
     const void* changeGroup_ = nullptr; // the field being typed in, undone as one step
+    int typedStep_ = -1;                // the step last typed in, whose number the slider takes
+    // What the slider can move, for the steps it was worked out for.
+    bool slideKnown_ = false;
+    std::string slideSteps_;
+    std::vector<TSlideTarget> slideTargets_;
 };
 
 extern TTransformWindow* TransformWindow;

@@ -165,6 +165,17 @@ TTransformWindow::TTransformWindow() {
     ExamplesCombo->SetItems(names);
     ExamplesLabel = AddLabel(this, _("&Examples"), kLeft, 418, 60, ExamplesCombo);
 
+    // Under the examples: a slider for the number chosen beside "Vary".
+    VaryCombo = new TComboBox(this, this);
+    VaryCombo->SetBounds(kLeft + 62, 448, kLeftWidth - 62, 25);
+    VaryCombo->TabOrder = tab++;
+    VaryCombo->AccessibleName = "Vary";
+    VaryLabel = AddLabel(this, "&Vary", kLeft, 452, 60, VaryCombo);
+    VarySlider = new TTrackBar(this, this);
+    VarySlider->SetBounds(kLeft, 478, kLeftWidth, 30);
+    VarySlider->TabOrder = tab++;
+    VarySlider->AccessibleName = "Slider";
+
     // The scene as text, under what is shown.
     CommandLineEdit = AddEdit(this, kRight, 276, kRightWidth, tab++);
     CommandLineEdit->SetReadOnly(true);
@@ -225,6 +236,8 @@ TTransformWindow::TTransformWindow() {
     ClearStepsButton->OnClick = [this](TObject* s) { ClearSteps(s); };
     FitCheck->OnClick = [this](TObject* s) { FitClicked(s); };
     ExamplesCombo->OnChange = [this](TObject* s) { ExampleChosen(s); };
+    VaryCombo->OnChange = [this](TObject* s) { VaryChosen(s); };
+    VarySlider->OnChange = [this](TObject* s) { VaryMoved(s); };
     PlayButton->OnClick = [this](TObject* s) { Play(s); };
     ResetButton->OnClick = [this](TObject* s) { Reset(s); };
     UndoButton->OnClick = [this](TObject* s) { UndoClicked(s); };

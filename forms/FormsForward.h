@@ -7,6 +7,7 @@ class TEdit;
 class TLabel;
 class TComboBox;
 class TCheckBox;
+class TTrackBar;
 class TStaticText;
 class TImage;
 class TPopupMenu;

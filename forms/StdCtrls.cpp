@@ -2,6 +2,8 @@
 
 #include "forms/Application.h"
 
+#include <algorithm>
+
 void TButton::Click() {
     TApplication::Current().HandleEvent([this] {
         if (OnClick) OnClick(this);
@@ -68,6 +70,68 @@ void TCheckBox::UserToggled(bool checked) {
     TApplication::Current().HandleEvent([this] {
         if (OnClick) OnClick(this);
     });
+}
+
+void TTrackBar::SetRange(int min, int max) {
+    if (max < min) max = min;
+    const int position = std::clamp(position_, min, max);
+    if (min == min_ && max == max_ && position == position_) return;
+    min_ = min;
+    max_ = max;
+    position_ = position;
+    Changed();
+}
+
+void TTrackBar::SetPosition(int position) {
+    position = std::clamp(position, min_, max_);
+    if (position == position_) return;
+    position_ = position;
+    Changed();
+}
+
+void TTrackBar::SetSteps(int lineSize, int pageSize) {
+    if (lineSize == lineSize_ && pageSize == pageSize_) return;
+    lineSize_ = std::max(1, lineSize);
+    pageSize_ = std::max(1, pageSize);
+    Changed();
+}
+
+void TTrackBar::SetValueText(const std::string& text) {
+    if (text == valueText_) return;
+    valueText_ = text;
+    Changed();
+}
+
+void TTrackBar::UserMoved(int position) {
+    if (!Enabled()) return;
+    position = std::clamp(position, min_, max_);
+    if (position == position_) return;
+    position_ = position;
+    TApplication::Current().HandleEvent([this] {
+        if (OnChange) OnChange(this);
+    });
+}
+
+bool TTrackBar::UserKeyDown(const std::string& key) {
+    // Worked out wide, so that no step runs past an int's range.
+    const long long at = position_;
+    long long to = 0;
+    if (key == "Left" || key == "Down")
+        to = at - lineSize_;
+    else if (key == "Right" || key == "Up")
+        to = at + lineSize_;
+    else if (key == "PageDown")
+        to = at - pageSize_;
+    else if (key == "PageUp")
+        to = at + pageSize_;
+    else if (key == "Home")
+        to = min_;
+    else if (key == "End")
+        to = max_;
+    else
+        return false;
+    UserMoved(int(std::clamp<long long>(to, min_, max_)));
+    return true;
 }
 
 TBitmap* TPicture::Bitmap() {

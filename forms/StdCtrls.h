@@ -100,6 +100,39 @@ private:
     bool checked_ = false;
 };
 
+// A slider over the whole positions from Min to Max. The program's own changes (SetRange,
+// SetPosition) raise no event; the user's (UserMoved, UserKeyDown) raise OnChange.
+class TTrackBar : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    TNotifyEvent OnChange;
+
+    int Min() const { return min_; }
+    int Max() const { return max_; }
+    int Position() const { return position_; }
+    // The position is kept within the range.
+    void SetRange(int min, int max);
+    void SetPosition(int position);
+    // How far an arrow key moves it, and Page Up and Page Down.
+    int LineSize() const { return lineSize_; }
+    int PageSize() const { return pageSize_; }
+    void SetSteps(int lineSize, int pageSize);
+    // What a screen reader says of the position ("30°"); empty: the position's number.
+    const std::string& ValueText() const { return valueText_; }
+    void SetValueText(const std::string& text);
+    // The user moved it (kept within the range): OnChange runs under the guard, where it moved.
+    void UserMoved(int position);
+    // The keys a slider takes, as the platforms' sliders take them: Left and Down one line back,
+    // Right and Up one on, PageDown and PageUp a page, Home and End to the ends. False for any
+    // other key.
+    bool UserKeyDown(const std::string& key);
+
+private:
+    int min_ = 0, max_ = 10, position_ = 0;
+    int lineSize_ = 1, pageSize_ = 10;
+    std::string valueText_;
+};
+
 class TStaticText : public TControl {
 public:
     using TControl::TControl;

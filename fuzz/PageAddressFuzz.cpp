@@ -1,5 +1,5 @@
 // The page's address, decoded and read as the page does at start, from any query; an accepted
-// scene written back as the address the page shows reads back the same.
+// scene written back as the address the page shows reads back the same, typed as it was.
 #include "app/text/PageAddress.h"
 #include "app/text/SceneFields.h"
 #include "fuzz/SceneOracle.h"
@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const TPageStart back = ReadPageAddress(SceneAddressQuery(start.scene));
     if (back.refusal) std::abort();
-    ExpectSameScene(start.scene, back.scene);
+    ExpectSameSceneAsTyped(start.scene, back.scene);
     return 0;
 }

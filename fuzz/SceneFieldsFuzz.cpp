@@ -1,5 +1,7 @@
 // The Transform window's fields, from any texts: read into a scene or refused with one line
-// naming a field; an accepted scene shown in the fields again reads back the same.
+// naming a field; an accepted scene shown in the fields again reads back the same, typed as it
+// was, and so does it written as the page's address.
+#include "app/text/PageAddress.h"
 #include "app/text/SceneFields.h"
 #include "fuzz/SceneOracle.h"
 
@@ -22,6 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     TScene back = DesignScene();
     back.window = scene.window;
     if (ReadSceneFields(FieldsOf(scene), back)) std::abort();
-    ExpectSameScene(scene, back);
+    ExpectSameSceneAsTyped(scene, back);
+    // Written as the page's address, each typed text as one word: the same numbers again.
+    const TPageStart page = ReadPageAddress(SceneAddressQuery(scene));
+    if (page.refusal) std::abort();
+    ExpectSameScene(scene, page.scene);
     return 0;
 }

@@ -1,5 +1,5 @@
 // The scene options as both programs read them, from any arguments; an accepted scene written
-// back as the Transform window's command line reads back the same.
+// back as the Transform window's command line reads back the same, typed as it was.
 #include "app/text/SceneFields.h"
 #include "app/text/SceneOptions.h"
 #include "fuzz/SceneOracle.h"
@@ -44,6 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     again.erase(again.begin()); // the program's name
     TScene back;
     if (ReadSceneArguments(again, back)) std::abort();
-    ExpectSameScene(scene, back);
+    ExpectSameSceneAsTyped(scene, back);
     return 0;
 }

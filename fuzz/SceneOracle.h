@@ -23,6 +23,16 @@ inline void ExpectSameScene(const TScene& a, const TScene& b) {
     if (!same) std::abort();
 }
 
+// Besides the numbers, the texts they were typed as (the window's too unless fitted).
+inline void ExpectSameSceneAsTyped(const TScene& a, const TScene& b) {
+    ExpectSameScene(a, b);
+    for (int i = 0; i < (a.fit ? 15 : kSceneNumberCount); ++i) {
+        const TTypedNumber &x = a.typed[std::size_t(i)], &y = b.typed[std::size_t(i)];
+        const bool typedA = TypedFor(x, SceneNumber(a, i)), typedB = TypedFor(y, SceneNumber(b, i));
+        if (typedA != typedB || (typedA && x.text != y.text)) std::abort();
+    }
+}
+
 // Fuzz bytes as a list of strings, split at each 0 byte.
 inline std::vector<std::string> SplitAtZeros(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> parts(1);

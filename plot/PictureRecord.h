@@ -5,6 +5,7 @@
 #include "plot/Homogeneous.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -67,8 +68,16 @@ struct TTextBox {
     bool operator==(const TTextBox&) const = default;
 };
 
+// The matrix drawn next with its entries as they were typed, row by row ("sqrt(3)/2"); "" for an
+// entry typed as its own digits.
+struct TDrawnTypedMatrix {
+    TMatrix3 M;
+    std::array<std::string, 9> typed;
+    bool operator==(const TDrawnTypedMatrix&) const = default;
+};
+
 using TDrawnItem = std::variant<TDrawnWindow, TDrawnAxis, TDrawnTriangle, TDrawnTransform,
-                                TDrawnWords, TDrawnSteps>;
+                                TDrawnWords, TDrawnSteps, TDrawnTypedMatrix>;
 
 struct TPictureRecord {
     bool cleared = false;

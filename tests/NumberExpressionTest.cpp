@@ -138,7 +138,7 @@ TEST(NumberExpression, RefusesWithOneLineNamingTheText) {
         {longSum, Quoted("1" + std::string(39, '+') + "…",
                          " is too long for a number (at most 200 characters)")},
         // Plain numbers refused as ever.
-        {longer, Quoted(longer, " is not a finite number")},
+        {longer, Quoted(std::string(40, '1') + "…", " is not a finite number")},
         {"1e400", "\"1e400\" is not a finite number"},
         {"1e-999", "\"1e-999\" is too close to 0 to be held (write 0)"},
         {"nan", "\"nan\" is not a finite number"},

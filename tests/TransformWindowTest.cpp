@@ -590,3 +590,99 @@ TEST_F(TransformWindowTest, UndoTakesBackWholeEditsAndTheFieldsFollow) {
     w.UndoButton->Click();
     EXPECT_EQ(Scene->matrix[0][0], 35);
 }
+
+namespace {
+
+TScene SceneOfSteps(const std::string& steps) {
+    TScene scene;
+    EXPECT_EQ(ReadSceneArguments({"--steps", steps}, scene), "");
+    return scene;
+}
+
+} // namespace
+
+TEST_F(TransformWindowTest, TheSliderTakesTheStepTypedInAndThePictureFollowsIt) {
+    TTransformWindow& w = Open();
+    // Without steps it offers the matrix's cells.
+    ASSERT_EQ(w.VaryCombo->Items().size(), 9u);
+    EXPECT_EQ(w.VaryCombo->Items()[3], "M row y, column x'");
+    EXPECT_TRUE(w.VarySlider->Enabled());
+
+    w.StepsEdit->UserEdited("rotate 30");
+    w.StepsEdit->UserEdited("rotate 30\nscale 2");
+    EXPECT_EQ(w.VaryCombo->Items(),
+              (std::vector<std::string>{"step 1, rotate: the angle", "step 2, scale: the factor"}));
+    EXPECT_EQ(w.VaryCombo->ItemIndex(), 1);
+    EXPECT_EQ(w.VarySlider->Position(), 20); // tenths
+    EXPECT_EQ(w.VarySlider->ValueText(), "step 2, scale: the factor, 2");
+    // Typing in the first step gives it the slider.
+    w.StepsEdit->UserEdited("rotate 45/2\nscale 2");
+    EXPECT_EQ(w.VaryCombo->ItemIndex(), 0);
+    EXPECT_EQ(w.VarySlider->Min(), -180);
+    EXPECT_EQ(w.VarySlider->Max(), 180);
+    EXPECT_EQ(w.VarySlider->Position(), 23);
+    EXPECT_EQ(w.VarySlider->ValueText(), "step 1, rotate: the angle, 22.5\u00b0");
+
+    // A degree an arrow key, a page 15 degrees; the picture is the steps'.
+    const std::size_t before = Scene.History().UndoSteps();
+    EXPECT_TRUE(w.VarySlider->UserKeyDown("Right"));
+    EXPECT_EQ(Scene->steps, "rotate 24; scale 2");
+    EXPECT_EQ(w.StepsEdit->Text(), "rotate 24\nscale 2");
+    EXPECT_EQ(Picture(), ExportedPicture(SceneOfSteps("rotate 24; scale 2")));
+    EXPECT_TRUE(w.VarySlider->UserKeyDown("PageUp"));
+    EXPECT_TRUE(w.VarySlider->UserKeyDown("Left"));
+    EXPECT_FALSE(w.VarySlider->UserKeyDown("Enter"));
+    EXPECT_EQ(Scene->steps, "rotate 38; scale 2");
+    EXPECT_EQ(w.VarySlider->ValueText(), "step 1, rotate: the angle, 38\u00b0");
+    // One sweep is one step to undo, back to the angle as typed.
+    EXPECT_EQ(Scene.History().UndoSteps(), before + 1);
+    w.UndoButton->Click();
+    EXPECT_EQ(Scene->steps, "rotate 45/2; scale 2");
+    EXPECT_EQ(w.StepsEdit->Text(), "rotate 45/2\nscale 2");
+
+    // A tenth an arrow key for a factor, and the ends stop it.
+    w.VaryCombo->UserSelected(1);
+    EXPECT_TRUE(w.VarySlider->UserKeyDown("Left"));
+    EXPECT_EQ(Scene->steps, "rotate 45/2; scale 1.9");
+    EXPECT_TRUE(w.VarySlider->UserKeyDown("Home"));
+    EXPECT_EQ(Scene->steps, "rotate 45/2; scale -5");
+    EXPECT_TRUE(w.VarySlider->UserKeyDown("Down"));
+    EXPECT_EQ(Scene->steps, "rotate 45/2; scale -5");
+    w.VarySlider->UserMoved(3);
+    EXPECT_EQ(Scene->steps, "rotate 45/2; scale 0.3");
+    EXPECT_EQ(Picture(), ExportedPicture(SceneOfSteps("rotate 45/2; scale 0.3")));
+}
+
+TEST_F(TransformWindowTest, TheSliderMovesAChosenCellOfTheMatrix) {
+    TTransformWindow& w = Open();
+    w.VaryCombo->UserSelected(3); // row y, column x': the design's 1
+    EXPECT_EQ(w.VarySlider->Position(), 10);
+    EXPECT_EQ(w.VarySlider->ValueText(), "M row y, column x', 1");
+    w.VarySlider->UserKeyDown("Right");
+    w.VarySlider->UserKeyDown("Right");
+    EXPECT_EQ(w.MatrixEdits[3]->Text(), "1.2");
+    EXPECT_EQ(Scene->matrix[1][0], 1.2);
+    TScene expected = DesignScene();
+    expected.matrix[1][0] = 1.2;
+    EXPECT_EQ(Picture(), ExportedPicture(expected));
+    EXPECT_NE(w.CommandLineEdit->Text().find("--matrix \"-2 -1 0; 1.2 2 0; 5 6 1\""),
+              std::string::npos);
+    // A cell typed as an expression keeps its text while another moves.
+    Type(w.MatrixEdits[0], "-sqrt(2)");
+    w.VarySlider->UserKeyDown("PageDown");
+    EXPECT_EQ(w.MatrixEdits[3]->Text(), "0.2");
+    EXPECT_EQ(w.MatrixEdits[0]->Text(), "-sqrt(2)");
+    EXPECT_NE(w.CommandLineEdit->Text().find("--matrix \"-sqrt(2) -1 0; 0.2 2 0;"),
+              std::string::npos);
+    // Undo brings the typed text back to the field, not its digits.
+    w.UndoButton->Click();
+    w.UndoButton->Click();
+    EXPECT_EQ(w.MatrixEdits[0]->Text(), "-2");
+    w.RedoButton->Click();
+    EXPECT_EQ(w.MatrixEdits[0]->Text(), "-sqrt(2)");
+    // A field half typed is marked and changes nothing.
+    const TScene kept = Scene;
+    Type(w.MatrixEdits[0], "1/");
+    EXPECT_EQ(w.MatrixEdits[0]->Problem(), "row x, column x': \"1/\" is not a number");
+    EXPECT_EQ(Scene.Get(), kept);
+}

@@ -5,6 +5,7 @@ import { makeTextField, syncTextField } from './controls/text-field.js';
 import { makeFieldLabel, syncFieldLabel, captionText } from './controls/field-label.js';
 import { makeDropDown, syncDropDown } from './controls/drop-down.js';
 import { makeCheckBox, syncCheckBox } from './controls/check-box.js';
+import { attachSliderPages, makeSlider, syncSlider } from './controls/slider.js';
 import { openContextMenu, closeContextMenu } from './controls/context-menu.js';
 import { attachPicturePointer, syncPicturePointer, keyNames } from './controls/picture-pointer.js';
 import { paintFullScreen, syncFullScreen, fullScreenPicture } from './controls/full-screen.js';
@@ -88,6 +89,10 @@ function makeControl(w, control) {
     element = makeDropDown(control, (index) => handle(() => module.selected(control.id, index)));
   } else if (control.kind === 'check') {
     element = makeCheckBox(control, (checked) => handle(() => module.toggled(control.id, checked)));
+  } else if (control.kind === 'slider') {
+    const moved = (position) => handle(() => module.moved(control.id, position));
+    element = makeSlider(control, moved);
+    attachSliderPages(element, () => latestControl.get(control.id), moved);
   } else {
     element = document.createElement('span');
     element.className = 'text';
@@ -262,6 +267,7 @@ function render() {
       else if (control.kind === 'label') syncFieldLabel(element, control);
       else if (control.kind === 'combo') syncDropDown(element, control);
       else if (control.kind === 'check') syncCheckBox(element, control);
+      else if (control.kind === 'slider') syncSlider(element, control);
       else element.textContent = captionText(control.caption);
       if (control.kind === 'button') element.disabled = !control.enabled;
       place(element, control.left, control.top, control.width, control.height);

@@ -6,10 +6,12 @@
 
 TCurrentScene Scene;
 
-void TCurrentScene::Change(const TScene& next, const void* source, const void* group,
+void TCurrentScene::Change(const TScene& asked, const void* source, const void* group,
                            std::string remark) {
+    TScene next = asked;
+    ForgetStaleTexts(next);
     if (!(next == scene_)) history_.Record(scene_, group);
-    scene_ = next;
+    scene_ = std::move(next);
     remark_ = std::move(remark);
     Tell(source);
 }

@@ -18,7 +18,16 @@ std::string ShownText(const std::string& text) {
 
 std::string QuotedText(const std::string& text) {
     std::string quoted(1, '"');
-    quoted += ShownText(text);
+    if (text.size() > kQuotedMaxLength) {
+        // Cut where a UTF-8 character starts.
+        std::size_t size = 40;
+        while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xc0) == 0x80)
+            --size;
+        quoted += ShownText(text.substr(0, size));
+        quoted += "\u2026";
+    } else {
+        quoted += ShownText(text);
+    }
     quoted += '"';
     return quoted;
 }

@@ -27,6 +27,38 @@ TScene DesignScene() {
 
 namespace {
 
+// Scene is TScene or const TScene.
+template <class Scene> auto NumberAt(Scene& scene, int index) -> decltype(&scene.A.x) {
+    if (index < 9) return &scene.matrix.M[index / 3][index % 3];
+    if (index < 15) {
+        decltype(&scene.A) vertices[3] = {&scene.A, &scene.B, &scene.C};
+        auto& v = *vertices[(index - 9) / 2];
+        return (index - 9) % 2 ? &v.y : &v.x;
+    }
+    auto& w = scene.window;
+    decltype(&scene.A.x) bounds[4] = {&w.xmin, &w.xmax, &w.ymin, &w.ymax};
+    return bounds[index - 15];
+}
+
+} // namespace
+
+double SceneNumber(const TScene& scene, int index) {
+    return *NumberAt(scene, index);
+}
+
+void SetSceneNumber(TScene& scene, int index, double value) {
+    *NumberAt(scene, index) = value;
+}
+
+void ForgetStaleTexts(TScene& scene) {
+    for (int i = 0; i < kSceneNumberCount; ++i) {
+        TTypedNumber& typed = scene.typed[std::size_t(i)];
+        if (!TypedFor(typed, SceneNumber(scene, i))) typed = {};
+    }
+}
+
+namespace {
+
 // The span of a fitted window: the box's larger side, widened by a tenth each side (2 where it
 // is 0). Where a span the box still fills half of is 4 times a power of ten, that one: the axes'
 // ticks are then that power apart, 4 to a span, labelled with the fewest digits.

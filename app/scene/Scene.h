@@ -1,7 +1,10 @@
 #pragma once
 // What "Draw" plots: the matrix, the triangle ABC and the world window. The design's scene unless
 // the command line (or the page's address) asks for another.
+#include "app/scene/TypedNumber.h"
 #include "plot/Homogeneous.h"
+
+#include <array>
 
 #include <initializer_list>
 #include <string>
@@ -12,6 +15,10 @@ struct TWorldWindow {
     bool operator==(const TWorldWindow&) const = default;
 };
 
+// The scene's numbers in one flat order: the matrix row by row, then A x, A y, B x, B y, C x, C y,
+// then x min, x max, y min, y max.
+constexpr int kSceneNumberCount = 19;
+
 struct TScene {
     TMatrix3 matrix;     // applied to row vectors: v' = v . M, the translation in the third row
     TVector3 A, B, C;    // w = 1
@@ -19,8 +26,18 @@ struct TScene {
     bool fit = false;    // the window is FitWindow of both triangles, worked out at each press
     std::string steps;   // where the matrix was built from steps: their text (Steps.h), else ""
     unsigned show = 0;   // the overlays drawn beyond the design's picture (TOverlay bits)
+    // The numbers as they were typed, in the flat order; each stands for its number only while
+    // the number is still the double it read to (TypedNumber.h), so pictures never look at it.
+    std::array<TTypedNumber, kSceneNumberCount> typed{};
     bool operator==(const TScene&) const = default;
 };
+
+// The scene's number at index in the flat order, and the same set.
+double SceneNumber(const TScene& scene, int index);
+void SetSceneNumber(TScene& scene, int index, double value);
+// Drops the typed texts that no longer stand for their numbers, so that two scenes with the
+// same numbers typed the same compare equal.
+void ForgetStaleTexts(TScene& scene);
 
 // The design's matrix: (x, y, 1) goes to (-2x + y + 5, -x + 2y + 6, 1).
 TMatrix3 DemoMatrix();

@@ -44,6 +44,12 @@ std::string ReadStep(const std::vector<std::string>& w, TStep& step) {
         double v = 0;
         if (TRefusal refused = ReadSceneNumber(w[at], v)) return refused.Why();
         step.numbers.push_back(v);
+        // Kept only where typed otherwise than its shortest text, so that plain steps compare as
+        // they always have.
+        if (TTypedNumber typed = TypedNumber(v, w[at]); !typed.text.empty()) {
+            step.typed.resize(step.numbers.size());
+            step.typed.back() = typed;
+        }
         ++at;
         return {};
     };
@@ -195,7 +201,9 @@ std::string StepsText(const std::vector<TStep>& steps) {
         }
         for (std::size_t i = 0; i < s.numbers.size(); ++i) {
             if (s.about && i == s.numbers.size() - 2) text += " about";
-            text += ' ' + Number(s.numbers[i]);
+            text += ' ';
+            text += i < s.typed.size() ? NumberAsTypedWord(s.typed[i], s.numbers[i])
+                                       : Number(s.numbers[i]);
         }
     }
     return text;

@@ -9,6 +9,7 @@
 // are correctly rounded from the exact product of the steps' doubles, so every target gets the
 // same matrix.
 #include "app/scene/Refusal.h"
+#include "app/scene/TypedNumber.h"
 #include "plot/Homogeneous.h"
 
 #include <optional>
@@ -20,6 +21,8 @@ struct TStep {
     std::vector<double> numbers; // as written, in order
     bool about = false;          // rotate and scale: the last two numbers are the centre
     char axis = 0;               // shear: 'x' or 'y'; reflect: 'x', 'y', or 0 with an angle
+    // The numbers as typed ("45/2"), up to the last typed otherwise than its shortest text.
+    std::vector<TTypedNumber> typed = {};
     bool operator==(const TStep&) const = default;
 };
 
@@ -30,7 +33,8 @@ constexpr std::size_t kMaxSteps = 100;
 // step ("step 2, \"rotate 90 abut 1 1\": ..."), in one line.
 TRefusal ReadSteps(const std::string& text, std::vector<TStep>& out);
 
-// The steps as text that reads back to the very same numbers ("translate -1 -1; rotate 90").
+// The steps as text that reads back to the very same numbers ("translate -1 -1; rotate 90"), each
+// number as it was typed ("rotate 45/2") while it is still the double that text reads to.
 std::string StepsText(const std::vector<TStep>& steps);
 
 // Each step's own matrix, and their product (the identity for no step).

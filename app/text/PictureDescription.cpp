@@ -1,6 +1,7 @@
 #include "app/text/PictureDescription.h"
 
 #include "app/scene/DoubleText.h"
+#include "app/scene/TypedNumber.h"
 #include "app/text/MatrixFactsText.h"
 #include "i18n/Filled.h"
 #include "i18n/Language.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <variant>
 
@@ -96,13 +98,24 @@ public:
         else
             Say(Filled(_("Triangle in %s%s."), {ColourName(t.colour), corners}));
     }
+    // Entry j, k of M, read out as typed where it was: "√3/2, about 0.866025", "1/2, that is 0.5".
+    std::string Entry(const TMatrix3& M, int j, int k) const {
+        const std::string& text = typed_.typed[std::size_t(j * 3 + k)];
+        if (text.empty() || std::memcmp(&typed_.M, &M, sizeof M) != 0) return Number(M[j][k]);
+        // "about" only where the digits read out are not the number itself.
+        const double v = M[j][k];
+        return Filled(Number(v) == InWords(ShortestText(v)) ? _("%s, that is %s")
+                                                            : _("%s, about %s"),
+                      {SpokenExpression(text), Number(v)});
+    }
+    void operator()(const TDrawnTypedMatrix& t) { typed_ = t; }
     void operator()(const TDrawnTransform& t) {
         const TMatrix3& M = t.M;
         Say(Filled(_("The matrix with rows %s, %s, %s multiplies each point (x, y, 1) as a row "
                      "vector, giving %s: %s goes to %s, %s to %s, %s to %s."),
-                   {Together(Number(M[0][0]), Number(M[0][1]), Number(M[0][2])),
-                    Together(Number(M[1][0]), Number(M[1][1]), Number(M[1][2])),
-                    Together(Number(M[2][0]), Number(M[2][1]), Number(M[2][2])),
+                   {Together(Entry(M, 0, 0), Entry(M, 0, 1), Entry(M, 0, 2)),
+                    Together(Entry(M, 1, 0), Entry(M, 1, 1), Entry(M, 1, 2)),
+                    Together(Entry(M, 2, 0), Entry(M, 2, 1), Entry(M, 2, 2)),
                     Together(Linear(M[0][0], M[1][0], M[2][0]), Linear(M[0][1], M[1][1], M[2][1]),
                              Linear(M[0][2], M[1][2], M[2][2])),
                     Named("A", t.p1), Named("A1", t.q1), Named("B", t.p2), Named("B1", t.q2),
@@ -203,6 +216,7 @@ private:
     bool transformed_ = false;
     std::string words_;
     std::string facts_;
+    TDrawnTypedMatrix typed_{}; // the entries of the matrix drawn next, as typed
 };
 
 } // namespace

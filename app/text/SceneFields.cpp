@@ -6,6 +6,7 @@
 #include "i18n/Filled.h"
 #include "i18n/Translation.h"
 
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -21,49 +22,60 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-// Groups of numbers as the options write them: "a b c; d e f; g h i".
-std::string Numbers(const double* values, int rows, int perRow) {
+// Groups of the scene's numbers from first on, as the options write them: "a b c; d e f; g h i",
+// each as typed where it was.
+// Each of the scene's numbers as one word. The command line and the address are written together
+// after every change: the words of the last scene asked for are kept for the next question.
+const std::array<std::string, kSceneNumberCount>& Words(const TScene& scene) {
+    static bool known = false;
+    static double numbers[kSceneNumberCount];
+    static std::array<TTypedNumber, kSceneNumberCount> typed;
+    static std::array<std::string, kSceneNumberCount> words;
+    bool same = known && typed == scene.typed;
+    for (int i = 0; same && i < kSceneNumberCount; ++i) {
+        const double v = SceneNumber(scene, i);
+        same = std::memcmp(&v, &numbers[i], sizeof v) == 0;
+    }
+    if (same) return words;
+    for (int i = 0; i < kSceneNumberCount; ++i) {
+        numbers[i] = SceneNumber(scene, i);
+        words[std::size_t(i)] = NumberAsTypedWord(scene.typed[std::size_t(i)], numbers[i]);
+    }
+    typed = scene.typed;
+    known = true;
+    return words;
+}
+
+std::string Numbers(const TScene& scene, int first, int rows, int perRow) {
+    const std::array<std::string, kSceneNumberCount>& words = Words(scene);
     std::string out;
     for (int r = 0; r < rows; ++r) {
         if (r) out += "; ";
         for (int k = 0; k < perRow; ++k) {
             if (k) out += ' ';
-            out += ShortestText(values[r * perRow + k]);
+            const int i = first + r * perRow + k;
+            out += words[std::size_t(i)];
         }
     }
     return out;
 }
 
-struct TSceneNumbers {
-    double matrix[9], triangle[6], window[4];
-};
-
-TSceneNumbers NumbersOf(const TScene& scene) {
-    TSceneNumbers n{};
-    for (int j = 0; j < 3; ++j)
-        for (int k = 0; k < 3; ++k)
-            n.matrix[j * 3 + k] = scene.matrix[j][k];
-    const TVector3* vertices[3] = {&scene.A, &scene.B, &scene.C};
-    for (int v = 0; v < 3; ++v) {
-        n.triangle[v * 2] = vertices[v]->x;
-        n.triangle[v * 2 + 1] = vertices[v]->y;
-    }
-    const TWorldWindow& w = scene.window;
-    const double window[4] = {w.xmin, w.xmax, w.ymin, w.ymax};
-    std::copy(window, window + 4, n.window);
-    return n;
-}
-
-// A query value: spaces as "+", so a "+" of its own (1e+20) is escaped.
+// A query value: spaces as "+", so a "+" of its own (1e+20) is escaped, as is what an address
+// cannot hold as it is ("^", "√" and the other letters beyond ASCII).
 std::string QueryValue(const std::string& text) {
+    constexpr const char* kHex = "0123456789ABCDEF";
     std::string out;
-    for (char c : text) {
-        if (c == ' ')
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == ' ') {
             out += '+';
-        else if (c == '+')
-            out += "%2B";
-        else
+        } else if (byte >= 0x80 || byte < 0x20 || std::strchr("+^%&#=\"<>`{}|\\", c)) {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 15];
+        } else {
             out += c;
+        }
     }
     return out;
 }
@@ -81,20 +93,18 @@ std::string SceneFieldName(int field) {
 }
 
 TSceneFields FieldsOf(const TScene& scene) {
-    const TSceneNumbers n = NumbersOf(scene);
+    static_assert(kSceneFieldCount == kSceneNumberCount, "a field for each of the scene's numbers");
     TSceneFields fields;
-    for (int i = 0; i < 9; ++i)
-        fields.text[std::size_t(kMatrixField + i)] = ShortestText(n.matrix[i]);
-    for (int i = 0; i < 6; ++i)
-        fields.text[std::size_t(kTriangleField + i)] = ShortestText(n.triangle[i]);
-    for (int i = 0; i < 4; ++i)
-        fields.text[std::size_t(kWindowField + i)] = ShortestText(n.window[i]);
+    for (int i = 0; i < kSceneFieldCount; ++i)
+        fields.text[std::size_t(i)] =
+            NumberAsTyped(scene.typed[std::size_t(i)], SceneNumber(scene, i));
     fields.fit = scene.fit;
     return fields;
 }
 
 TRefusal ReadSceneFields(const TSceneFields& fields, TScene& scene) {
     double v[kSceneFieldCount] = {};
+    std::string typed[kSceneFieldCount];
     const int count = fields.fit ? kWindowField : kSceneFieldCount;
     for (int i = 0; i < count; ++i) {
         std::string text = Trimmed(fields.text[std::size_t(i)]);
@@ -103,6 +113,7 @@ TRefusal ReadSceneFields(const TSceneFields& fields, TScene& scene) {
             if (c == ',') c = '.';
         if (TRefusal refused = ReadSceneNumber(text, v[i]))
             return {Filled(_("%s: %s"), {SceneFieldName(i), refused.Why()}), {i}};
+        typed[i] = std::move(text);
     }
     if (!fields.fit) {
         const double* w = v + kWindowField;
@@ -122,6 +133,8 @@ TRefusal ReadSceneFields(const TSceneFields& fields, TScene& scene) {
         const double* w = v + kWindowField;
         scene.window = {w[0], w[1], w[2], w[3]};
     }
+    for (int i = 0; i < count; ++i)
+        scene.typed[std::size_t(i)] = TypedNumber(v[i], typed[i]);
     scene.fit = fields.fit;
     return {};
 }
@@ -134,12 +147,11 @@ void TransposeMatrixFields(TSceneFields& fields) {
 }
 
 std::string SceneCommandLine(const TScene& scene) {
-    const TSceneNumbers n = NumbersOf(scene);
-    std::string line = scene.steps.empty()
-                           ? "linear-transform --matrix \"" + Numbers(n.matrix, 3, 3) + "\""
-                           : "linear-transform --steps \"" + scene.steps + "\"";
-    line += " --triangle \"" + Numbers(n.triangle, 3, 2) + "\"";
-    line += scene.fit ? " --fit" : " --window \"" + Numbers(n.window, 1, 4) + "\"";
+    std::string line = scene.steps.empty() ? "linear-transform --matrix \"" +
+                                                 Numbers(scene, kMatrixField, 3, 3) + "\""
+                                           : "linear-transform --steps \"" + scene.steps + "\"";
+    line += " --triangle \"" + Numbers(scene, kTriangleField, 3, 2) + "\"";
+    line += scene.fit ? " --fit" : " --window \"" + Numbers(scene, kWindowField, 1, 4) + "\"";
     if (scene.show) {
         line += " --show ";
         line += ShowListText(scene.show);
@@ -148,11 +160,11 @@ std::string SceneCommandLine(const TScene& scene) {
 }
 
 std::string SceneAddressQuery(const TScene& scene) {
-    const TSceneNumbers n = NumbersOf(scene);
-    std::string query = scene.steps.empty() ? "?matrix=" + QueryValue(Numbers(n.matrix, 3, 3))
-                                            : "?steps=" + QueryValue(scene.steps);
-    query += "&triangle=" + QueryValue(Numbers(n.triangle, 3, 2));
-    query += scene.fit ? "&fit" : "&window=" + QueryValue(Numbers(n.window, 1, 4));
+    std::string query = scene.steps.empty()
+                            ? "?matrix=" + QueryValue(Numbers(scene, kMatrixField, 3, 3))
+                            : "?steps=" + QueryValue(scene.steps);
+    query += "&triangle=" + QueryValue(Numbers(scene, kTriangleField, 3, 2));
+    query += scene.fit ? "&fit" : "&window=" + QueryValue(Numbers(scene, kWindowField, 1, 4));
     if (scene.show) {
         query += "&show=";
         query += ShowListText(scene.show);

@@ -55,8 +55,10 @@ bool IsSeparator(char c) {
     return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// rows x perRow numbers; when the text has ";", it must have exactly rows groups of perRow.
-std::string ReadNumbers(const std::string& text, int rows, int perRow, std::vector<double>& out) {
+// rows x perRow numbers, each kept as typed; when the text has ";", it must have exactly rows
+// groups of perRow.
+std::string ReadNumbers(const std::string& text, int rows, int perRow,
+                        std::vector<TTypedNumber>& out) {
     std::vector<std::vector<std::string>> groups(1);
     std::string word;
     auto endWord = [&] {
@@ -80,7 +82,7 @@ std::string ReadNumbers(const std::string& text, int rows, int perRow, std::vect
         for (const std::string& w : g) {
             double v = 0;
             if (TRefusal refused = ReadSceneNumber(w, v)) return refused.Why();
-            out.push_back(v);
+            out.push_back(TypedNumber(v, w));
         }
     const std::string wanted = std::to_string(rows * perRow);
     if (out.size() != std::size_t(rows * perRow))
@@ -133,12 +135,17 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
         refusal_ = Filled(_("%s %s: %s"), {ShownText(name), QuotedText(value), why});
         return TOptionTaken::Bad;
     };
-    std::vector<double> v;
+    std::vector<TTypedNumber> typed;
+    // The numbers read, from the scene's number first on (Scene.h's flat order), as typed.
+    const auto keep = [&](int first) {
+        for (std::size_t k = 0; k < typed.size(); ++k) {
+            SetSceneNumber(scene, first + int(k), typed[k].value);
+            scene.typed[std::size_t(first) + k] = typed[k];
+        }
+    };
     if (name == "--matrix") {
-        if (std::string why = ReadNumbers(value, 3, 3, v); !why.empty()) return bad(why);
-        for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k)
-                scene.matrix[j][k] = v[std::size_t(j * 3 + k)];
+        if (std::string why = ReadNumbers(value, 3, 3, typed); !why.empty()) return bad(why);
+        keep(0);
         scene.steps.clear();
         matrixGiven_ = true;
     } else if (name == "--steps") {
@@ -156,19 +163,18 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
                 }
         scene.matrix = product;
         scene.steps = StepsText(steps);
+        ForgetStaleTexts(scene);
         stepsGiven_ = true;
     } else if (name == "--show") {
         if (TRefusal refused = ReadShowList(value, scene.show)) return bad(refused.Why());
     } else if (name == "--triangle") {
-        if (std::string why = ReadNumbers(value, 3, 2, v); !why.empty()) return bad(why);
-        scene.A = {v[0], v[1], 1};
-        scene.B = {v[2], v[3], 1};
-        scene.C = {v[4], v[5], 1};
+        if (std::string why = ReadNumbers(value, 3, 2, typed); !why.empty()) return bad(why);
+        keep(9);
     } else {
-        if (std::string why = ReadNumbers(value, 1, 4, v); !why.empty()) return bad(why);
-        if (!(v[0] < v[1])) return bad(_("xmin must be less than xmax"));
-        if (!(v[2] < v[3])) return bad(_("ymin must be less than ymax"));
-        scene.window = {v[0], v[1], v[2], v[3]};
+        if (std::string why = ReadNumbers(value, 1, 4, typed); !why.empty()) return bad(why);
+        if (!(typed[0].value < typed[1].value)) return bad(_("xmin must be less than xmax"));
+        if (!(typed[2].value < typed[3].value)) return bad(_("ymin must be less than ymax"));
+        keep(15);
         windowGiven_ = true;
     }
     i += inlineValue ? 1 : 2;

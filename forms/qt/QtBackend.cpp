@@ -47,6 +47,7 @@ const TQtKind kKinds[] = {
     {.is = IsKind<TLabel>, .build = ForKind<BuildFieldLabel>, .sync = ForKind<SyncFieldLabel>},
     {.is = IsKind<TComboBox>, .build = ForKind<BuildDropDown>, .sync = ForKind<SyncDropDown>},
     {.is = IsKind<TCheckBox>, .build = ForKind<BuildCheckBox>, .sync = ForKind<SyncCheckBox>},
+    {.is = IsKind<TTrackBar>, .build = ForKind<BuildSlider>, .sync = ForKind<SyncSlider>},
     {.is = IsKind<TStaticText>, .build = ForKind<BuildStaticText>, .sync = ForKind<SyncStaticText>},
     {.is = IsKind<TImage>,
      .build = ForKind<BuildPicture>,

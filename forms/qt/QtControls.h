@@ -37,6 +37,9 @@ void SyncDropDown(TComboBox& combo, QWidget& widget);
 QWidget* BuildCheckBox(TCheckBox& check, QWidget* parent);
 void SyncCheckBox(TCheckBox& check, QWidget& widget);
 
+QWidget* BuildSlider(TTrackBar& bar, QWidget* parent);
+void SyncSlider(TTrackBar& bar, QWidget& widget);
+
 QWidget* BuildStaticText(TStaticText& text, QWidget* parent);
 void SyncStaticText(TStaticText& text, QWidget& widget);
 

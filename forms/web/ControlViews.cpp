@@ -37,6 +37,17 @@ void CheckBoxView(const TCheckBox& check, TWebControlView& view, const TWebBacke
     view.checked = check.Checked();
 }
 
+void SliderView(const TTrackBar& bar, TWebControlView& view, const TWebBackend&) {
+    view.kind = TWebControlView::TKind::Slider;
+    view.tabOrder = bar.TabOrder;
+    view.min = bar.Min();
+    view.max = bar.Max();
+    view.position = bar.Position();
+    view.lineSize = bar.LineSize();
+    view.pageSize = bar.PageSize();
+    view.valueText = bar.ValueText();
+}
+
 void StaticTextView(const TStaticText& text, TWebControlView& view, const TWebBackend&) {
     view.tabOrder = text.TabOrder;
     view.fontHeight = text.Font.Height < 0 ? -text.Font.Height : text.Font.Height;

@@ -23,6 +23,7 @@ const TWebKind kKinds[] = {
     {.is = IsKind<TLabel>, .view = ForKind<FieldLabelView>},
     {.is = IsKind<TComboBox>, .view = ForKind<DropDownView>},
     {.is = IsKind<TCheckBox>, .view = ForKind<CheckBoxView>},
+    {.is = IsKind<TTrackBar>, .view = ForKind<SliderView>},
     {.is = IsKind<TStaticText>, .view = ForKind<StaticTextView>},
     {.is = IsKind<TImage>, .view = ForKind<PictureView>},
     // Panels, and any other control: a plain text.
@@ -229,6 +230,10 @@ void TWebBackend::Selected(int controlId, int index) {
 void TWebBackend::Toggled(int controlId, bool checked) {
     if (auto* check = ended_ ? nullptr : Live(Find<TCheckBox>(controlId)))
         check->UserToggled(checked);
+}
+
+void TWebBackend::Moved(int controlId, int position) {
+    if (auto* bar = ended_ ? nullptr : Live(Find<TTrackBar>(controlId))) bar->UserMoved(position);
 }
 
 void TWebBackend::ChooseMenuItem(int controlId, int index) {

@@ -18,7 +18,16 @@ struct TWebMenuItemView {
 };
 
 struct TWebControlView {
-    enum class TKind { Button, Text, Image, Edit, Label, ComboBox, CheckBox } kind = TKind::Text;
+    enum class TKind {
+        Button,
+        Text,
+        Image,
+        Edit,
+        Label,
+        ComboBox,
+        CheckBox,
+        Slider
+    } kind = TKind::Text;
     int id = 0;
     std::string caption, accessibleName, hint;
     int left = 0, top = 0, width = 0, height = 0;
@@ -37,7 +46,10 @@ struct TWebControlView {
     bool checked = false;
     bool isDefault = false, isCancel = false; // buttons: Enter and Escape
     int forId = 0;                            // labels: the field they name
-    std::vector<TWebMenuItemView> menu;       // the control's context menu
+    // Sliders: their range, position, steps, and the position in words ("" for the number).
+    int min = 0, max = 0, position = 0, lineSize = 1, pageSize = 1;
+    std::string valueText;
+    std::vector<TWebMenuItemView> menu; // the control's context menu
     // Pictures: the pointer's cursor ("default", "grab", "grabbing") and the note beside it.
     std::string cursor, note;
     int noteX = 0, noteY = 0;
@@ -94,6 +106,7 @@ public:
     void Edited(int controlId, const std::string& text);
     void Selected(int controlId, int index);
     void Toggled(int controlId, bool checked);
+    void Moved(int controlId, int position);
     void ChooseMenuItem(int controlId, int index);
     // The pointer on a picture, in picture pixels, and a key on it ("Tab", "Left"): true when the
     // picture took the key. Unknown ids are ignored.

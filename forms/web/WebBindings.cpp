@@ -38,7 +38,8 @@ val Strings(const std::vector<std::string>& strings) {
 }
 
 val ControlToJs(const TWebControlView& c) {
-    static const char* kinds[] = {"button", "text", "image", "edit", "label", "combo", "check"};
+    static const char* kinds[] = {"button", "text",  "image", "edit",
+                                  "label",  "combo", "check", "slider"};
     val o = val::object();
     o.set("id", c.id);
     o.set("kind", kinds[int(c.kind)]);
@@ -64,6 +65,12 @@ val ControlToJs(const TWebControlView& c) {
     o.set("isDefault", c.isDefault);
     o.set("isCancel", c.isCancel);
     o.set("forId", c.forId);
+    o.set("min", c.min);
+    o.set("max", c.max);
+    o.set("position", c.position);
+    o.set("lineSize", c.lineSize);
+    o.set("pageSize", c.pageSize);
+    o.set("valueText", c.valueText);
     val menu = val::array();
     for (const TWebMenuItemView& item : c.menu) {
         val m = val::object();
@@ -183,6 +190,8 @@ EMSCRIPTEN_BINDINGS(web_backend) {
         "selected", +[](int id, int index) { PageBackend().Selected(id, index); });
     emscripten::function(
         "toggled", +[](int id, bool checked) { PageBackend().Toggled(id, checked); });
+    emscripten::function(
+        "moved", +[](int id, int position) { PageBackend().Moved(id, position); });
     emscripten::function(
         "chooseMenuItem", +[](int id, int index) { PageBackend().ChooseMenuItem(id, index); });
     emscripten::function(

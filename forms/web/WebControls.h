@@ -19,5 +19,6 @@ void TextFieldView(const TEdit& edit, TWebControlView& view, const TWebBackend& 
 void FieldLabelView(const TLabel& label, TWebControlView& view, const TWebBackend& backend);
 void DropDownView(const TComboBox& combo, TWebControlView& view, const TWebBackend& backend);
 void CheckBoxView(const TCheckBox& check, TWebControlView& view, const TWebBackend& backend);
+void SliderView(const TTrackBar& bar, TWebControlView& view, const TWebBackend& backend);
 void StaticTextView(const TStaticText& text, TWebControlView& view, const TWebBackend& backend);
 void PictureView(const TImage& image, TWebControlView& view, const TWebBackend& backend);

@@ -98,6 +98,10 @@ const TWin32Kind kKinds[] = {
      .sync = ForKind<SyncCheckBox>,
      .command = ForKind<CheckBoxCommand>,
      .font = FormFont},
+    {.is = IsKind<TTrackBar>,
+     .create = ForKind<CreateSlider>,
+     .sync = ForKind<SyncSlider>,
+     .command = ForKind<SliderScrolled>},
     {.is = IsKind<TImage>, .create = CreatePicture, .picture = true},
     // Panels, and any other control: a window that holds its children.
     {.is = IsKind<TControl>, .create = CreatePanel, .sync = SyncCaption},
@@ -217,6 +221,16 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                 } else if (kind.command) {
                     kind.command(*it->second, from, HIWORD(wParam));
                 }
+                return 0;
+            }
+            case WM_HSCROLL: {
+                // A slider moved: its window comes in lParam.
+                if (!state || !lParam) break;
+                HWND from = reinterpret_cast<HWND>(lParam);
+                const auto it = state->controls.find(from);
+                if (it == state->controls.end()) break;
+                if (const TWin32Kind& kind = KindOf(kKinds, *it->second); kind.command)
+                    kind.command(*it->second, from, LOWORD(wParam));
                 return 0;
             }
             case WM_ACTIVATE: {

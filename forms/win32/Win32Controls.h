@@ -21,7 +21,7 @@ struct TWin32Kind {
     HWND (*create)(TControl&, HWND parent, HMENU id) = nullptr;
     // After the backend has placed the window; null: nothing of its own to show.
     void (*sync)(TControl&, HWND) = nullptr;
-    // Its WM_COMMAND notifications; null: it has none the model hears.
+    // Its WM_COMMAND notifications (a slider's WM_HSCROLL); null: it has none the model hears.
     void (*command)(TControl&, HWND, WORD code) = nullptr;
     // Enter with the focus on it, in a form that has no default button; null: nothing.
     void (*enter)(TControl&) = nullptr;
@@ -61,6 +61,11 @@ constexpr int kDropDownListHeight = 220;
 HWND CreateCheckBox(TCheckBox& check, HWND parent, HMENU id);
 void SyncCheckBox(TCheckBox& check, HWND window);
 void CheckBoxCommand(TCheckBox& check, HWND window, WORD code);
+
+HWND CreateSlider(TTrackBar& bar, HWND parent, HMENU id);
+void SyncSlider(TTrackBar& bar, HWND window);
+// Its WM_HSCROLL, with the trackbar's notification code: the user moved it.
+void SliderScrolled(TTrackBar& bar, HWND window, WORD code);
 
 HWND CreateStaticText(TStaticText& text, HWND parent, HMENU id);
 const TControlFont* StaticTextFont(TStaticText& text);

@@ -20,7 +20,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -243,6 +245,45 @@ TEST_F(QtProgram, TheMenuOpensTheTransformWindowAndTypingRedrawsLive) {
     QApplication::processEvents();
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(Widget(Draw2D)->isVisible());
+}
+
+// The Transform window's slider as a QSlider: the arrow keys move the step's angle a degree, the
+// picture follows, and screen readers hear its name and words for its position.
+TEST_F(QtProgram, TheSliderTurnsTheStepByTheArrowKeysAndThePictureFollows) {
+    const QImage turned = Exported("qt-slider.png", "--steps \"rotate 32; scale 1.5\"");
+    app.HandleEvent([] { ShowTransformWindow(); });
+    QApplication::processEvents();
+    ASSERT_NE(TransformWindow, nullptr);
+    auto* steps = qobject_cast<QPlainTextEdit*>(Widget(TransformWindow->StepsEdit));
+    ASSERT_NE(steps, nullptr);
+    steps->setFocus();
+    QTest::keyClicks(steps, "scale 1.5");
+    steps->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(steps, "rotate 30");
+    QTest::keyClick(steps, Qt::Key_Return);
+    QApplication::processEvents();
+    auto* slider = qobject_cast<QSlider*>(Widget(TransformWindow->VarySlider));
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->value(), 30);
+    EXPECT_EQ(slider->minimum(), -180);
+    EXPECT_EQ(slider->accessibleName().toStdString(), "Slider");
+    slider->setFocus();
+    QTest::keyClick(slider, Qt::Key_Right);
+    QTest::keyClick(slider, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(Scene->steps, "rotate 32; scale 1.5");
+    EXPECT_EQ(Grab(), turned);
+    EXPECT_EQ(slider->value(), 32);
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(slider);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->text(QAccessible::Description).toStdString(),
+              "step 1, rotate: the angle, 32\u00b0");
+    // The slider's label names the list that chooses the number.
+    auto* vary = qobject_cast<QLabel*>(Widget(TransformWindow->VaryLabel));
+    ASSERT_NE(vary, nullptr);
+    EXPECT_EQ(vary->buddy(), Widget(TransformWindow->VaryCombo));
+    if (const char* shot = std::getenv("LT_SLIDER_SHOT"))
+        Widget(TransformWindow)->grab().save(QString::fromUtf8(shot));
 }
 
 // A label's mnemonic moves the focus to its field, and screen readers name the field by it.

@@ -393,6 +393,39 @@ try {
   check(differingPixels(shown, draggedB) === 0, `a finger's drag of B to (5, 2): the export's picture (${differingPixels(shown, draggedB)} pixels differ)`);
   await page.close();
 
+  // The Transform window's slider: a range input named for screen readers with its position in
+  // words; the arrow keys turn the step a degree each, Page Up by 15, and the canvas follows.
+  page = await open('?steps=rotate+30;+scale+1.5&explore');
+  await page.waitForSelector('.window[aria-label="Transform"] input[type="range"]');
+  const sliderState = () => page.evaluate(() => {
+    const r = document.querySelector('.window[aria-label="Transform"] input[type="range"]');
+    return [r.getAttribute('aria-label'), r.min, r.max, r.value, r.getAttribute('aria-valuetext')].join('|');
+  });
+  const startState = await sliderState();
+  check(startState === 'Slider|-50|50|15|step 2, scale: the factor, 1.5', `the slider is named and says its position: ${startState}`);
+  await page.evaluate(() => {
+    const label = [...document.querySelectorAll('.window[aria-label="Transform"] label')].find((l) => l.textContent === 'Vary');
+    const select = document.getElementById(label.htmlFor);
+    select.selectedIndex = 0;
+    select.dispatchEvent(new Event('change'));
+  });
+  await page.focus('.window[aria-label="Transform"] input[type="range"]');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('PageUp');
+  const turnedState = await sliderState();
+  check(turnedState === 'Slider|-180|180|47|step 1, rotate: the angle, 47\u00b0', `the keys move the slider by a degree and a page: ${turnedState}`);
+  shown = await canvasPixels(page);
+  const turned = nativePicture(1, ['--steps', 'rotate 47; scale 1.5']);
+  check(differingPixels(shown, turned) === 0, `the canvas follows the slider (${differingPixels(shown, turned)} pixels differ)`);
+  const turnedAddress = await page.evaluate(() => location.search);
+  check(turnedAddress.startsWith('?steps=rotate+47;+scale+1.5&'), `the address follows the slider: ${turnedAddress}`);
+  if (process.env.LT_SLIDER_SHOT) {
+    const frame = await page.$('.window[aria-label="Transform"]');
+    await frame.screenshot({ path: process.env.LT_SLIDER_SHOT });
+  }
+  await page.close();
+
   // The single-file page, straight from the disk.
   page = await openUrl(`file://${join(siteDir, 'linear-transform.html')}`);
   await page.keyboard.press('Enter');

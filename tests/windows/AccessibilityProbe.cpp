@@ -2,6 +2,7 @@
 //   accessibility-probe describe TITLE          role, name and description, one per line
 //   accessibility-probe watch TITLE SECONDS     waits for the description-changed event
 //   accessibility-probe fields TITLE            each text field's name, one per line
+//   accessibility-probe slider TITLE            the trackbar's role, name, value and description
 #include <oleacc.h>
 #include <windows.h>
 
@@ -56,7 +57,55 @@ void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG
         changed = true;
 }
 
+BOOL CALLBACK FindTrackBar(HWND child, LPARAM out) {
+    wchar_t name[64];
+    GetClassNameW(child, name, 64);
+    if (_wcsicmp(name, L"msctls_trackbar32") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(out) = child;
+    return FALSE;
+}
+
 } // namespace
+
+// The window's slider as a screen reader hears it.
+int PrintSlider(const wchar_t* title) {
+    HWND top = nullptr, slider = nullptr;
+    for (int i = 0; i < 100 && !slider; ++i) {
+        top = FindWindowW(nullptr, title);
+        if (top) EnumChildWindows(top, FindTrackBar, reinterpret_cast<LPARAM>(&slider));
+        if (!slider) Sleep(100);
+    }
+    IAccessible* object = nullptr;
+    if (!slider || FAILED(AccessibleObjectFromWindow(slider, DWORD(OBJID_CLIENT), kIAccessible,
+                                                     reinterpret_cast<void**>(&object)))) {
+        std::puts("no slider");
+        return 1;
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    VARIANT role;
+    VariantInit(&role);
+    BSTR name = nullptr, value = nullptr, description = nullptr;
+    const bool ok = SUCCEEDED(object->get_accRole(self, &role)) &&
+                    SUCCEEDED(object->get_accName(self, &name)) &&
+                    SUCCEEDED(object->get_accDescription(self, &description));
+    object->get_accValue(self, &value); // the standard object's, which may have none
+    if (!ok) {
+        std::puts("the slider did not answer");
+        return 1;
+    }
+    std::printf("role=%ld\n", role.vt == VT_I4 ? role.lVal : -1L);
+    PrintUtf8("name", name ? name : L"");
+    PrintUtf8("value", value ? value : L"");
+    PrintUtf8("description", description ? description : L"");
+    SysFreeString(name);
+    SysFreeString(value);
+    SysFreeString(description);
+    object->Release();
+    return 0;
+}
 
 // Each text field of the window, in its order, as a screen reader names it.
 int PrintFieldNames(const wchar_t* title) {
@@ -95,6 +144,7 @@ int wmain(int argc, wchar_t** argv) {
     if (argc < 3) return 2;
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (std::wcscmp(argv[1], L"fields") == 0) return PrintFieldNames(argv[2]);
+    if (std::wcscmp(argv[1], L"slider") == 0) return PrintSlider(argv[2]);
     for (int i = 0; i < 100 && !picture; ++i) {
         picture = FindPicture(argv[2]);
         if (!picture) Sleep(100);

@@ -1,0 +1,123 @@
+#include "app/text/SlideTargets.h"
+
+#include "app/scene/DoubleText.h"
+#include "app/text/SceneFields.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using TUnit = TSlideTarget::TUnit;
+
+struct TNumberName {
+    const char* name;
+    TUnit unit;
+};
+
+// What each number of a step is, in order.
+std::vector<TNumberName> NumberNames(const TStep& step) {
+    std::vector<TNumberName> names;
+    switch (step.kind) {
+    case TStep::Kind::Translate:
+        names = {{"x", TUnit::Distance}, {"y", TUnit::Distance}};
+        break;
+    case TStep::Kind::Rotate:
+        names = {{"the angle", TUnit::Degrees}};
+        break;
+    case TStep::Kind::Scale:
+        if (step.numbers.size() == (step.about ? 4u : 2u))
+            names = {{"the x factor", TUnit::Factor}, {"the y factor", TUnit::Factor}};
+        else
+            names = {{"the factor", TUnit::Factor}};
+        break;
+    case TStep::Kind::Shear:
+        names = {{"the factor", TUnit::Factor}};
+        break;
+    case TStep::Kind::Reflect:
+        if (!step.axis) names = {{"the line's angle", TUnit::Degrees}};
+        break;
+    case TStep::Kind::Matrix:
+        names = {
+            {"a", TUnit::Factor}, {"b", TUnit::Factor}, {"c", TUnit::Factor}, {"d", TUnit::Factor}};
+        break;
+    }
+    if (step.about)
+        names.insert(names.end(),
+                     {{"the centre's x", TUnit::Distance}, {"the centre's y", TUnit::Distance}});
+    names.resize(std::min(names.size(), step.numbers.size()));
+    return names;
+}
+
+const char* KindName(const TStep& step) {
+    switch (step.kind) {
+    case TStep::Kind::Translate:
+        return "translate";
+    case TStep::Kind::Rotate:
+        return "rotate";
+    case TStep::Kind::Scale:
+        return "scale";
+    case TStep::Kind::Shear:
+        return step.axis == 'x' ? "shear x" : "shear y";
+    case TStep::Kind::Reflect:
+        return "reflect";
+    case TStep::Kind::Matrix:
+        return "matrix";
+    }
+    return "";
+}
+
+} // namespace
+
+std::vector<TSlideTarget> SlideTargets(const std::vector<TStep>& steps) {
+    std::vector<TSlideTarget> targets;
+    if (steps.empty()) {
+        for (int cell = 0; cell < 9; ++cell)
+            targets.push_back(
+                {TUnit::Factor, -1, cell, "M " + SceneFieldName(kMatrixField + cell)});
+        return targets;
+    }
+    for (std::size_t s = 0; s < steps.size(); ++s) {
+        const std::vector<TNumberName> names = NumberNames(steps[s]);
+        for (std::size_t i = 0; i < names.size(); ++i)
+            targets.push_back({names[i].unit, int(s), int(i),
+                               "step " + std::to_string(s + 1) + ", " + KindName(steps[s]) + ": " +
+                                   names[i].name});
+    }
+    return targets;
+}
+
+int FirstTargetOfStep(const std::vector<TSlideTarget>& targets, int step) {
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (targets[i].step == step) return int(i);
+    return -1;
+}
+
+TSlideScale SlideScale(TUnit unit) {
+    switch (unit) {
+    case TUnit::Degrees:
+        return {-180, 180, 1, 15, 1};
+    case TUnit::Factor:
+        return {-50, 50, 1, 10, 0.1};
+    case TUnit::Distance:
+        break;
+    }
+    return {-100, 100, 1, 10, 0.1};
+}
+
+int SlidePosition(TUnit unit, double value) {
+    const TSlideScale scale = SlideScale(unit);
+    const double at = unit == TUnit::Degrees ? value : value * 10;
+    if (!(at > scale.min)) return scale.min; // NaN too
+    if (!(at < scale.max)) return scale.max;
+    return int(std::lround(at));
+}
+
+double SlideValue(TUnit unit, int position) {
+    return unit == TUnit::Degrees ? double(position) : position / 10.0;
+}
+
+std::string SlideValueText(const TSlideTarget& target, double value) {
+    return target.name + ", " + ReadableText(value) +
+           (target.unit == TUnit::Degrees ? "\u00b0" : "");
+}
