@@ -1,0 +1,171 @@
+// Challenges: the built-in levels met by their solutions and missed by a near miss, the feedback
+// for the typical mistakes, and the challenge's text read back and refused.
+#include "app/scene/Challenge.h"
+#include "app/scene/ChallengeFeedback.h"
+#include "app/scene/ChallengeLevels.h"
+#include "app/scene/ChallengeText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<TStep> Steps(const std::string& text) {
+    std::vector<TStep> steps;
+    EXPECT_EQ(ReadSteps(text, steps).Why(), "") << text;
+    return steps;
+}
+
+TAttempt WithSteps(const std::string& text) {
+    TAttempt attempt;
+    attempt.tool = kToolSteps;
+    attempt.steps = Steps(text);
+    attempt.matrix = StepsMatrix(attempt.steps);
+    return attempt;
+}
+
+const TChallenge& Level(std::size_t n) {
+    return ChallengeLevels()[n - 1].challenge;
+}
+
+TEST(ChallengeLevels, EachIsMetByItsSolutionInTheFewestStepsAndMissedByANearMiss) {
+    const auto& levels = ChallengeLevels();
+    ASSERT_GE(levels.size(), 24u);
+    for (std::size_t n = 1; n <= levels.size(); ++n) {
+        const TChallenge& c = Level(n);
+        SCOPED_TRACE(std::to_string(n) + " " + c.title);
+        EXPECT_FALSE(c.hint.empty());
+        EXPECT_FALSE(c.task.empty());
+        const TFeedback met = ChallengeFeedback(c, WithSteps(c.solution));
+        EXPECT_TRUE(met.met) << met.words;
+        // Judged all the same where steps are not among the tools, the words saying so.
+        EXPECT_EQ(met.byTheRules, (c.tools & kToolSteps) != 0) << met.words;
+        const std::string fewest = "Met in " + std::to_string(FewestSteps(c)) +
+                                   (FewestSteps(c) == 1 ? " step" : " steps") + ", the fewest";
+        EXPECT_EQ(met.words.substr(0, fewest.size()), fewest);
+        // Near misses: an exact 2^-10 off is off, as is 0.3 (inexact) past a quarter of the
+        // tick step 1; 0.01 is within that quarter.
+        for (const char* miss : {"; translate 0 0.0009765625", "; translate 0.3 0"})
+            EXPECT_FALSE(ChallengeFeedback(c, WithSteps(c.solution + miss)).met) << miss;
+        EXPECT_TRUE(ChallengeFeedback(c, WithSteps(c.solution + "; translate 0 0.01")).met);
+        std::printf("%2zu  %-44s %-45s fewest %zu  %s\n", n, ChallengeLevels()[n - 1].group,
+                    c.title.c_str(), FewestSteps(c), c.solution.c_str());
+    }
+}
+
+TEST(ChallengeFeedback, SaysWhatIsOffForEachKindOfMistake) {
+    struct Case {
+        std::size_t level;
+        const char* steps;
+        const char* words;
+    } cases[] = {
+        {7, "rotate 90", "Met in 1 step, the fewest"},
+        {18, "reflect x; rotate 90; translate -1 1; translate 0 0",
+         "Met in 4 steps (the fewest is 3)"},
+        {1, "translate 1 0",
+         "right shape and orientation, but 2 to the left: change the third row"},
+        {13, "rotate 90", "right shape and orientation, but 2 to the left: change the third row"},
+        {7, "rotate 180", "turned 90° too far anticlockwise"},
+        {7, "rotate 0", "turned 90° too far clockwise"},
+        {8, "rotate 0", "turned 180° too far"},
+        {9, "rotate 0", "a mirror image of the target: one reflection too many or too few"},
+        {19, "scale 4", "twice as large as the target"},
+        {19, "scale 1", "half as large as the target"},
+        {21, "shear x -1", "sheared the wrong way"},
+        {21, "shear x 2", "sheared by the wrong amount"},
+        {21, "translate 0 0", "not sheared, where the target is"},
+        {20, "scale 1.5 1", "half as wide as the target"},
+        {10, "rotate -90; translate 1 0", ""},
+        {24, "rotate 90; scale 2; translate 1 0", ""},
+        {16, "reflect x; translate 0 1", ""},
+    };
+    for (const Case& k : cases) {
+        const TFeedback f = ChallengeFeedback(Level(k.level), WithSteps(k.steps));
+        std::printf("level %2zu  %-40s  %s\n", k.level, k.steps, f.words.c_str());
+        if (*k.words) {
+            EXPECT_EQ(f.words, k.words) << k.level << " " << k.steps;
+        }
+    }
+}
+
+TEST(ChallengeText, ReadsBackToItself) {
+    for (const TChallengeLevel& level : ChallengeLevels()) {
+        const std::string text = ChallengeText(level.challenge);
+        TChallenge read;
+        ASSERT_EQ(ReadChallengeText(text, read).Why(), "") << text;
+        EXPECT_EQ(read, level.challenge) << text;
+        EXPECT_EQ(ChallengeText(read), text);
+    }
+    // A teacher's own, written loosely: the target from the solution, quotes and backslashes
+    // kept, numbers as expressions.
+    TChallenge c;
+    ASSERT_EQ(ReadChallengeText(R"x(  hint "say \"hi\" \\"   solution "rotate 30"
+        title "Thirty" triangle "0 0, 2 0, 0 sqrt(4)" steps "rotate,translate" most "2")x",
+                                c)
+                  .Why(),
+              "");
+    EXPECT_EQ(c.hint, "say \"hi\" \\");
+    EXPECT_EQ(c.B.x, 2);
+    EXPECT_EQ(c.kinds, unsigned(kKindRotate | kKindTranslate));
+    const std::string text = ChallengeText(c);
+    EXPECT_EQ(text, R"(title "Thirty" hint "say \"hi\" \\" triangle "0 0; 2 0; 0 2" )"
+                    R"(target "0 0; 1.7320508075688772 1; -1 1.7320508075688772" )"
+                    R"(steps "translate, rotate" most "2" solution "rotate 30")");
+    TChallenge again;
+    ASSERT_EQ(ReadChallengeText(text, again).Why(), "");
+    EXPECT_EQ(again, c);
+    // Inexact numbers: met within a quarter of the tick step, not by a fixed hair.
+    EXPECT_TRUE(ChallengeMet(c, {{{0.866, 0.5, 0}, {-0.5, 0.866, 0}, {0, 0, 1}}}));
+    EXPECT_FALSE(ChallengeMet(c, {{{0.6, 0.8, 0}, {-0.8, 0.6, 0}, {0, 0, 1}}}));
+}
+
+TEST(ChallengeText, RefusesBadTextInOneLine) {
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"", "challenge: the target is missing: give part \"target\" or a \"solution\""},
+        {"target \"1 2; 3 4\"", "challenge: part \"target\": needs 6 numbers, got 4"},
+        {"target \"1 2; 3 4; x 5\"", "challenge: part \"target\": \"x\" is not a number"},
+        {"colour \"red\"", "challenge: there is no part \"colour\""},
+        {"title \"a\" title \"b\"", "challenge: part \"title\" is given twice"},
+        {"title \"open", "challenge: part \"title\" has no closing double quote"},
+        {"title red", "challenge: part \"title\" needs a value in double quotes"},
+        {"title \"a\nb\"", "challenge: part \"title\" holds a control character"},
+        {"title \"a\\n\"", "challenge: part \"title\": a \\ stands only before \" or \\"},
+        {"= \"1\"", "challenge: a part's name is missing at \"= \"1\"\""},
+        {"triangle \"0 0; 1 1; 2 2\" solution \"rotate 90\"",
+         "challenge: part \"triangle\": its corners lie on one line"},
+        {"tools \"matrix, dragging\" solution \"rotate 90\"",
+         "challenge: part \"tools\": \"dragging\" is no tool"},
+        {"tools \"\" solution \"rotate 90\"", "challenge: part \"tools\": names no tool"},
+        {"steps \"spin\" solution \"rotate 90\"",
+         "challenge: part \"steps\": \"spin\" is no kind of step"},
+        {"most \"0\" solution \"rotate 90\"",
+         "challenge: part \"most\": \"0\" is no count of steps from 1 to 100"},
+        {"solution \"rotate ninety\"",
+         "challenge: part \"solution\": step 1, \"rotate ninety\": \"ninety\" is not a number"},
+        {"steps \"translate\" solution \"rotate 90\"",
+         "challenge: part \"solution\": step 1 is of a kind the challenge does not allow"},
+        {"most \"1\" solution \"rotate 90; rotate 90\"",
+         "challenge: part \"solution\": it has more steps than the challenge allows"},
+        {"target \"0 0; 1 1; 2 2\" solution \"rotate 90\"",
+         "challenge: part \"solution\": it does not meet the target"},
+        {"solution \"scale 1e300; scale 1e300\"",
+         "challenge: part \"solution\": its product is beyond the doubles"},
+        {"target \"1e308 0; 0 0; 0 1\"", "challenge: part \"target\": it lies too far out"},
+    };
+    for (const auto& k : cases) {
+        TChallenge c;
+        const TRefusal refused = ReadChallengeText(k.text, c);
+        EXPECT_EQ(refused.Why(), k.why) << k.text;
+        EXPECT_EQ(refused.Why().find('\n'), std::string::npos);
+    }
+    TChallenge c;
+    EXPECT_EQ(ReadChallengeText(std::string(5000, ' '), c).Why(),
+              "the challenge is longer than 4000 characters");
+}
+
+} // namespace
