@@ -128,6 +128,7 @@ void PressDraw(const TScene& scene) {
     const std::vector<TStep> steps = ReadSceneSteps(scene);
     DrawWindowAndAxes(scene, steps);
     DrawTriangleABC();
+    if (scene.target.size() == 3) DrawTarget(scene.target);
     if (!steps.empty() && StepsMatrix(steps) == scene.matrix)
         Draw2D->Drawn.Add(TDrawnSteps{DescribeSteps(steps)});
     DrawImage(scene.matrix);
@@ -142,7 +143,7 @@ void PressDraw(const TScene& scene) {
             words = OverlayWordsOf(facts);
             known = scene.matrix;
         }
-        DrawOverlaysOver(*Draw2D, scene.matrix, facts, scene.show, words);
+        DrawOverlaysOver(*Draw2D, scene.matrix, facts, scene.show, words, scene.target);
     }
     if (onClear) {
         r.scene = scene;
@@ -169,6 +170,17 @@ void DrawTriangleABC() {
     d.Triangle(d.A, d.B, d.C, d.Red, d.Green, d.Blue);
 }
 
+void DrawTarget(const std::vector<TVector3>& target) {
+    // Wider than the image's pen, so that an image on target shows the target around it.
+    TDraw2D& d = *Draw2D;
+    TCanvas& canvas = *d.Image1->Canvas();
+    const int width = canvas.Pen->Width;
+    canvas.Pen->Width = 4;
+    d.Triangle(target[0], target[1], target[2], kTargetColour.red, kTargetColour.green,
+               kTargetColour.blue);
+    canvas.Pen->Width = width;
+}
+
 void DrawImage(const TMatrix3& M) {
     TDraw2D& d = *Draw2D;
     d.TransformTriangle(d.A, d.B, d.C, M, d.A1, d.B1, d.C1);
@@ -188,7 +200,7 @@ namespace {
 
 // Only the design's own drawing, with nothing over or under the triangles.
 bool Plain(const TScene& scene) {
-    return scene.show == 0 && scene.steps.empty();
+    return scene.show == 0 && scene.steps.empty() && scene.target.empty();
 }
 
 std::array<TPoint, 6> CornersOnPicture() {

@@ -478,7 +478,7 @@ void DrawStepImages(TDraw2D& d, const std::array<TVector3, 3>& corners,
 }
 
 void DrawOverlaysOver(TDraw2D& d, const TMatrix3& M, const TMatrixFacts& facts, unsigned show,
-                      const TOverlayWords& words) {
+                      const TOverlayWords& words, const std::vector<TVector3>& target) {
     if (!(show & (kShowArea | kShowBasis | kShowEigen | kShowLabels))) return;
     TCanvasStateSaver keep(*d.Image1->Canvas());
     TWindowPainter painter(d);
@@ -564,5 +564,9 @@ void DrawOverlaysOver(TDraw2D& d, const TMatrix3& M, const TMatrixFacts& facts, 
                     kTriangleColour);
         NameCorners(painter, placer, {Flat(d.A1), Flat(d.B1), Flat(d.C1)}, {"A1", "B1", "C1"},
                     kImageColour);
+        // The picture's face is Latin-1, which has no prime: an apostrophe stands for it.
+        if (target.size() == 3)
+            NameCorners(painter, placer, {Flat(target[0]), Flat(target[1]), Flat(target[2])},
+                        {"A'", "B'", "C'"}, kTargetColour);
     }
 }

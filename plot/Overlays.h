@@ -31,6 +31,9 @@ struct TOverlayWords {
     std::string everyDirection; // where M keeps every direction
 };
 
+// A challenge's target triangle's colour: orange, 4 : 1 against white.
+constexpr TRGB kTargetColour{200, 100, 0};
+
 // The image's colour, light: what the image's grid and the steps' triangles are drawn in.
 constexpr TRGB kImageTint{225, 190, 225};
 
@@ -47,8 +50,9 @@ void DrawStepImages(TDraw2D& draw, const std::array<TVector3, 3>& corners,
                     const std::vector<TMatrix3>& products, const std::vector<std::string>& names);
 // Over them: the area's words, the basis arrows, the kept directions, then the corners' names,
 // last so that they stay readable. The corners are the draw's A, B, C and A1, B1, C1.
+// With a target, the labels name its corners too, "A'", "B'" and "C'".
 void DrawOverlaysOver(TDraw2D& draw, const TMatrix3& M, const TMatrixFacts& facts, unsigned show,
-                      const TOverlayWords& words);
+                      const TOverlayWords& words, const std::vector<TVector3>& target = {});
 
 // The grid's (and the basis arrows') step along each axis: the axes' tick steps for the window the
 // draw shows.

@@ -165,7 +165,7 @@ TEST(ChallengeText, RefusesBadTextInOneLine) {
     }
     TChallenge c;
     EXPECT_EQ(ReadChallengeText(std::string(5000, ' '), c).Why(),
-              "the challenge is longer than 4000 characters");
+              "challenge: longer than 4000 characters");
 }
 
 } // namespace

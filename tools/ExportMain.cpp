@@ -7,8 +7,10 @@
 #include "app/LinearTransform.h"
 #include "app/MotionFrames.h"
 #include "app/ScenePicture.h"
+#include "app/scene/ChallengeFeedback.h"
 #include "app/scene/CurrentScene.h"
 #include "app/scene/TransformMotion.h"
+#include "app/text/ChallengeWords.h"
 #include "app/text/SceneOptions.h"
 #include "forms/HeadlessBackend.h"
 #include "graphics/PngFile.h"
@@ -29,6 +31,8 @@ void PrintUsage(std::FILE* to) {
                  "usage: linear-transform-export [--presses N | --frame T] [--describe] OUT.png\n"
                  "       linear-transform-export [--presses N | --frame T] --describe\n"
                  "       linear-transform-export --animate OUT.gif\n"
+                 "       linear-transform-export --challenge N|TEXT [--matrix M | --steps S] "
+                 "--check\n"
                  "  scene options, before or after: %s\n",
                  kSceneSynopsis);
 }
@@ -47,13 +51,15 @@ constexpr const char* kHelp =
     "                --steps, 1 s a step, one after another), the last frame held for 2 s,\n"
     "                looping\n"
     "  --describe    print what the picture shows, in words, as a screen reader hears it\n"
+    "  --check       with --challenge: print what is off between the image and the target,\n"
+    "                or that it is met; exit with 0 when met, 1 when not\n"
     "  -h, --help    show this help and exit\n"
     "  --version     show the version and exit\n"
     "\n";
 constexpr const char* kExitStatus =
     "\n"
     "Exit status: 0 on success, 1 when drawing faults or the file cannot be written (no file is\n"
-    "written then), 2 for bad arguments.\n";
+    "written then), 2 for bad arguments; with --check, 0 when the challenge is met, 1 when not.\n";
 
 bool IsDirectory(const char* path) {
     struct stat info;
@@ -110,6 +116,7 @@ int main(int argc, char** argv) {
     std::optional<TMotionTime> frame;
     const char* animation = nullptr;
     bool describe = false;
+    bool check = false;
     const char* out = nullptr;
     TSceneOptions sceneOptions;
     for (int i = 1; i < argc; ++i) {
@@ -136,6 +143,8 @@ int main(int argc, char** argv) {
         }
         if (arg == "--describe") {
             describe = true;
+        } else if (arg == "--check") {
+            check = true;
         } else if (arg == "--presses") {
             if (i + 1 >= argc) return UsageError("--presses needs a count");
             if (!ParseCount(argv[++i], presses))
@@ -164,7 +173,9 @@ int main(int argc, char** argv) {
         return UsageError("--animate draws every frame itself: give no --presses or --frame");
     if (animation && out) return UsageError("--animate writes only its own file");
     if (out && !*out) return UsageError("the output file name is empty");
-    if (!out && !describe && !animation) return UsageError("no output file given");
+    if (check && !sceneOptions.challenge) return UsageError("--check needs --challenge");
+    if (check && animation) return UsageError("--check and --animate cannot go together");
+    if (!out && !describe && !animation && !check) return UsageError("no output file given");
     for (const char* path : {out, animation})
         if (path && IsDirectory(path)) {
             std::fprintf(stderr, "linear-transform-export: cannot write %s: Is a directory\n",
@@ -173,6 +184,12 @@ int main(int argc, char** argv) {
         }
 
     Scene = sceneOptions.scene;
+    // Judged on the scene as given, whatever the tools: the words say where it breaks the rules.
+    std::optional<TFeedback> feedback;
+    if (sceneOptions.challenge)
+        feedback = ChallengeFeedback(*sceneOptions.challenge, AttemptOfScene(Scene));
+    if (check) std::printf("%s\n", feedback->words.c_str());
+    const int done = check && !feedback->met ? 1 : 0;
     THeadlessBackend backend;
     TApplication app(backend);
     StartLinearTransform(app);
@@ -201,12 +218,16 @@ int main(int argc, char** argv) {
         std::printf("%s\n", Draw2D->Image1->Describe().c_str());
         const std::string straight = SceneMotionSentence(Scene);
         if (frame && !straight.empty()) std::printf("In the motion, %s.\n", straight.c_str());
+        if (feedback)
+            std::printf(
+                "%s\n",
+                DescribeChallenge(*sceneOptions.challenge, sceneOptions.level, *feedback).c_str());
     }
-    if (!out) return 0;
+    if (!out) return done;
     const std::string error = WritePngFile(*Draw2D->Image1->Picture->Bitmap(), out);
     if (!error.empty()) {
         std::fprintf(stderr, "linear-transform-export: %s\n", error.c_str());
         return 1;
     }
-    return 0;
+    return done;
 }

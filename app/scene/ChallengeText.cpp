@@ -240,8 +240,7 @@ std::string KindNames(unsigned kinds) {
 
 TRefusal ReadChallengeText(const std::string& text, TChallenge& out) {
     if (text.size() > kChallengeTextMaxLength)
-        return "the challenge is longer than " + std::to_string(kChallengeTextMaxLength) +
-               " characters";
+        return "challenge: longer than " + std::to_string(kChallengeTextMaxLength) + " characters";
     std::map<std::string, std::string> parts;
     if (std::string why = ReadParts(text, parts); !why.empty()) return "challenge: " + why;
     TChallenge c;

@@ -18,7 +18,7 @@
 inline constexpr std::size_t kChallengeTextMaxLength = 4000;
 
 // Reads a challenge's text. Returns no refusal with out set, or why it is refused, in one line
-// ("part \"tools\": \"dragging\" is no tool").
+// ("challenge: part \"tools\": \"dragging\" is no tool").
 TRefusal ReadChallengeText(const std::string& text, TChallenge& out);
 
 // The challenge as a text that reads back to the same challenge, and is itself once read back;

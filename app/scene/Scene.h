@@ -19,6 +19,7 @@ struct TScene {
     bool fit = false;    // the window is FitWindow of both triangles, worked out at each press
     std::string steps;   // where the matrix was built from steps: their text (Steps.h), else ""
     unsigned show = 0;   // the overlays drawn beyond the design's picture (TOverlay bits)
+    std::vector<TVector3> target; // a challenge's target A', B', C' (w = 1), else none
     bool operator==(const TScene&) const = default;
 };
 

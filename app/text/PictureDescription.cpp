@@ -2,6 +2,7 @@
 
 #include "app/scene/DoubleText.h"
 #include "app/text/MatrixFactsText.h"
+#include "plot/Overlays.h"
 
 #include <cstdint>
 #include <sstream>
@@ -22,7 +23,7 @@ std::string ColourName(TRGB c) {
     static const Named names[] = {{{255, 0, 0}, "red"},       {{0, 160, 160}, "teal"},
                                   {{160, 0, 160}, "purple"},  {{0, 0, 0}, "black"},
                                   {{255, 255, 255}, "white"}, {{0, 0, 255}, "blue"},
-                                  {{0, 128, 0}, "green"}};
+                                  {{0, 128, 0}, "green"},     {kTargetColour, "orange"}};
     for (const Named& n : names)
         if (n.rgb == c) return n.name;
     std::ostringstream s;
@@ -62,12 +63,15 @@ public:
         // are ambiguous (a matrix that keeps a point, or all of them, in place).
         const bool image = transformed_;
         const char* names[3] = {NameOf(t.p1, image), NameOf(t.p2, image), NameOf(t.p3, image)};
-        if (image && t.p1 == d_.A1 && t.p2 == d_.B1 && t.p3 == d_.C1) {
+        const bool target = t.colour == kTargetColour; // a challenge's, in a colour of its own
+        if (target) {
+            names[0] = "A\xE2\x80\xB2", names[1] = "B\xE2\x80\xB2", names[2] = "C\xE2\x80\xB2";
+        } else if (image && t.p1 == d_.A1 && t.p2 == d_.B1 && t.p3 == d_.C1) {
             names[0] = "A1", names[1] = "B1", names[2] = "C1";
         } else if (t.p1 == d_.A && t.p2 == d_.B && t.p3 == d_.C) {
             names[0] = "A", names[1] = "B", names[2] = "C";
         }
-        out_ << "Triangle ";
+        out_ << (target ? "Target triangle " : "Triangle ");
         if (*names[0] && *names[1] && *names[2]) out_ << names[0] << names[1] << names[2] << ' ';
         out_ << "in " << ColourName(t.colour);
         Corners({t.p1, t.p2, t.p3}, names);
