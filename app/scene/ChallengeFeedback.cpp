@@ -197,7 +197,7 @@ TFeedback ChallengeFeedback(const TChallenge& c, const TAttempt& attempt) {
                 feedback.words += " (the fewest is " + std::to_string(fewest) + ")";
         } else {
             feedback.words = "Met";
-            if (fewest) feedback.words += " (the fewest steps: " + std::to_string(fewest) + ")";
+            if (fewest) feedback.words += " (the fewest is " + StepCount(fewest) + ")";
         }
     } else if (check.onTarget[0] || check.onTarget[1] || check.onTarget[2]) {
         feedback.words = CornerByCorner(c, check);
