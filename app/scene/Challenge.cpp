@@ -1,6 +1,5 @@
 #include "app/scene/Challenge.h"
 
-#include "numeric/BigFloat.h"
 #include "plot/AxisTicks.h"
 
 #include <algorithm>
@@ -44,9 +43,9 @@ double ChallengeTolerance(const TChallenge& c) {
 TAttempt AttemptOfScene(const TScene& scene) {
     TAttempt attempt;
     attempt.matrix = scene.matrix;
+    // The scene keeps its steps only while they make its matrix: one typed over them clears them.
     std::vector<TStep> steps;
-    if (!scene.steps.empty() && !ReadSteps(scene.steps, steps) &&
-        StepsMatrix(steps) == scene.matrix) {
+    if (!scene.steps.empty() && !ReadSteps(scene.steps, steps)) {
         attempt.tool = kToolSteps;
         attempt.steps = std::move(steps);
     }
@@ -55,21 +54,20 @@ TAttempt AttemptOfScene(const TScene& scene) {
 
 namespace {
 
-// A whole number or a fraction with a power of two below it of at most 24 bits, not too large: a
-// number typed as an exact value (3, -0.5, 0.125), not one rounded from a longer one (0.1, cos 30).
+// A whole number or a fraction over a power of two up to 4096, below 8192 in size: a number typed
+// as an exact value (3, -0.5, 0.125), not one rounded from a longer one (0.1, cos 30). Products of
+// two such numbers, and sums of three of those, are whole multiples of 2^-24 below 2^28: exact in
+// doubles, so the corners' check of them is exact in plain double arithmetic.
 bool Short(double v) {
-    if (!std::isfinite(v) || std::fabs(v) >= 0x1p28) return false;
-    const double scaled = std::ldexp(v, 24);
+    if (!(std::fabs(v) < 8192)) return false;
+    const double scaled = std::ldexp(v, 12);
     return scaled == std::floor(scaled);
 }
 
-// x M[0][k] + y M[1][k] + M[2][k] less t, exactly, rounded once.
-double OffsetExactly(const TVector3& p, const TMatrix3& M, int k, double t) {
-    const BigFloat sum =
-        big::ExactAdd(big::ExactAdd(big::ExactMul(BigFloat(p.x, 53), BigFloat(M[0][k], 53)),
-                                    big::ExactMul(BigFloat(p.y, 53), BigFloat(M[1][k], 53))),
-                      big::ExactAdd(BigFloat(M[2][k], 53), BigFloat(-t, 53)));
-    return sum.ToDouble();
+// x M[0][k] + y M[1][k] + M[2][k]: exact for short numbers, else within a few units in the last
+// place, far inside any tolerance a picture can show.
+double ImageCoordinate(const TVector3& p, const TMatrix3& M, int k) {
+    return p.x * M[0][k] + p.y * M[1][k] + M[2][k];
 }
 
 } // namespace
@@ -91,9 +89,9 @@ TCornerCheck CheckCorners(const TChallenge& c, const TMatrix3& M) {
         const TVector3& p = *corners[i];
         const TVector3& t = c.target[i];
         TVector3& d = check.offsets[i];
-        d = {OffsetExactly(p, M, 0, t.x), OffsetExactly(p, M, 1, t.y), 0};
         // + 0 makes a -0 plain 0, which the texts write as 0.
-        check.image[i] = {OffsetExactly(p, M, 0, 0) + 0.0, OffsetExactly(p, M, 1, 0) + 0.0, 1};
+        check.image[i] = {ImageCoordinate(p, M, 0) + 0.0, ImageCoordinate(p, M, 1) + 0.0, 1};
+        d = {check.image[i].x - t.x, check.image[i].y - t.y, 0};
         check.onTarget[i] = std::fabs(d.x) <= tolerance && std::fabs(d.y) <= tolerance;
     }
     return check;
@@ -104,7 +102,8 @@ bool ChallengeMet(const TChallenge& c, const TMatrix3& M) {
 }
 
 std::size_t FewestSteps(const TChallenge& c) {
-    std::vector<TStep> steps;
-    if (c.solution.empty() || ReadSteps(c.solution, steps)) return 0;
-    return steps.size();
+    // Written as StepsText writes steps, one ";" between two: counted, not read, as it is asked
+    // at every change.
+    if (c.solution.empty()) return 0;
+    return 1 + std::size_t(std::count(c.solution.begin(), c.solution.end(), ';'));
 }

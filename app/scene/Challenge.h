@@ -43,7 +43,7 @@ struct TChallenge {
     unsigned tools = kAllTools;
     unsigned kinds = kAllKinds; // the step kinds allowed with kToolSteps
     std::size_t mostSteps = 0;  // at most this many steps; 0: no limit
-    std::string solution;       // a shortest list of steps that meets it, or "" where none is known
+    std::string solution; // a shortest list of steps that meets it, as StepsText writes it, or ""
     bool operator==(const TChallenge&) const = default;
 };
 
@@ -66,8 +66,8 @@ struct TAttempt {
 TAttempt AttemptOfScene(const TScene& scene);
 
 // The image's corners against the target, corner by corner: exactly where every number is
-// exact (a whole number or a fraction of a power of two with few digits), else within the
-// tolerance. offsets[i] is the image's corner less the target's, correctly rounded.
+// exact (a whole number, or a fraction over a power of two up to 4096, below 8192 in size), else
+// within the tolerance. offsets[i] is the image's corner less the target's.
 struct TCornerCheck {
     bool exact = false;
     double tolerance = 0; // 0 where exact
