@@ -8,18 +8,32 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
+namespace {
+
+// Matrices of each kind the feedback tells apart, and extremes.
+const TMatrix3 kMatrices[8] = {
+    {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+    {{{0, 1, 0}, {-1, 0, 0}, {2, 0, 1}}},
+    {{{0, 1, 0}, {1, 0, 0}, {-1, 1, 1}}},
+    {{{2, 0, 0}, {0, 2, 0}, {0, 0, 1}}},
+    {{{1, 0, 0}, {-1, 1, 0}, {0, 0, 1}}},
+    {{{1, 0, 0}, {0, 0, 0}, {0, 0, 1}}},
+    {{{1e300, 0, 0}, {0, -1e300, 0}, {1e300, -1e300, 1}}},
+    {{{0.1, 0.2, 0}, {0.3, 0.4, 0}, {1e-300, 5e-324, 1}}},
+};
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // The first 72 bytes, where there are that many, are a matrix to judge; the rest the text.
+    // The first byte chooses a matrix to judge; the rest is the text.
+    if (size == 0) return 0;
     TAttempt attempt;
-    attempt.matrix = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-    if (size >= sizeof attempt.matrix) {
-        std::memcpy(&attempt.matrix, data, sizeof attempt.matrix);
-        data += sizeof attempt.matrix;
-        size -= sizeof attempt.matrix;
-    }
+    attempt.matrix = kMatrices[data[0] % 8];
+    attempt.tool = 1u << (data[0] / 8 % 4);
+    ++data;
+    --size;
     const std::string text(reinterpret_cast<const char*>(data), size);
     TChallenge challenge;
     if (const TRefusal refused = ReadChallengeText(text, challenge)) {
@@ -31,14 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (ReadChallengeText(written, back) || !(back == challenge) || ChallengeText(back) != written)
         std::abort();
     if (!challenge.solution.empty()) {
-        std::vector<TStep> steps;
-        if (ReadSteps(challenge.solution, steps) || !ChallengeMet(challenge, StepsMatrix(steps)))
+        if (ReadSteps(challenge.solution, attempt.steps) ||
+            !ChallengeMet(challenge, StepsMatrix(attempt.steps)))
             std::abort();
     }
-    for (const auto& row : attempt.matrix.M)
-        for (double entry : row)
-            if (!(entry == entry) || entry - entry != 0) return 0; // finite only, as M always is
-    const TFeedback feedback = ChallengeFeedback(challenge, attempt);
-    ExpectOneLine(feedback.words);
+    ExpectOneLine(ChallengeFeedback(challenge, attempt).words);
     return 0;
 }
