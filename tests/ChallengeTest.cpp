@@ -1,13 +1,18 @@
 // Challenges: the built-in levels met by their solutions and missed by a near miss, the feedback
 // for the typical mistakes, and the challenge's text read back and refused.
 #include "app/scene/Challenge.h"
+#include "app/ChallengeProgressFile.h"
 #include "app/scene/ChallengeFeedback.h"
 #include "app/scene/ChallengeLevels.h"
 #include "app/scene/ChallengeText.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -167,5 +172,87 @@ TEST(ChallengeText, RefusesBadTextInOneLine) {
     EXPECT_EQ(ReadChallengeText(std::string(5000, ' '), c).Why(),
               "challenge: longer than 4000 characters");
 }
+
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+// The solved levels kept in a configuration folder of the test's own (Windows and the page keep
+// them in places of their own).
+class ChallengeProgressFile : public ::testing::Test {
+protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lt-progress-" + std::to_string(::getpid()));
+    std::string kept;
+    void SetUp() override {
+        if (const char* was = std::getenv("XDG_CONFIG_HOME")) kept = was;
+        std::filesystem::create_directories(dir);
+        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    }
+    void TearDown() override {
+        if (kept.empty())
+            ::unsetenv("XDG_CONFIG_HOME");
+        else
+            ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+        std::filesystem::remove_all(dir);
+    }
+    void Write(const std::string& text) {
+        std::filesystem::create_directories(dir / "linear-transform");
+        std::ofstream(dir / "linear-transform" / "challenges") << text;
+    }
+};
+
+TEST_F(ChallengeProgressFile, KeepsSolvedLevelsFromOneStartToTheNext) {
+    EXPECT_EQ(ProgressFilePath(), (dir / "linear-transform" / "challenges").string());
+    std::string note;
+    TChallengeProgress progress = LoadProgress(note);
+    EXPECT_TRUE(progress.solved.empty());
+    EXPECT_EQ(note, "");
+    // Nothing is written before a level is solved.
+    EXPECT_FALSE(std::filesystem::exists(dir / "linear-transform"));
+    EXPECT_EQ(KeepSolved(progress, 18), "");
+    EXPECT_EQ(KeepSolved(progress, 2), "");
+    EXPECT_EQ(KeepSolved(progress, 18), ""); // already kept: nothing written
+    const TChallengeProgress again = LoadProgress(note);
+    EXPECT_EQ(again.solved, (std::set<std::size_t>{2, 18}));
+    EXPECT_EQ(note, "");
+    std::ifstream in(ProgressFilePath());
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "linear-transform challenges solved: 2 18");
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "linear-transform"),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+TEST_F(ChallengeProgressFile, IgnoresADamagedOrUnreadableFileWithAWord) {
+    const std::string path = (dir / "linear-transform" / "challenges").string();
+    const struct {
+        const char* text;
+        const char* why;
+    } cases[] = {
+        {"solved: 1 2", "it does not begin as it should"},
+        {"linear-transform challenges solved: 1 x", "it holds something other than level numbers"},
+        {"linear-transform challenges solved: 1 99", "it names a level there is not"},
+        {"linear-transform challenges solved: 1 0", "it names a level there is not"},
+        {"linear-transform challenges solved:  3", "it holds something other than level numbers"},
+    };
+    for (const auto& k : cases) {
+        Write(k.text);
+        std::string note;
+        EXPECT_TRUE(LoadProgress(note).solved.empty()) << k.text;
+        EXPECT_EQ(note, "The solved challenges in " + path + " are damaged (" + k.why +
+                            ") and are left aside.");
+    }
+    // A folder where the file should be: read as nothing, and not kept over.
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path);
+    std::string note;
+    TChallengeProgress progress = LoadProgress(note);
+    EXPECT_TRUE(progress.solved.empty());
+    EXPECT_NE(note, "");
+    EXPECT_NE(KeepSolved(progress, 1), "");
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+#endif
 
 } // namespace
