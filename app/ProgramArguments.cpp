@@ -1,5 +1,6 @@
 #include "app/ProgramArguments.h"
 
+#include "app/ChallengesWindow.h"
 #include "app/LinearTransform.h"
 #include "app/scene/CurrentScene.h"
 #include "app/text/SceneOptions.h"
@@ -10,7 +11,7 @@
 namespace {
 
 void PrintUsage(std::FILE* to) {
-    std::fprintf(to, "usage: linear-transform [--explore] %s\n", kSceneSynopsis);
+    std::fprintf(to, "usage: linear-transform [--explore] [--challenges] %s\n", kSceneSynopsis);
 }
 
 int UsageError(const std::string& why) {
@@ -33,6 +34,8 @@ int TakeProgramArguments(int argc, char** argv) {
                 "\nShows the control panel and the drawing window; \"Draw\" plots the axes, "
                 "the triangle\nABC and its image A1B1C1 under the matrix.\n\n%s\n"
                 "  --explore     open the Transform window at start, to change the scene live\n"
+                "  --challenges  open the Challenges window at start, at the first level not\n"
+                "                yet solved\n"
                 "  -h, --help    show this help and exit\n"
                 "  --version     show the version and exit\n",
                 kSceneHelp);
@@ -40,6 +43,11 @@ int TakeProgramArguments(int argc, char** argv) {
         }
         if (arg == "--explore") {
             OpenTransformAtStart = true;
+            ++i;
+            continue;
+        }
+        if (arg == "--challenges") {
+            OpenChallengeAtStart(std::nullopt, 0);
             ++i;
             continue;
         }
@@ -59,5 +67,6 @@ int TakeProgramArguments(int argc, char** argv) {
     }
     if (!options.Finish()) return UsageError(options.Refusal().Why());
     Scene = options.scene;
+    if (options.challenge) OpenChallengeAtStart(options.challenge, options.level);
     return -1;
 }

@@ -1,6 +1,7 @@
 // The program as a web page's module: the forms model on the web backend, driven by the page's
 // script (web/app.js) through the backend's bindings (forms/web/WebBindings.cpp) and the
 // program's own here. The scene may come from the page's address.
+#include "app/ChallengesWindow.h"
 #include "app/ControlPanel.h"
 #include "app/LinearTransform.h"
 #include "app/PictureMenu.h"
@@ -29,6 +30,7 @@ std::string Start(std::string query) {
     if (start.refusal) return start.refusal.Why();
     Scene = start.scene;
     OpenTransformAtStart = start.explore;
+    if (start.challenge) OpenChallengeAtStart(start.challenge, start.level);
     StartLinearTransform(App());
     App().Run();
     return "";

@@ -167,6 +167,9 @@ const char* ToolWords(unsigned tool) {
 } // namespace
 
 std::string RulesBroken(const TChallenge& c, const TAttempt& attempt) {
+    // The identity a challenge starts from is no typed M yet.
+    const TMatrix3 identity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    if (attempt.tool == kToolMatrix && attempt.matrix == identity) return {};
     if (!(attempt.tool & c.tools))
         return std::string("this challenge does not allow ") + ToolWords(attempt.tool);
     if (attempt.tool != kToolSteps) return {};

@@ -53,6 +53,9 @@ TPageStart ReadPageAddress(const std::string& query) {
             args.push_back("--" + name + "=" + value);
     }
     start.scene = DesignScene();
-    start.refusal = ReadSceneArguments(args, start.scene);
+    TSceneOptions read;
+    start.refusal = ReadSceneArguments(args, start.scene, &read);
+    start.challenge = read.challenge;
+    start.level = read.level;
     return start;
 }

@@ -225,7 +225,8 @@ bool TSceneOptions::Finish() {
     return true;
 }
 
-TRefusal ReadSceneArguments(const std::vector<std::string>& args, TScene& scene) {
+TRefusal ReadSceneArguments(const std::vector<std::string>& args, TScene& scene,
+                            TSceneOptions* read) {
     std::vector<std::string> copies{"linear-transform"};
     copies.insert(copies.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -245,5 +246,6 @@ TRefusal ReadSceneArguments(const std::vector<std::string>& args, TScene& scene)
     }
     if (!options.Finish()) return options.Refusal();
     scene = options.scene;
+    if (read) *read = std::move(options);
     return {};
 }

@@ -37,8 +37,10 @@ private:
 
 // A whole list of scene options (no program name) read into scene, as the desktop programs read
 // their command line and the page its address's settings. Returns why they are refused, if they
-// are; an argument that is no scene option is "unknown setting ARG".
-TRefusal ReadSceneArguments(const std::vector<std::string>& args, TScene& scene);
+// are; an argument that is no scene option is "unknown setting ARG". read, where given, gets the
+// options as read (the challenge among them).
+TRefusal ReadSceneArguments(const std::vector<std::string>& args, TScene& scene,
+                            TSceneOptions* read = nullptr);
 
 // The options' synopsis for a usage line, and their description with examples for --help.
 extern const char* const kSceneSynopsis;
