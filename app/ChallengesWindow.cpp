@@ -5,7 +5,9 @@
 #include "app/scene/ChallengeLevels.h"
 #include "app/scene/ChallengeText.h"
 #include "app/scene/CurrentScene.h"
+#include "app/text/ChallengeWords.h"
 #include "forms/Menus.h"
+#include "plot/Graph2d_2005.h"
 #include "plot/Overlays.h"
 
 #include <utility>
@@ -94,6 +96,10 @@ TChallengesWindow::TChallengesWindow() {
     FeedbackLabel->SetCaption(note);
 }
 
+TChallengesWindow::~TChallengesWindow() {
+    session.reset();
+}
+
 void TChallengesWindow::ShowLevels() {
     std::vector<std::string> items;
     const auto& levels = ChallengeLevels();
@@ -152,7 +158,7 @@ void TChallengesWindow::SceneChanged(const TScene& scene) {
         return;
     }
     session->feedback = ChallengeFeedback(c, AttemptOfScene(scene));
-    std::string words = session->feedback.words + ".";
+    std::string words = FeedbackSentence(session->feedback);
     if (session->feedback.met && session->feedback.byTheRules && session->level &&
         !progress_.solved.count(session->level)) {
         if (const std::string why = KeepSolved(progress_, session->level); !why.empty())
@@ -180,6 +186,18 @@ void TChallengesWindow::NextClicked(TObject*) {
 
 void TChallengesWindow::CloseClicked(TObject*) {
     Close();
+}
+
+void AttachChallengeDescription() {
+    TImage& image = *Draw2D->Image1;
+    image.Describe = [picture = image.Describe] {
+        std::string text = picture ? picture() : std::string();
+        if (session) {
+            text += '\n';
+            text += DescribeChallenge(session->challenge, session->level, session->feedback);
+        }
+        return text;
+    };
 }
 
 void AttachChallengesMenu(TPopupMenu& menu) {

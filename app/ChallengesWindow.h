@@ -14,6 +14,7 @@
 class TChallengesWindow : public TForm {
 public:
     TChallengesWindow();
+    ~TChallengesWindow() override; // the challenge played ends with the window
 
     TLabel* LevelLabel;
     TComboBox* LevelCombo; // "1. Slide right", "(solved)" after those solved
@@ -54,6 +55,9 @@ struct TChallengeSession {
 };
 const TChallengeSession* ActiveChallenge();
 
+// The picture's description, however it is made, ends with the challenge played and its feedback:
+// heard on each change.
+void AttachChallengeDescription();
 // The picture's menu's item that opens the window, last.
 void AttachChallengesMenu(TPopupMenu& menu);
 // Opens the window (made on first use), at the first level not yet solved where none is played.

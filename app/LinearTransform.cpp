@@ -6,7 +6,6 @@
 #include "app/PictureMenu.h"
 #include "app/ScenePicture.h"
 #include "app/TransformPlayer.h"
-#include "app/text/ChallengeWords.h"
 #include "app/text/PictureDescription.h"
 #include "forms/StartupTrace.h"
 
@@ -18,16 +17,7 @@ void StartLinearTransform(TApplication& app) {
     app.CreateForm(Control_Panel);
     StartupStep("both windows made");
     if (!Draw2D) return;
-    Draw2D->Image1->Describe = [] {
-        if (!Draw2D) return std::string();
-        // A challenge played: its task and the feedback after the picture, heard on each change.
-        std::string text = DescribePicture(*Draw2D);
-        if (const TChallengeSession* played = ActiveChallenge()) {
-            text += '\n';
-            text += DescribeChallenge(played->challenge, played->level, played->feedback);
-        }
-        return text;
-    };
+    Draw2D->Image1->Describe = [] { return Draw2D ? DescribePicture(*Draw2D) : ""; };
     FollowCurrentSceneInPicture();
     // The design's windows stay as they are; what lies beyond them is reached from the picture.
     if (!app.Backend().HasDialogControls()) return;
@@ -37,6 +27,7 @@ void StartLinearTransform(TApplication& app) {
     AttachShowMenu(menu);
     AttachChallengesMenu(menu);
     AttachPictureGrab();
+    AttachChallengeDescription();
     StartupStep("picture menu and player attached");
     app.HandleEvent([] { OpenAskedChallenge(); });
     if (!OpenTransformAtStart) return;

@@ -324,7 +324,7 @@ TEST_F(ExportTool, DrawsAndNamesTheTarget) {
               std::string::npos)
         << run.out;
     EXPECT_NE(run.out.find("Challenge 7 of 24, \"Quarter turn\": Turn the triangle about the "
-                           "origin onto the target. Feedback: turned 90\u00b0 too far clockwise."),
+                           "origin onto the target. Feedback: Turned 90\u00b0 too far clockwise."),
               std::string::npos)
         << run.out;
     const fs::path with = dir / "with.png";

@@ -2,6 +2,13 @@
 
 #include "app/scene/ChallengeLevels.h"
 
+std::string FeedbackSentence(const TFeedback& feedback) {
+    std::string text = feedback.words;
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = char(text[0] - 'a' + 'A');
+    if (!text.empty() && text.back() != '.') text += '.';
+    return text;
+}
+
 std::string DescribeChallenge(const TChallenge& c, std::size_t level, const TFeedback& feedback) {
     std::string text = "Challenge";
     if (level) {
@@ -19,7 +26,5 @@ std::string DescribeChallenge(const TChallenge& c, std::size_t level, const TFee
     text += c.task.empty() ? "bring the image A1B1C1 onto the target" : c.task;
     if (!text.empty() && text.back() != '.') text += '.';
     text += " Feedback: ";
-    text += feedback.words;
-    text += '.';
-    return text;
+    return text += FeedbackSentence(feedback);
 }

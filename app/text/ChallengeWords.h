@@ -8,6 +8,9 @@
 #include <cstddef>
 #include <string>
 
+// The feedback's words as a sentence: a capital first, a full stop last.
+std::string FeedbackSentence(const TFeedback& feedback);
+
 // level is the built-in level's number, or 0 for a challenge of one's own.
 std::string DescribeChallenge(const TChallenge& challenge, std::size_t level,
                               const TFeedback& feedback);

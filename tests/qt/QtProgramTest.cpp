@@ -161,7 +161,8 @@ void ChooseFromPictureMenu(QWidget& picture, QContextMenuEvent::Reason reason, c
     QTimer::singleShot(0, [mnemonic] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 8);
+        ASSERT_EQ(menu->actions().size(), 9);
+        EXPECT_EQ(menu->actions()[8]->text().toStdString(), "Challen&ges\u2026");
         EXPECT_EQ(menu->actions()[5]->shortcut().toString().toStdString(), "Ctrl+Z");
         EXPECT_EQ(menu->actions()[6]->shortcut().toString().toStdString(), "Ctrl+Shift+Z");
         // The overlays as a submenu of check items, ticked as the scene shows them.

@@ -1,0 +1,103 @@
+// The Challenges window on the headless backend: a level started as the scene, the feedback
+// after each change, the description, Next and Previous, and the level kept as solved.
+#include "app/ChallengesWindow.h"
+#include "app/ChallengeProgressFile.h"
+#include "app/scene/ChallengeLevels.h"
+#include "forms/Menus.h"
+#include "tests/HeadlessProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+class ChallengesWindowTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("lt-challenges-" + std::to_string(::getpid()));
+    std::string kept;
+    std::optional<HeadlessProgram> program;
+    void SetUp() override {
+        if (const char* was = std::getenv("XDG_CONFIG_HOME")) kept = was;
+        std::filesystem::create_directories(dir);
+        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+        program.emplace();
+    }
+    void TearDown() override {
+        program.reset();
+        Scene = DesignScene();
+        if (kept.empty())
+            ::unsetenv("XDG_CONFIG_HOME");
+        else
+            ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
+        std::filesystem::remove_all(dir);
+    }
+    // The scene with these steps, as the Transform window makes it.
+    void Steps(const std::string& text) {
+        std::vector<TStep> steps;
+        ASSERT_EQ(ReadSteps(text, steps).Why(), "");
+        TScene scene = Scene;
+        scene.matrix = StepsMatrix(steps);
+        scene.steps = StepsText(steps);
+        Scene.Change(scene);
+    }
+};
+
+TEST_F(ChallengesWindowTest, PlaysALevelFromTheMenuToSolved) {
+    TPopupMenu* menu = Draw2D->Image1->PopupMenu;
+    ASSERT_NE(menu, nullptr);
+    menu->Items().back()->Click();
+    ASSERT_NE(ChallengesWindow, nullptr);
+    TChallengesWindow& w = *ChallengesWindow;
+    EXPECT_TRUE(w.Visible());
+    EXPECT_EQ(w.Caption(), "Challenges");
+    ASSERT_EQ(w.LevelCombo->Items().size(), ChallengeLevels().size());
+    EXPECT_EQ(w.LevelCombo->Items()[17], "18. Mirror in y = x + 1");
+    // The first level, its target drawn with the names on, and nothing written yet.
+    EXPECT_EQ(w.LevelCombo->ItemIndex(), 0);
+    EXPECT_EQ(Scene->target.size(), 3u);
+    EXPECT_EQ(w.FeedbackLabel->Caption(),
+              "Right shape and orientation, but 3 to the left: change the third row.");
+    EXPECT_FALSE(std::filesystem::exists(ProgressFilePath()));
+
+    w.LevelCombo->UserSelected(17);
+    EXPECT_EQ(w.GroupLabel->Caption(), "About other points and lines, by composing");
+    EXPECT_EQ(w.HintLabel->Caption(), "");
+    w.HintButton->Click();
+    EXPECT_EQ(w.HintLabel->Caption(), ChallengeLevels()[17].challenge.hint);
+    Steps("reflect x; rotate 90");
+    EXPECT_EQ(w.FeedbackLabel->Caption(),
+              "Right shape and orientation, but 1 to the right and 1 down: change the third row.");
+    EXPECT_NE(Draw2D->Image1->Describe().find(
+
+                  "\nChallenge 18 of 24, \"Mirror in y = x + 1\": Reflect the triangle in the line "
+                  "y = x + 1, with turns about the origin, reflections in the axes and "
+                  "translations. Feedback: Right shape"),
+              std::string::npos)
+        << Draw2D->Image1->Describe();
+    Steps("reflect x; rotate 90; translate -1 1");
+    EXPECT_EQ(w.FeedbackLabel->Caption(), "Met in 3 steps, the fewest.");
+    EXPECT_EQ(w.LevelCombo->Items()[17], "18. Mirror in y = x + 1 (solved)");
+    std::string note;
+    EXPECT_EQ(LoadProgress(note).solved, std::set<std::size_t>{18});
+
+    w.NextButton->Click();
+    EXPECT_EQ(w.LevelCombo->ItemIndex(), 18);
+    EXPECT_TRUE(Scene->steps.empty());
+    w.PreviousButton->Click();
+    w.PreviousButton->Click();
+    EXPECT_EQ(w.LevelCombo->ItemIndex(), 16);
+    // A scene of another triangle leaves the challenge, and says so.
+    Scene.Change(DesignScene());
+    EXPECT_EQ(ActiveChallenge(), nullptr);
+    EXPECT_EQ(Draw2D->Image1->Describe().find("Challenge"), std::string::npos);
+}
+#endif
+
+} // namespace
