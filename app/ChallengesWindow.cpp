@@ -1,6 +1,7 @@
 #include "app/ChallengesWindow.h"
 
 #include "app/ChallengeProgressFile.h"
+#include "app/PictureGrab.h"
 #include "app/SceneListener.h"
 #include "app/scene/ChallengeLevels.h"
 #include "app/scene/ChallengeText.h"
@@ -96,8 +97,17 @@ TChallengesWindow::TChallengesWindow() {
     FeedbackLabel->SetCaption(note);
 }
 
-TChallengesWindow::~TChallengesWindow() {
+namespace {
+
+void EndSession() {
     session.reset();
+    GrabAllowed = nullptr;
+}
+
+} // namespace
+
+TChallengesWindow::~TChallengesWindow() {
+    EndSession();
 }
 
 void TChallengesWindow::ShowLevels() {
@@ -133,6 +143,20 @@ void TChallengesWindow::StartChallenge(const TChallenge& challenge, std::size_t 
     PreviousButton->SetEnabled(level > 1);
     NextButton->SetEnabled(level >= 1 && level < levels.size());
     session = TChallengeSession{challenge, level, {}};
+    // The grab offers only what the challenge allows; ABC is the challenge's own.
+    GrabAllowed = [tools = challenge.tools](THandle h) {
+        switch (h) {
+        case THandle::A1:
+        case THandle::B1:
+        case THandle::C1:
+            return (tools & kToolCorners) != 0;
+        case THandle::E1:
+        case THandle::E2:
+            return (tools & kToolBasis) != 0;
+        default:
+            return false;
+        }
+    };
     TScene scene = ChallengeScene(challenge);
     scene.target.assign(challenge.target.begin(), challenge.target.end());
     // Started with M or steps on the command line: the attempt stays.
@@ -153,11 +177,19 @@ void TChallengesWindow::SceneChanged(const TScene& scene) {
                       scene.target[1] == c.target[1] && scene.target[2] == c.target[2] &&
                       scene.A == c.A && scene.B == c.B && scene.C == c.C;
     if (!same) {
-        session.reset();
+        EndSession();
         FeedbackLabel->SetCaption("The picture has left the challenge: choose a level to go back.");
         return;
     }
-    session->feedback = ChallengeFeedback(c, AttemptOfScene(scene));
+    TAttempt attempt = AttemptOfScene(scene);
+    if (const std::optional<THandle> dropped = HandleBeingDropped())
+        attempt.tool =
+            *dropped == THandle::E1 || *dropped == THandle::E2 ? kToolBasis : kToolCorners;
+    else if (attempt.tool == kToolMatrix && scene.matrix == session->matrix)
+        attempt.tool = session->tool;
+    session->tool = attempt.tool;
+    session->matrix = scene.matrix;
+    session->feedback = ChallengeFeedback(c, attempt);
     std::string words = FeedbackSentence(session->feedback);
     if (session->feedback.met && session->feedback.byTheRules && session->level &&
         !progress_.solved.count(session->level)) {

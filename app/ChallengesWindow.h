@@ -52,6 +52,9 @@ struct TChallengeSession {
     TChallenge challenge;
     std::size_t level = 0;
     TFeedback feedback;
+    // The tool that made M as it is: a change that leaves M alone (an overlay shown) keeps it.
+    unsigned tool = kToolMatrix;
+    TMatrix3 matrix{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
 };
 const TChallengeSession* ActiveChallenge();
 

@@ -2,6 +2,7 @@
 // after each change, the description, Next and Previous, and the level kept as solved.
 #include "app/ChallengesWindow.h"
 #include "app/ChallengeProgressFile.h"
+#include "app/PictureGrab.h"
 #include "app/scene/ChallengeLevels.h"
 #include "forms/Menus.h"
 #include "tests/HeadlessProgram.h"
@@ -93,6 +94,29 @@ TEST_F(ChallengesWindowTest, PlaysALevelFromTheMenuToSolved) {
     w.PreviousButton->Click();
     w.PreviousButton->Click();
     EXPECT_EQ(w.LevelCombo->ItemIndex(), 16);
+    // Only what the level allows can be grabbed: here M is typed, and nothing is dragged.
+    w.LevelCombo->UserSelected(3);
+    ASSERT_TRUE(GrabAllowed);
+    EXPECT_FALSE(GrabAllowed(THandle::A1));
+    EXPECT_FALSE(GrabAllowed(THandle::A));
+    // Here the image's corners are dragged: a drop is judged as a drag, by the rules.
+    w.LevelCombo->UserSelected(4);
+    EXPECT_TRUE(GrabAllowed(THandle::A1));
+    EXPECT_FALSE(GrabAllowed(THandle::E1));
+    TImage& image = *Draw2D->Image1;
+    const TChallenge& level5 = ChallengeLevels()[4].challenge;
+    const int x = Draw2D->ScreenX(1), y = Draw2D->ScreenY(1);
+    const int tx = Draw2D->ScreenX(level5.target[0].x), ty = Draw2D->ScreenY(level5.target[0].y);
+    image.UserMouseDown(TMouseButton::mbLeft, ssLeft, x, y);
+    image.UserMouseMove(ssLeft, (x + tx) / 2, (y + ty) / 2);
+    image.UserMouseUp(TMouseButton::mbLeft, 0, tx, ty);
+    ASSERT_NE(ActiveChallenge(), nullptr);
+    EXPECT_TRUE(ActiveChallenge()->feedback.byTheRules);
+    EXPECT_EQ(w.FeedbackLabel->Caption().rfind("A1 is on target; B1 is at (3, 1), B\u2032 at (2, "
+                                               "-2)",
+                                               0),
+              0u)
+        << w.FeedbackLabel->Caption();
     // A scene of another triangle leaves the challenge, and says so.
     Scene.Change(DesignScene());
     EXPECT_EQ(ActiveChallenge(), nullptr);
