@@ -76,11 +76,11 @@ TChallengesWindow::TChallengesWindow() {
     LevelLabel = AddLabel(this, "&Level:", kMargin, kMargin + 3, 54, 17);
     LevelLabel->FocusControl = LevelCombo;
     GroupLabel = AddLabel(this, "", kMargin, 38, kInner, 17);
-    TaskLabel = AddLabel(this, "", kMargin, 60, kInner, 64);
-    HintButton = AddButton(this, "&Hint", kMargin, 130, 1);
+    TaskLabel = AddLabel(this, "", kMargin, 60, kInner, 72);
+    HintButton = AddButton(this, "&Hint", kMargin, 138, 1);
     HintButton->OnClick = [this](TObject* s) { HintClicked(s); };
-    HintLabel = AddLabel(this, "", kMargin + 94, 130, kInner - 94, 48);
-    FeedbackLabel = AddLabel(this, "", kMargin, 186, kInner, 100);
+    HintLabel = AddLabel(this, "", kMargin + 94, 138, kInner - 94, 48);
+    FeedbackLabel = AddLabel(this, "", kMargin, 192, kInner, 96);
     FeedbackLabel->AccessibleName = "Feedback";
     PreviousButton = AddButton(this, "&Previous", kMargin, 296, 2);
     PreviousButton->OnClick = [this](TObject* s) { PreviousClicked(s); };
