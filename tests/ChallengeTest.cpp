@@ -60,6 +60,63 @@ TEST(ChallengeLevels, EachIsMetByItsSolutionInTheFewestStepsAndMissedByANearMiss
     }
 }
 
+// Steps of the allowed kinds with the numbers a level's targets call for: whole and half
+// translations up to 4, turns and mirror lines by 15 degrees, simple scalings and shears.
+std::vector<TMatrix3> StepsOfKinds(unsigned kinds) {
+    std::vector<std::string> texts;
+    const auto half = [](int i) { return std::to_string(i / 2) + (i % 2 ? ".5" : ""); };
+    if (kinds & kKindTranslate)
+        for (int x = -8; x <= 8; ++x)
+            for (int y = -8; y <= 8; ++y)
+                texts.push_back("translate " + std::string(x < 0 ? "-" : "") + half(std::abs(x)) +
+                                " " + (y < 0 ? "-" : "") + half(std::abs(y)));
+    for (int a = 15; a < 360; a += 15) {
+        if (kinds & kKindRotate) texts.push_back("rotate " + std::to_string(a));
+        if ((kinds & kKindReflectLine) && a < 180) texts.push_back("reflect " + std::to_string(a));
+    }
+    if (kinds & kKindReflectAxes) texts.insert(texts.end(), {"reflect x", "reflect y"});
+    for (const char* f : {"2", "3", "0.5", "-1", "-2"}) {
+        if (kinds & kKindScale)
+            for (const char* g : {"", " 1", " 2", " 3", " 0.5", " -1"})
+                texts.push_back(std::string("scale ") + f + g);
+        if (kinds & kKindShear)
+            texts.insert(texts.end(), {std::string("shear x ") + f, std::string("shear y ") + f});
+    }
+    std::vector<TMatrix3> matrices;
+    for (const std::string& t : texts)
+        matrices.push_back(StepsMatrix(Steps(t)));
+    return matrices;
+}
+
+TMatrix3 Times(const TMatrix3& a, const TMatrix3& b) {
+    TMatrix3 r;
+    for (int j = 0; j < 3; ++j)
+        for (int k = 0; k < 3; ++k)
+            r[j][k] = a[j][0] * b[0][k] + a[j][1] * b[1][k] + a[j][2] * b[2][k];
+    return r;
+}
+
+TEST(ChallengeLevels, NoneIsMetInFewerStepsOfTheKindsItAllows) {
+    const TMatrix3 identity{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+    for (std::size_t n = 1; n <= ChallengeLevels().size(); ++n) {
+        const TChallenge& c = Level(n);
+        SCOPED_TRACE(std::to_string(n) + " " + c.title);
+        const std::size_t fewest = FewestSteps(c);
+        ASSERT_GE(fewest, 1u);
+        ASSERT_LE(fewest, 3u); // searched up to two steps
+        EXPECT_FALSE(ChallengeMet(c, identity));
+        if (fewest == 1) continue;
+        const std::vector<TMatrix3> one = StepsOfKinds(c.kinds);
+        for (const TMatrix3& a : one) {
+            EXPECT_FALSE(ChallengeMet(c, a));
+            if (fewest == 3) {
+                for (const TMatrix3& b : one)
+                    ASSERT_FALSE(ChallengeMet(c, Times(a, b)));
+            }
+        }
+    }
+}
+
 TEST(ChallengeFeedback, SaysWhatIsOffForEachKindOfMistake) {
     struct Case {
         std::size_t level;
