@@ -55,8 +55,6 @@ TEST(ChallengeLevels, EachIsMetByItsSolutionInTheFewestStepsAndMissedByANearMiss
         for (const char* miss : {"; translate 0 0.0009765625", "; translate 0.3 0"})
             EXPECT_FALSE(ChallengeFeedback(c, WithSteps(c.solution + miss)).met) << miss;
         EXPECT_TRUE(ChallengeFeedback(c, WithSteps(c.solution + "; translate 0 0.01")).met);
-        std::printf("%2zu  %-44s %-45s fewest %zu  %s\n", n, ChallengeLevels()[n - 1].group,
-                    c.title.c_str(), FewestSteps(c), c.solution.c_str());
     }
 }
 
@@ -124,6 +122,8 @@ TEST(ChallengeFeedback, SaysWhatIsOffForEachKindOfMistake) {
         const char* words;
     } cases[] = {
         {7, "rotate 90", "Met in 1 step, the fewest"},
+        {13, "translate 0 0",
+         "A1 is on target; B1 is at (3, 1), B\u2032 at (1, 3); C1 is at (1, 2), C\u2032 at (0, 1)"},
         {18, "reflect x; rotate 90; translate -1 1; translate 0 0",
          "Met in 4 steps (the fewest is 3)"},
         {1, "translate 1 0",
@@ -139,16 +139,17 @@ TEST(ChallengeFeedback, SaysWhatIsOffForEachKindOfMistake) {
         {21, "shear x 2", "sheared by the wrong amount"},
         {21, "translate 0 0", "not sheared, where the target is"},
         {20, "scale 1.5 1", "half as wide as the target"},
-        {10, "rotate -90; translate 1 0", ""},
-        {24, "rotate 90; scale 2; translate 1 0", ""},
-        {16, "reflect x; translate 0 1", ""},
+        // Judged all the same with a kind of step the level does not allow, and said so.
+        {10, "rotate -90; translate 1 0",
+         "right shape and orientation, but 1 to the right: change the third row. Not by the "
+         "rules: step 2, \"translate 1 0\", is of a kind this challenge does not allow (it allows "
+         "rotate, reflect-axes)"},
+        {24, "rotate 90; scale 2; translate 1 0",
+         "right shape and orientation, but 1 down: change the third row"},
     };
     for (const Case& k : cases) {
         const TFeedback f = ChallengeFeedback(Level(k.level), WithSteps(k.steps));
-        std::printf("level %2zu  %-40s  %s\n", k.level, k.steps, f.words.c_str());
-        if (*k.words) {
-            EXPECT_EQ(f.words, k.words) << k.level << " " << k.steps;
-        }
+        EXPECT_EQ(f.words, k.words) << k.level << " " << k.steps;
     }
 }
 
