@@ -17,11 +17,14 @@ namespace {
 constexpr const char* kStorageKey = "linear-transform-challenges";
 
 #ifdef __EMSCRIPTEN__
-// The page's local storage, which may be missing or refuse (a private window, say).
+// The page's local storage, which may be missing or refuse (a private window, say). Script, not
+// C++: kept from the formatter, which would split its operators.
+// clang-format off
 EM_JS(char*, LoadStoredText, (const char* key), {
     try {
-        const text = window.localStorage.getItem(UTF8ToString(key));
-        return text == = null ? 0 : stringToNewUTF8(text);
+        var text = window.localStorage.getItem(UTF8ToString(key));
+        if (text == null) return 0;
+        return stringToNewUTF8(text);
     } catch (e) {
         return 0;
     }
@@ -34,6 +37,7 @@ EM_JS(int, StoreText, (const char* key, const char* text), {
         return 0;
     }
 });
+// clang-format on
 #endif
 
 } // namespace
