@@ -14,9 +14,9 @@
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
 constexpr const char* kStorageKey = "linear-transform-challenges";
 
-#ifdef __EMSCRIPTEN__
 // The page's local storage, which may be missing or refuse (a private window, say). Script, not
 // C++: kept from the formatter, which would split its operators.
 // clang-format off
