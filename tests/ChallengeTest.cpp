@@ -5,6 +5,7 @@
 #include "app/scene/ChallengeFeedback.h"
 #include "app/scene/ChallengeLevels.h"
 #include "app/scene/ChallengeText.h"
+#include "tests/OwnConfigFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -231,34 +232,21 @@ TEST(ChallengeText, RefusesBadTextInOneLine) {
               "challenge: longer than 4000 characters");
 }
 
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
-// The solved levels kept in a configuration folder of the test's own (Windows and the page keep
-// them in places of their own).
+#ifndef __EMSCRIPTEN__
+// The solved levels kept in a configuration folder of the test's own (the page keeps them in its
+// storage).
 class ChallengeProgressFile : public ::testing::Test {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("lt-progress-" + std::to_string(::getpid()));
-    std::string kept;
-    void SetUp() override {
-        if (const char* was = std::getenv("XDG_CONFIG_HOME")) kept = was;
-        std::filesystem::create_directories(dir);
-        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-    }
-    void TearDown() override {
-        if (kept.empty())
-            ::unsetenv("XDG_CONFIG_HOME");
-        else
-            ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
-        std::filesystem::remove_all(dir);
-    }
+    TOwnConfigFolder config;
+    const std::filesystem::path& dir = config.dir;
     void Write(const std::string& text) {
-        std::filesystem::create_directories(dir / "linear-transform");
-        std::ofstream(dir / "linear-transform" / "challenges") << text;
+        std::filesystem::create_directories(config.ProgressFile().parent_path());
+        std::ofstream(config.ProgressFile()) << text;
     }
 };
 
 TEST_F(ChallengeProgressFile, KeepsSolvedLevelsFromOneStartToTheNext) {
-    EXPECT_EQ(ProgressFilePath(), (dir / "linear-transform" / "challenges").string());
+    EXPECT_EQ(ProgressFilePath(), config.ProgressFile().string());
     std::string note;
     TChallengeProgress progress = LoadProgress(note);
     EXPECT_TRUE(progress.solved.empty());
@@ -282,7 +270,7 @@ TEST_F(ChallengeProgressFile, KeepsSolvedLevelsFromOneStartToTheNext) {
 }
 
 TEST_F(ChallengeProgressFile, IgnoresADamagedOrUnreadableFileWithAWord) {
-    const std::string path = (dir / "linear-transform" / "challenges").string();
+    const std::string path = config.ProgressFile().string();
     const struct {
         const char* text;
         const char* why;

@@ -6,6 +6,7 @@
 #include "app/scene/ChallengeLevels.h"
 #include "forms/Menus.h"
 #include "tests/HeadlessProgram.h"
+#include "tests/OwnConfigFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +18,14 @@
 
 namespace {
 
-#if !defined(_WIN32) && !defined(__EMSCRIPTEN__)
+#ifndef __EMSCRIPTEN__
 class ChallengesWindowTest : public ::testing::Test {
 protected:
-    std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("lt-challenges-" + std::to_string(::getpid()));
-    std::string kept;
-    std::optional<HeadlessProgram> program;
-    void SetUp() override {
-        if (const char* was = std::getenv("XDG_CONFIG_HOME")) kept = was;
-        std::filesystem::create_directories(dir);
-        ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
-        program.emplace();
-    }
+    TOwnConfigFolder config;
+    std::optional<HeadlessProgram> program{std::in_place};
     void TearDown() override {
         program.reset();
         Scene = DesignScene();
-        if (kept.empty())
-            ::unsetenv("XDG_CONFIG_HOME");
-        else
-            ::setenv("XDG_CONFIG_HOME", kept.c_str(), 1);
-        std::filesystem::remove_all(dir);
     }
     // The scene with these steps, as the Transform window makes it.
     void Steps(const std::string& text) {
