@@ -3,6 +3,7 @@
 #include "app/ChallengeProgressFile.h"
 #include "app/PictureGrab.h"
 #include "app/SceneListener.h"
+#include "app/TransformWindow.h"
 #include "app/scene/ChallengeLevels.h"
 #include "app/scene/ChallengeText.h"
 #include "app/scene/CurrentScene.h"
@@ -80,14 +81,20 @@ TChallengesWindow::TChallengesWindow() {
     HintButton = AddButton(this, "&Hint", kMargin, 138, 1);
     HintButton->OnClick = [this](TObject* s) { HintClicked(s); };
     HintLabel = AddLabel(this, "", kMargin + 94, 138, kInner - 94, 48);
-    FeedbackLabel = AddLabel(this, "", kMargin, 192, kInner, 96);
+    FeedbackLabel = AddLabel(this, "", kMargin, 192, kInner, 66);
+    LinkEdit = new TEdit(this, this);
+    LinkEdit->SetBounds(64, 264, kWidth - 64 - kMargin, 23);
+    LinkEdit->SetReadOnly(true);
+    LinkEdit->TabOrder = 2;
+    LinkLabel = AddLabel(this, "Lin&k:", kMargin, 267, 54, 17);
+    LinkLabel->FocusControl = LinkEdit;
     FeedbackLabel->AccessibleName = "Feedback";
-    PreviousButton = AddButton(this, "&Previous", kMargin, 296, 2);
+    PreviousButton = AddButton(this, "&Previous", kMargin, 296, 3);
     PreviousButton->OnClick = [this](TObject* s) { PreviousClicked(s); };
-    NextButton = AddButton(this, "&Next", kMargin + 94, 296, 3);
+    NextButton = AddButton(this, "&Next", kMargin + 94, 296, 4);
     NextButton->OnClick = [this](TObject* s) { NextClicked(s); };
     NextButton->Default = true;
-    CloseButton = AddButton(this, "Close", kWidth - kMargin - 86, 296, 4);
+    CloseButton = AddButton(this, "Close", kWidth - kMargin - 86, 296, 5);
     CloseButton->OnClick = [this](TObject* s) { CloseClicked(s); };
     CloseButton->Cancel = true;
 
@@ -142,6 +149,7 @@ void TChallengesWindow::StartChallenge(const TChallenge& challenge, std::size_t 
     HintButton->SetEnabled(!challenge.hint.empty());
     PreviousButton->SetEnabled(level > 1);
     NextButton->SetEnabled(level >= 1 && level < levels.size());
+    LinkEdit->SetText(PageAddressBase + "?" + ChallengeQuery(challenge, level));
     session = TChallengeSession{challenge, level, {}};
     // The grab offers only what the challenge allows; ABC is the challenge's own.
     GrabAllowed = [tools = challenge.tools](THandle h) {

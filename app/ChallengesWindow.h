@@ -23,6 +23,8 @@ public:
     TButton* HintButton;
     TLabel* HintLabel; // empty until Hint is pressed
     TLabel* FeedbackLabel;
+    TLabel* LinkLabel;
+    TEdit* LinkEdit; // the page's address that starts this challenge, read-only, ready to copy
     TButton* PreviousButton;
     TButton* NextButton;
     TButton* CloseButton;

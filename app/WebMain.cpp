@@ -7,6 +7,7 @@
 #include "app/PictureMenu.h"
 #include "app/TransformWindow.h"
 #include "app/scene/CurrentScene.h"
+#include "app/text/ChallengeWords.h"
 #include "app/text/PageAddress.h"
 #include "app/text/SceneFields.h"
 #include "forms/web/WebBindings.h"
@@ -57,5 +58,11 @@ EMSCRIPTEN_BINDINGS(linear_transform) {
     emscripten::function(
         "setAddressBase", +[](std::string base) { PageAddressBase = base; });
     emscripten::function(
-        "sceneQuery", +[] { return SceneAddressQuery(Scene); });
+        "sceneQuery", +[] {
+            // A challenge played stays in the address, so that a reload or a link plays it too.
+            std::string query = SceneAddressQuery(Scene);
+            if (const TChallengeSession* played = ActiveChallenge())
+                query += "&" + ChallengeQuery(played->challenge, played->level);
+            return query;
+        });
 }

@@ -4,6 +4,10 @@
 #include "app/ChallengeProgressFile.h"
 #include "app/PictureGrab.h"
 #include "app/scene/ChallengeLevels.h"
+#include "app/scene/ChallengeText.h"
+#include "app/text/ChallengeWords.h"
+#include "app/text/PageAddress.h"
+#include "app/text/SceneFields.h"
 #include "forms/Menus.h"
 #include "tests/HeadlessProgram.h"
 #include "tests/OwnConfigFolder.h"
@@ -70,6 +74,13 @@ TEST_F(ChallengesWindowTest, PlaysALevelFromTheMenuToSolved) {
                   "translations. Feedback: Right shape"),
               std::string::npos)
         << Draw2D->Image1->Describe();
+    EXPECT_EQ(w.LinkEdit->Text(), "index.html?challenge=18");
+    EXPECT_TRUE(w.LinkEdit->ReadOnly());
+    // The page's address as it follows the scene, with the challenge: it starts the same again.
+    const TPageStart again = ReadPageAddress(SceneAddressQuery(Scene) + "&challenge=18");
+    EXPECT_EQ(again.refusal.Why(), "");
+    EXPECT_EQ(again.level, 18u);
+    EXPECT_EQ(again.scene, Scene.Get());
     Steps("reflect x; rotate 90; translate -1 1");
     EXPECT_EQ(w.FeedbackLabel->Caption(), "Met in 3 steps, the fewest.");
     EXPECT_EQ(w.LevelCombo->Items()[17], "18. Mirror in y = x + 1 (solved)");
@@ -111,5 +122,22 @@ TEST_F(ChallengesWindowTest, PlaysALevelFromTheMenuToSolved) {
     EXPECT_EQ(Draw2D->Image1->Describe().find("Challenge"), std::string::npos);
 }
 #endif
+
+TEST(ChallengeLink, StartsATeachersOwnChallengeOnThePage) {
+    TChallenge own;
+    ASSERT_EQ(
+        ReadChallengeText(R"(title "Own & more" target "0 2; 0 4; 1 2" steps "rotate")", own).Why(),
+        "");
+    const std::string query = ChallengeQuery(own, 0);
+    EXPECT_EQ(query.find_first_of(" \"&;"), std::string::npos) << query;
+    const TPageStart start = ReadPageAddress("?" + query);
+    EXPECT_EQ(start.refusal.Why(), "");
+    ASSERT_TRUE(start.challenge);
+    EXPECT_EQ(*start.challenge, own);
+    EXPECT_EQ(start.scene.target.size(), 3u);
+    EXPECT_EQ(ReadPageAddress("?challenge=1&window=0,1,0,1").refusal.Why(),
+              "--challenge gives the triangle and the window: give no --triangle, --window or "
+              "--fit with it");
+}
 
 } // namespace

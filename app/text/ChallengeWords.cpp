@@ -1,6 +1,25 @@
 #include "app/text/ChallengeWords.h"
 
 #include "app/scene/ChallengeLevels.h"
+#include "app/scene/ChallengeText.h"
+
+std::string ChallengeQuery(const TChallenge& challenge, std::size_t level) {
+    if (level) return "challenge=" + std::to_string(level);
+    std::string query = "challenge=";
+    const char* hex = "0123456789ABCDEF";
+    for (const char c : ChallengeText(challenge)) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+            u == '-' || u == '_' || u == '.' || u == '~') {
+            query += c;
+        } else {
+            query += '%';
+            query += hex[u >> 4];
+            query += hex[u & 15];
+        }
+    }
+    return query;
+}
 
 std::string FeedbackSentence(const TFeedback& feedback) {
     std::string text = feedback.words;

@@ -8,6 +8,10 @@
 #include <cstddef>
 #include <string>
 
+// The page address's setting that starts the challenge: "challenge=18" for a built-in level
+// (level from 1), else its text percent-encoded ("challenge=target%20%220%202...").
+std::string ChallengeQuery(const TChallenge& challenge, std::size_t level);
+
 // The feedback's words as a sentence: a capital first, a full stop last.
 std::string FeedbackSentence(const TFeedback& feedback);
 

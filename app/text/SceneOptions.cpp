@@ -209,7 +209,11 @@ bool TSceneOptions::Finish() {
         return false;
     }
     if (challenge) {
-        if (triangleGiven_ || windowGiven_ || scene.fit) {
+        // Its own triangle and window may stand beside it, as a link written back gives them.
+        const TScene own = ChallengeScene(*challenge);
+        const bool ownTriangle = scene.A == own.A && scene.B == own.B && scene.C == own.C;
+        if ((triangleGiven_ && !ownTriangle) || (windowGiven_ && !(scene.window == own.window)) ||
+            scene.fit) {
             refusal_ = "--challenge gives the triangle and the window: give no --triangle, "
                        "--window or --fit with it";
             return false;
