@@ -141,7 +141,8 @@ void TChallengesWindow::StartChallenge(const TChallenge& challenge, std::size_t 
     const auto& levels = ChallengeLevels();
     LevelCombo->SetItemIndex(level ? int(level) - 1 : -1);
     GroupLabel->SetCaption(level ? levels[level - 1].group : "A challenge of one's own");
-    std::string task = challenge.title.empty() ? "" : challenge.title + ": ";
+    // A level's title is in the list already; one's own challenge names itself here.
+    std::string task = level || challenge.title.empty() ? "" : challenge.title + ": ";
     task +=
         challenge.task.empty() ? "bring the image A1B1C1 onto the target A'B'C'." : challenge.task;
     TaskLabel->SetCaption(task + "\n" + ToolsText(challenge));
