@@ -87,18 +87,24 @@ T2 Edges(const TVector3& a, const TVector3& b, const TVector3& c) {
     return {(long double)b.x - a.x, (long double)b.y - a.y, (long double)c.x - a.x,
             (long double)c.y - a.y};
 }
-// How far apart two of the shapes' numbers may be and still count as the same: a hair where the
-// numbers are exact, else what the corners' tolerance allows on the target's size.
-long double gSlack = 1e-9L;
-bool Near(long double x, long double y) {
-    return std::fabs(x - y) <= gSlack * std::max(1.0L, std::fabs(y));
-}
-bool Identity(const T2& m) {
-    return Near(m.a, 1) && Near(m.b, 0) && Near(m.c, 0) && Near(m.d, 1);
-}
-bool IsShear(const T2& m) {
-    return Near(m.a + m.d, 2) && Near(Det(m), 1) && !Identity(m);
-}
+// Whether two of the shapes' numbers count as the same: within a hair where the numbers are
+// exact, else within what the corners' tolerance allows on the target's size.
+class TSameness {
+public:
+    explicit TSameness(long double slack) : slack_(slack) {}
+    bool Near(long double x, long double y) const {
+        return std::fabs(x - y) <= slack_ * std::max(1.0L, std::fabs(y));
+    }
+    bool Identity(const T2& m) const {
+        return Near(m.a, 1) && Near(m.b, 0) && Near(m.c, 0) && Near(m.d, 1);
+    }
+    bool IsShear(const T2& m) const {
+        return Near(m.a + m.d, 2) && Near(Det(m), 1) && !Identity(m);
+    }
+
+private:
+    long double slack_;
+};
 long double Size(const T2& m) {
     return std::max({std::fabs(m.a), std::fabs(m.b), std::fabs(m.c), std::fabs(m.d)});
 }
@@ -111,7 +117,11 @@ std::string ShapeOff(const TChallenge& c, const TCornerCheck& check) {
         return "the wrong shape: " + CornerByCorner(c, check);
     // The image's shape is the target's under E.
     const T2 E = Solve(target, image);
-    gSlack = check.exact ? 1e-9L : std::max(1e-9L, 4 * (long double)check.tolerance / Size(target));
+    const TSameness same(
+        check.exact ? 1e-9L : std::max(1e-9L, 4 * (long double)check.tolerance / Size(target)));
+    const auto Near = [&same](long double x, long double y) { return same.Near(x, y); };
+    const auto Identity = [&same](const T2& m) { return same.Identity(m); };
+    const auto IsShear = [&same](const T2& m) { return same.IsShear(m); };
     const long double det = Det(E);
     if (Near(det, 0)) {
         const bool point =
