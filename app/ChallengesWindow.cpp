@@ -98,10 +98,9 @@ TChallengesWindow::TChallengesWindow() {
     CloseButton->OnClick = [this](TObject* s) { CloseClicked(s); };
     CloseButton->Cancel = true;
 
-    std::string note;
-    progress_ = LoadProgress(note);
+    progress_ = LoadProgress(progressNote_);
     ShowLevels();
-    FeedbackLabel->SetCaption(note);
+    FeedbackLabel->SetCaption(progressNote_);
 }
 
 namespace {
@@ -128,6 +127,13 @@ void TChallengesWindow::ShowLevels() {
     const int chosen = LevelCombo->ItemIndex();
     LevelCombo->SetItems(items);
     LevelCombo->SetItemIndex(chosen);
+}
+
+std::size_t TChallengesWindow::FirstUnsolved() const {
+    std::size_t first = 1;
+    while (progress_.solved.count(first) && first < ChallengeLevels().size())
+        ++first;
+    return first;
 }
 
 void TChallengesWindow::StartLevel(std::size_t n) {
@@ -204,9 +210,12 @@ void TChallengesWindow::SceneChanged(const TScene& scene) {
         !progress_.solved.count(session->level)) {
         if (const std::string why = KeepSolved(progress_, session->level); !why.empty())
             words += " (Not kept as solved: " + why + ".)";
+        else
+            progressNote_.clear(); // written afresh, whole
         ShowLevels();
     }
-    FeedbackLabel->SetCaption(words);
+    // A damaged file's word stays in sight until a level solved writes it afresh.
+    FeedbackLabel->SetCaption(progressNote_.empty() ? words : progressNote_ + " " + words);
 }
 
 void TChallengesWindow::LevelChosen(TObject*) {
@@ -248,14 +257,7 @@ void AttachChallengesMenu(TPopupMenu& menu) {
 void ShowChallengesWindow() {
     const bool made = ChallengesWindow != nullptr;
     if (!made) TApplication::Current().CreateForm(ChallengesWindow);
-    if (!session) {
-        std::size_t first = 1;
-        std::string note;
-        const TChallengeProgress progress = LoadProgress(note);
-        while (progress.solved.count(first) && first < ChallengeLevels().size())
-            ++first;
-        ChallengesWindow->StartLevel(first);
-    }
+    if (!session) ChallengesWindow->StartLevel(ChallengesWindow->FirstUnsolved());
     ChallengesWindow->Show();
 }
 

@@ -33,6 +33,8 @@ public:
     void StartLevel(std::size_t n);
     // keepAttempt: the current scene's M or steps stay where it shows this challenge already.
     void StartChallenge(const TChallenge& challenge, std::size_t level, bool keepAttempt = false);
+    // The first level not yet solved (the last where all are).
+    std::size_t FirstUnsolved() const;
 
     void LevelChosen(TObject* Sender);
     void HintClicked(TObject* Sender);
@@ -44,6 +46,7 @@ public:
 private:
     void ShowLevels();
     TChallengeProgress progress_;
+    std::string progressNote_; // why a damaged file of progress was left aside, else ""
 };
 
 extern TChallengesWindow* ChallengesWindow;

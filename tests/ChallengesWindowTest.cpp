@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -120,6 +121,27 @@ TEST_F(ChallengesWindowTest, PlaysALevelFromTheMenuToSolved) {
     Scene.Change(DesignScene());
     EXPECT_EQ(ActiveChallenge(), nullptr);
     EXPECT_EQ(Draw2D->Image1->Describe().find("Challenge"), std::string::npos);
+}
+
+TEST_F(ChallengesWindowTest, OpensAtTheFirstLevelNotSolvedAndSaysWhereTheFileIsDamaged) {
+    std::filesystem::create_directories(config.ProgressFile().parent_path());
+    std::ofstream(config.ProgressFile()) << "linear-transform challenges solved: 1 2\n";
+    ShowChallengesWindow();
+    ASSERT_NE(ChallengesWindow, nullptr);
+    EXPECT_EQ(ChallengesWindow->LevelCombo->ItemIndex(), 2);
+    EXPECT_EQ(ChallengesWindow->LevelCombo->Items()[0], "1. Slide right (solved)");
+    program.reset(); // the next start
+    std::ofstream(config.ProgressFile()) << "solved: everything";
+    program.emplace();
+    ShowChallengesWindow();
+    EXPECT_EQ(ChallengesWindow->LevelCombo->ItemIndex(), 0);
+    EXPECT_EQ(ChallengesWindow->FeedbackLabel->Caption().rfind(
+                  "The solved challenges in " + config.ProgressFile().string() +
+                      " are damaged (it does not begin as it should) and are left aside. Right "
+                      "shape",
+                  0),
+              0u)
+        << ChallengesWindow->FeedbackLabel->Caption();
 }
 #endif
 
