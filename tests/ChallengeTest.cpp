@@ -271,6 +271,11 @@ TEST_F(ChallengeProgressFile, KeepsSolvedLevelsFromOneStartToTheNext) {
 
 TEST_F(ChallengeProgressFile, IgnoresADamagedOrUnreadableFileWithAWord) {
     const std::string path = config.ProgressFile().string();
+    // A line ended as an editor on Windows ends it reads as it is.
+    Write("linear-transform challenges solved: 3 4\r\n");
+    std::string read;
+    EXPECT_EQ(LoadProgress(read).solved, (std::set<std::size_t>{3, 4}));
+    EXPECT_EQ(read, "");
     const struct {
         const char* text;
         const char* why;

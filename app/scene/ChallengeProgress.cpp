@@ -23,7 +23,9 @@ TRefusal ReadProgressText(const std::string& text, TChallengeProgress& out) {
     TChallengeProgress read;
     const char* at = text.data() + header.size();
     const char* end = text.data() + text.size();
-    if (end != at && end[-1] == '\n') --end;
+    // The line's end as any editor leaves it: "\n", "\r\n", spaces.
+    while (end != at && (end[-1] == '\n' || end[-1] == '\r' || end[-1] == ' '))
+        --end;
     while (at < end) {
         if (*at != ' ') return "it holds something other than level numbers";
         ++at;
