@@ -1,5 +1,6 @@
 #include "app/LinearTransform.h"
 
+#include "app/ChallengesWindow.h"
 #include "app/ControlPanel.h"
 #include "app/PictureGrab.h"
 #include "app/PictureMenu.h"
@@ -25,8 +26,11 @@ void StartLinearTransform(TApplication& app) {
     AttachUndoMenu(menu);
     AttachFullScreenItem(menu);
     AttachShowMenu(menu);
+    AttachChallengesMenu(menu);
     AttachPictureGrab();
+    AttachChallengeDescription();
     StartupStep("picture menu and player attached");
+    app.HandleEvent([] { OpenAskedChallenge(); });
     if (!OpenTransformAtStart) return;
     // A user who asked to explore sees the picture at once: one press of Draw.
     Control_Panel->Button1->Click();

@@ -61,9 +61,16 @@ bool ShowsCurrentScene() {
     return shown && *shown == Scene;
 }
 
+std::optional<THandle> dropping; // the handle whose drop is changing the scene
+
 std::vector<THandleSpot> OfferedSpots() {
     if (!ShowsCurrentScene()) return {};
-    return HandleSpots(Scene, TPictureMapping::Of(*Draw2D));
+    std::vector<THandleSpot> spots = HandleSpots(Scene, TPictureMapping::Of(*Draw2D));
+    if (GrabAllowed)
+        spots.erase(std::remove_if(spots.begin(), spots.end(),
+                                   [](const THandleSpot& s) { return !GrabAllowed(s.handle); }),
+                    spots.end());
+    return spots;
 }
 
 void ShowNote(const std::string& name, double x, double y, const TPictureMapping& map) {
@@ -113,8 +120,13 @@ void Follow(TDrag& drag, TShiftState shift, int x, int y) {
 }
 
 // The scene becomes the current one, one step to undo; the picture already shows it.
-void Commit(const TScene& next, const void* group = nullptr) {
+void Commit(const TScene& next, const void* group = nullptr,
+            std::optional<THandle> handle = std::nullopt) {
     const bool stepsGaveWay = !Scene->steps.empty() && next.steps.empty();
+    struct TDropping {
+        explicit TDropping(std::optional<THandle> h) { dropping = h; }
+        ~TDropping() { dropping.reset(); }
+    } told(handle);
     Scene.Change(next, nullptr, group,
                  stepsGaveWay ? _("The steps gave way to the matrix: no step after them makes the "
                                   "new M")
@@ -172,7 +184,8 @@ void MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     Picture().SetNote("", 0, 0);
     Picture().SetCursor(HandleAt(OfferedSpots(), x, y) ? TCursor::crHandPoint : TCursor::crDefault);
     if (!drag.moved) return;
-    Commit(drag.lastGood);
+    Commit(drag.lastGood, nullptr,
+           drag.panning ? std::nullopt : std::optional<THandle>(drag.handle));
     // Reported once, as Draw's faults are; the last good position stays.
     if (!drag.fault.empty()) throw std::runtime_error(drag.fault);
 }
@@ -254,7 +267,7 @@ bool KeyDown(const std::string& key) {
     if (!next) return true;
     StopTransformPlay();
     DrawOrPutBack(*next, Scene);
-    Commit(*next, &grab);
+    Commit(*next, &grab, spot.handle);
     // Held still, where it now is.
     for (const THandleSpot& moved : OfferedSpots())
         if (moved.handle == spot.handle) {
@@ -265,6 +278,12 @@ bool KeyDown(const std::string& key) {
 }
 
 } // namespace
+
+std::function<bool(THandle)> GrabAllowed;
+
+std::optional<THandle> HandleBeingDropped() {
+    return dropping;
+}
 
 void AttachPictureGrab() {
     grab = TGrabState{};

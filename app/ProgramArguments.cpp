@@ -1,5 +1,6 @@
 #include "app/ProgramArguments.h"
 
+#include "app/ChallengesWindow.h"
 #include "app/LanguageArgument.h"
 #include "app/LinearTransform.h"
 #include "app/scene/CurrentScene.h"
@@ -13,7 +14,8 @@
 namespace {
 
 void PrintUsage(std::FILE* to) {
-    std::fprintf(to, _("usage: linear-transform [--explore] [--lang CODE] %s\n"), kSceneSynopsis);
+    std::fprintf(to, _("usage: linear-transform [--explore] [--challenges] [--lang CODE] %s\n"),
+                 kSceneSynopsis);
 }
 
 int UsageError(const std::string& why) {
@@ -41,6 +43,8 @@ int TakeProgramArguments(int argc, char** argv) {
                 _("\nShows the control panel and the drawing window; \"Draw\" plots the axes, "
                   "the triangle\nABC and its image A1B1C1 under the matrix.\n\n%s\n"
                   "  --explore     open the Transform window at start, to change the scene live\n"
+                  "  --challenges  open the Challenges window at start, at the first level not\n"
+                  "                yet solved\n"
                   "  --lang CODE   the language: en, de, fr, es, pt_BR or it (otherwise the\n"
                   "                environment's: LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
                   "  -h, --help    show this help and exit\n"
@@ -50,6 +54,11 @@ int TakeProgramArguments(int argc, char** argv) {
         }
         if (arg == "--explore") {
             OpenTransformAtStart = true;
+            ++i;
+            continue;
+        }
+        if (arg == "--challenges") {
+            OpenChallengeAtStart(std::nullopt, 0);
             ++i;
             continue;
         }
@@ -70,5 +79,6 @@ int TakeProgramArguments(int argc, char** argv) {
     }
     if (!options.Finish()) return UsageError(options.Refusal().Why());
     Scene = options.scene;
+    if (options.challenge) OpenChallengeAtStart(options.challenge, options.level);
     return -1;
 }

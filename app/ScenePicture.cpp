@@ -8,9 +8,9 @@
 #include "graphics/Canvas.h"
 #include "graphics/CanvasState.h"
 #include "graphics/SegmentFootprint.h"
+#include "i18n/Language.h"
 #include "plot/Graph2d_2005.h"
 #include "plot/Overlays.h"
-#include "i18n/Language.h"
 
 #include <array>
 #include <cstring>
@@ -133,6 +133,7 @@ void PressDraw(const TScene& scene) {
     const std::vector<TStep> steps = ReadSceneSteps(scene);
     const std::vector<TOverlayWord> stepNames = DrawWindowAndAxes(scene, steps);
     DrawTriangleABC();
+    if (scene.target.size() == 3) DrawTarget(scene.target);
     if (!steps.empty() && StepsMatrix(steps) == scene.matrix)
         Draw2D->Drawn.Add(TDrawnSteps{DescribeSteps(steps)});
     TDrawnTypedMatrix typed{scene.matrix, {}};
@@ -159,7 +160,7 @@ void PressDraw(const TScene& scene) {
             words = OverlayWordsOf(facts);
         }
         wordsLanguage = CurrentLanguage();
-        DrawOverlaysOver(*Draw2D, scene.matrix, facts, scene.show, words, stepNames);
+        DrawOverlaysOver(*Draw2D, scene.matrix, facts, scene.show, words, stepNames, scene.target);
     }
     if (onClear) {
         r.scene = scene;
@@ -186,6 +187,17 @@ void DrawTriangleABC() {
     d.Triangle(d.A, d.B, d.C, d.Red, d.Green, d.Blue);
 }
 
+void DrawTarget(const std::vector<TVector3>& target) {
+    // Wider than the image's pen, so that an image on target shows the target around it.
+    TDraw2D& d = *Draw2D;
+    TCanvas& canvas = *d.Image1->Canvas();
+    const int width = canvas.Pen->Width;
+    canvas.Pen->Width = 4;
+    d.Triangle(target[0], target[1], target[2], kTargetColour.red, kTargetColour.green,
+               kTargetColour.blue);
+    canvas.Pen->Width = width;
+}
+
 void DrawImage(const TMatrix3& M) {
     TDraw2D& d = *Draw2D;
     d.TransformTriangle(d.A, d.B, d.C, M, d.A1, d.B1, d.C1);
@@ -205,7 +217,7 @@ namespace {
 
 // Only the design's own drawing, with nothing over or under the triangles.
 bool Plain(const TScene& scene) {
-    return scene.show == 0 && scene.steps.empty();
+    return scene.show == 0 && scene.steps.empty() && scene.target.empty();
 }
 
 std::array<TPoint, 6> CornersOnPicture() {

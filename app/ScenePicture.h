@@ -4,6 +4,8 @@
 #include "app/scene/Scene.h"
 #include "plot/Homogeneous.h"
 
+#include <vector>
+
 // What one press of "Draw" adds to the picture, with this scene: the backdrop (the window, the
 // axes, the triangle ABC), then the image of ABC under the matrix over it.
 void PressDraw(const TScene& scene);
@@ -12,6 +14,8 @@ void DrawBackdrop(const TScene& scene);
 void DrawWindowAndAxes(const TScene& scene);
 void DrawTriangleABC();
 void DrawImage(const TMatrix3& M);
+// A challenge's target A'B'C', under the image, in its own colour.
+void DrawTarget(const std::vector<TVector3>& target);
 
 // The picture white and the canvas's pen, brush, font and position as start-up leaves them.
 void ClearPictureAsAtStart();

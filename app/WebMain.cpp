@@ -1,11 +1,13 @@
 // The program as a web page's module: the forms model on the web backend, driven by the page's
 // script (web/app.js) through the backend's bindings (forms/web/WebBindings.cpp) and the
 // program's own here. The scene may come from the page's address.
+#include "app/ChallengesWindow.h"
 #include "app/ControlPanel.h"
 #include "app/LinearTransform.h"
 #include "app/PictureMenu.h"
 #include "app/TransformWindow.h"
 #include "app/scene/CurrentScene.h"
+#include "app/text/ChallengeWords.h"
 #include "app/text/PageAddress.h"
 #include "app/text/SceneFields.h"
 #include "forms/web/WebBindings.h"
@@ -37,6 +39,7 @@ std::string Start(std::string query, std::string browserLanguages) {
     if (!addressLanguage.empty()) SetLanguage(addressLanguage);
     Scene = start.scene;
     OpenTransformAtStart = start.explore;
+    if (start.challenge) OpenChallengeAtStart(start.challenge, start.level);
     StartLinearTransform(App());
     App().Run();
     return "";
@@ -64,7 +67,11 @@ EMSCRIPTEN_BINDINGS(linear_transform) {
         "setAddressBase", +[](std::string base) { PageAddressBase = base; });
     emscripten::function(
         "sceneQuery", +[] {
-            return SceneAddressQuery(Scene) +
-                   (addressLanguage.empty() ? "" : "&lang=" + addressLanguage);
+            // A challenge played stays in the address, so that a reload or a link plays it too.
+            std::string query = SceneAddressQuery(Scene);
+            if (const TChallengeSession* played = ActiveChallenge())
+                query += "&" + ChallengeQuery(played->challenge, played->level);
+            if (!addressLanguage.empty()) query += "&lang=" + addressLanguage;
+            return query;
         });
 }

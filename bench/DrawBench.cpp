@@ -3,6 +3,8 @@
 #include "app/ControlPanel.h"
 #include "app/MotionFrames.h"
 #include "app/TransformWindow.h"
+#include "app/scene/ChallengeFeedback.h"
+#include "app/scene/ChallengeLevels.h"
 #include "app/scene/CurrentScene.h"
 #include "app/text/MatrixFactsText.h"
 #include "app/text/SceneOptions.h"
@@ -60,6 +62,26 @@ void BM_DrawPressShowAllCrowded(benchmark::State& state) {
     Scene = kept;
 }
 BENCHMARK(BM_DrawPressShowAllCrowded);
+
+// The check after a change, on the level of the most steps: the scene's steps read, the corners
+// judged exactly and the words made, for a miss and a hit in turn. At most 0.2 of BM_DrawPress.
+void BM_ChallengeCheck(benchmark::State& state) {
+    const TChallenge& challenge = ChallengeLevels()[17].challenge;
+    TScene scenes[2] = {ChallengeScene(challenge), ChallengeScene(challenge)};
+    scenes[0].steps = "reflect x; rotate 90";
+    scenes[1].steps = challenge.solution;
+    for (TScene& scene : scenes) {
+        std::vector<TStep> steps;
+        ReadSteps(scene.steps, steps);
+        scene.matrix = StepsMatrix(steps);
+    }
+    int i = 0;
+    for (auto _ : state) {
+        const TFeedback feedback = ChallengeFeedback(challenge, AttemptOfScene(scenes[i++ & 1]));
+        benchmark::DoNotOptimize(feedback.words.data());
+    }
+}
+BENCHMARK(BM_ChallengeCheck);
 
 // One live redraw from the Transform window: a field typed, the fields read, the picture cleared
 // and drawn afresh. Alternates two valid values, so that every edit draws.

@@ -523,7 +523,8 @@ std::vector<TOverlayWord> DrawStepImages(TDraw2D& d, const std::array<TVector3, 
 }
 
 void DrawOverlaysOver(TDraw2D& d, const TMatrix3& M, const TMatrixFacts& facts, unsigned show,
-                      const TOverlayWords& words, const std::vector<TOverlayWord>& more) {
+                      const TOverlayWords& words, const std::vector<TOverlayWord>& more,
+                      const std::vector<TVector3>& target) {
     if (!(show & (kShowArea | kShowBasis | kShowEigen | kShowLabels)) && more.empty()) return;
     TCanvasStateSaver keep(*d.Image1->Canvas());
     TWindowPainter painter(d);
@@ -537,6 +538,10 @@ void DrawOverlaysOver(TDraw2D& d, const TMatrix3& M, const TMatrixFacts& facts, 
                 kTriangleColour, show & kShowLabels);
     NameCorners(painter, placed, {Flat(d.A1), Flat(d.B1), Flat(d.C1)}, {"A1", "B1", "C1"},
                 kImageColour, show & kShowLabels);
+    // The picture's face is Latin-1, which has no prime: an apostrophe stands for it.
+    if (target.size() == 3)
+        NameCorners(painter, placed, {Flat(target[0]), Flat(target[1]), Flat(target[2])},
+                    {"A'", "B'", "C'"}, kTargetColour, show & kShowLabels);
     if (show & kShowEigen) {
         const TV2 through = facts.fixedPoint ? Flat(*facts.fixedPoint) : map.origin;
         const double values[2] = {facts.eigen1, facts.eigen2};

@@ -41,6 +41,9 @@ struct TOverlayWord {
     TRGB colour;
 };
 
+// A challenge's target triangle's colour: orange, 4 : 1 against white.
+constexpr TRGB kTargetColour{200, 100, 0};
+
 // The image's colour, light: what the image's grid and the steps' triangles are drawn in.
 constexpr TRGB kImageTint{225, 190, 225};
 
@@ -61,9 +64,11 @@ std::vector<TOverlayWord> DrawStepImages(TDraw2D& draw, const std::array<TVector
 // too) where none covers another, the axes' labels, a corner or an arrow's tip: the corners'
 // names first and nearest their corners, and the determinant's sentence, a kept direction that
 // misses the picture and any word with no room near its place in the legend, a box in the
-// freest corner. The corners are the draw's A, B, C and A1, B1, C1.
+// freest corner. The corners are the draw's A, B, C and A1, B1, C1; with a target, the labels
+// name its corners too, "A'", "B'" and "C'".
 void DrawOverlaysOver(TDraw2D& draw, const TMatrix3& M, const TMatrixFacts& facts, unsigned show,
-                      const TOverlayWords& words, const std::vector<TOverlayWord>& more = {});
+                      const TOverlayWords& words, const std::vector<TOverlayWord>& more = {},
+                      const std::vector<TVector3>& target = {});
 
 // The grid's (and the basis arrows') step along each axis: the axes' tick steps for the window the
 // draw shows.

@@ -71,6 +71,12 @@ case "$target" in
     seed every 'rotate 30 about 1 2\nscale 2 3 about -1 0.5\nshear x 0.25; shear y -2\nreflect x; reflect y; reflect 30\nmatrix 1 2 3 4'
     seed extreme 'scale 1e300; scale 1e300; translate 1e-300 5e-324'
     ;;
+  challenge_fuzz)
+    # A byte choosing the matrix judged and the tool, then the challenge's text.
+    seed level '\x02title "Mirror in y = x + 1" target "0 2; 0 4; 1 2" steps "translate, rotate, reflect-axes" solution "reflect x; rotate 90; translate -1 1"'
+    seed own '\x11triangle "0 0; 2 0; 0 sqrt(4)" tools "matrix, corners" most "2" solution "rotate 30" hint "a \\"b\\" \\\\"'
+    seed extreme '\x06triangle "1e300 0; 0 1e300; -1e300 5e-324" target "1e-300 0; 0 0; 0 1"'
+    ;;
   overlays_fuzz)
     # A byte choosing the overlays (1 + byte % 63; \x3e is every one), then scene arguments.
     seed design '\x3e'

@@ -337,3 +337,66 @@ TEST_F(ExportTool, UnwritablePathsFailCleanlyWithStatusOne) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ExportTool, ChecksAChallengeAndSaysWhatIsOff) {
+    const struct {
+        const char* args;
+        int status;
+        const char* out;
+    } cases[] = {
+        {"--challenge 18 --steps 'reflect x; rotate 90; translate -1 1' --check", 0,
+         "Met in 3 steps, the fewest\n"},
+        {"--challenge 18 --steps 'reflect x; rotate 90' --check", 1,
+         "right shape and orientation, but 1 to the right and 1 down: change the third row\n"},
+        // Made with a tool the level does not allow: judged, and said so.
+        {"--challenge 18 --matrix '0 1 0; 1 0 0; -1 1 1' --check", 0,
+         "Met (the fewest is 3 steps). Not by the rules: this challenge does not allow typing "
+         "M\n"},
+        {"--check --challenge 'title \"Own\" solution \"rotate 90\"' --steps 'rotate 90'", 0,
+         "Met in 1 step, the fewest\n"},
+    };
+    for (const auto& k : cases) {
+        const ToolRun run = Export(k.args);
+        EXPECT_EQ(run.status, k.status) << k.args << "\n" << run.err;
+        EXPECT_EQ(run.out, k.out) << k.args;
+    }
+    for (const char* bad : {"--challenge 25 --check", "--challenge 'target \"1\"' --check",
+                            "--check", "--challenge 1 --fit --check"}) {
+        const ToolRun run = Export(bad);
+        EXPECT_EQ(run.status, 2) << bad;
+        EXPECT_EQ(run.out, "") << bad;
+    }
+    EXPECT_EQ(Export("--challenge 25 --check")
+                  .err.rfind("linear-transform-export: --challenge "
+                             "\"25\": there is no level 25 (they go "
+                             "from 1 to 24)\nusage:",
+                             0),
+              0u);
+}
+
+TEST_F(ExportTool, DrawsAndNamesTheTarget) {
+    const ToolRun run = Export("--challenge 7 --describe");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("Target triangle A\u2032B\u2032C\u2032 in orange, corners A\u2032 "
+                           "(-1, 1), B\u2032 (-1, 3) and C\u2032 (-2, 1).\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("Challenge 7 of 24, \"Quarter turn\": Turn the triangle about the "
+                           "origin onto the target. Feedback: Turned 90\u00b0 too far clockwise."),
+              std::string::npos)
+        << run.out;
+    const fs::path with = dir / "with.png";
+    ASSERT_EQ(Export("--challenge 7 --show labels " + with.string()).status, 0);
+    int w = 0, h = 0;
+    const std::vector<std::uint8_t> pixels = ReadPng(with, w, h);
+    ASSERT_EQ(w, 500);
+    // The target's orange is in the picture.
+    bool orange = false;
+    for (std::size_t i = 0; i + 2 < pixels.size(); i += 3)
+        orange = orange || (pixels[i] == 200 && pixels[i + 1] == 100 && pixels[i + 2] == 0);
+    EXPECT_TRUE(orange);
+}
+
+} // namespace

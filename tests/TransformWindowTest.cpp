@@ -350,7 +350,8 @@ TEST(ExploreAtStart, OpensTheTransformWindowOnThePictureOfOnePress) {
 TEST_F(TransformWindowTest, MenuItemsAndShortcutsReachTheirActions) {
     TPopupMenu* menu = Draw2D->Image1->PopupMenu;
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->Items().size(), 9u);
+    ASSERT_EQ(menu->Items().size(), 10u);
+    EXPECT_EQ(menu->Items()[9]->Caption, "Challen&ges\u2026");
     EXPECT_EQ(menu->Items()[0]->Caption, "Change the &transform\u2026");
     EXPECT_EQ(menu->Items()[0]->ShortCut, "Ctrl+M");
     EXPECT_EQ(menu->Items()[1]->ShortCut, "Ctrl+C");
@@ -383,7 +384,9 @@ TEST_F(TransformWindowTest, OverlaysFromCheckBoxesAndTheShowSubmenuAgree) {
     EXPECT_NE(w.CommandLineEdit->Text().find(" --show labels"), std::string::npos);
     EXPECT_NE(w.AddressEdit->Text().find("&show=labels"), std::string::npos);
 
-    TMenuItem* show = Draw2D->Image1->PopupMenu->Items().back();
+    const auto& items = Draw2D->Image1->PopupMenu->Items();
+    TMenuItem* show = *std::find_if(items.begin(), items.end(),
+                                    [](const TMenuItem* item) { return item->Caption == "S&how"; });
     ASSERT_EQ(show->Items().size(), 6u);
     EXPECT_TRUE(show->Items()[0]->IsChecked());
     EXPECT_FALSE(show->Items()[1]->IsChecked());

@@ -8,8 +8,10 @@
 #include "app/LinearTransform.h"
 #include "app/MotionFrames.h"
 #include "app/ScenePicture.h"
+#include "app/scene/ChallengeFeedback.h"
 #include "app/scene/CurrentScene.h"
 #include "app/scene/TransformMotion.h"
+#include "app/text/ChallengeWords.h"
 #include "app/text/SceneOptions.h"
 #include "forms/HeadlessBackend.h"
 #include "graphics/PngFile.h"
@@ -32,6 +34,8 @@ void PrintUsage(std::FILE* to) {
                  _("usage: linear-transform-export [--presses N | --frame T] [--describe] OUT.png\n"
                    "       linear-transform-export [--presses N | --frame T] --describe\n"
                    "       linear-transform-export --animate OUT.gif\n"
+                   "       linear-transform-export --challenge N|TEXT [--matrix M | --steps S] "
+                   "--check\n"
                    "  scene options, before or after: [--lang CODE] %s\n"),
                  kSceneSynopsis);
 }
@@ -52,13 +56,15 @@ constexpr const char* kHelp = N_(
     "  --describe    print what the picture shows, in words, as a screen reader hears it\n"
     "  --lang CODE   the language: en, de, fr, es, pt_BR or it (otherwise the\n"
     "                environment's: LANGUAGE, LC_ALL, LC_MESSAGES, LANG)\n"
+    "  --check       with --challenge: print what is off between the image and the target,\n"
+    "                or that it is met; exit with 0 when met, 1 when not\n"
     "  -h, --help    show this help and exit\n"
     "  --version     show the version and exit\n"
     "\n");
 constexpr const char* kExitStatus = N_(
     "\n"
     "Exit status: 0 on success, 1 when drawing faults or the file cannot be written (no file is\n"
-    "written then), 2 for bad arguments.\n");
+    "written then), 2 for bad arguments; with --check, 0 when the challenge is met, 1 when not.\n");
 
 bool IsDirectory(const char* path) {
     struct stat info;
@@ -115,6 +121,7 @@ int main(int argc, char** argv) {
     std::optional<TMotionTime> frame;
     const char* animation = nullptr;
     bool describe = false;
+    bool check = false;
     const char* out = nullptr;
     if (const std::string why = ChooseLanguage(argc, argv); !why.empty()) return UsageError(why);
     TSceneOptions sceneOptions;
@@ -146,6 +153,8 @@ int main(int argc, char** argv) {
         }
         if (arg == "--describe") {
             describe = true;
+        } else if (arg == "--check") {
+            check = true;
         } else if (arg == "--presses") {
             if (i + 1 >= argc) return UsageError(_("--presses needs a count"));
             if (!ParseCount(argv[++i], presses))
@@ -174,7 +183,9 @@ int main(int argc, char** argv) {
         return UsageError(_("--animate draws every frame itself: give no --presses or --frame"));
     if (animation && out) return UsageError(_("--animate writes only its own file"));
     if (out && !*out) return UsageError(_("the output file name is empty"));
-    if (!out && !describe && !animation) return UsageError(_("no output file given"));
+    if (check && !sceneOptions.challenge) return UsageError(_("--check needs --challenge"));
+    if (check && animation) return UsageError(_("--check and --animate cannot go together"));
+    if (!out && !describe && !animation && !check) return UsageError(_("no output file given"));
     for (const char* path : {out, animation})
         if (path && IsDirectory(path)) {
             std::fprintf(stderr, "linear-transform-export: cannot write %s: Is a directory\n",
@@ -183,6 +194,12 @@ int main(int argc, char** argv) {
         }
 
     Scene = sceneOptions.scene;
+    // Judged on the scene as given, whatever the tools: the words say where it breaks the rules.
+    std::optional<TFeedback> feedback;
+    if (sceneOptions.challenge)
+        feedback = ChallengeFeedback(*sceneOptions.challenge, AttemptOfScene(Scene));
+    if (check) std::printf("%s\n", feedback->words.c_str());
+    const int done = check && !feedback->met ? 1 : 0;
     THeadlessBackend backend;
     TApplication app(backend);
     StartLinearTransform(app);
@@ -211,12 +228,17 @@ int main(int argc, char** argv) {
         std::printf("%s\n", Draw2D->Image1->Describe().c_str());
         const std::string straight = SceneMotionSentence(Scene);
         if (frame && !straight.empty()) std::printf(_("In the motion, %s.\n"), straight.c_str());
+        if (frame && !straight.empty()) std::printf("In the motion, %s.\n", straight.c_str());
+        if (feedback)
+            std::printf(
+                "%s\n",
+                DescribeChallenge(*sceneOptions.challenge, sceneOptions.level, *feedback).c_str());
     }
-    if (!out) return 0;
+    if (!out) return done;
     const std::string error = WritePngFile(*Draw2D->Image1->Picture->Bitmap(), out);
     if (!error.empty()) {
         std::fprintf(stderr, "linear-transform-export: %s\n", error.c_str());
         return 1;
     }
-    return 0;
+    return done;
 }

@@ -29,6 +29,7 @@ struct TScene {
     // The numbers as they were typed, in the flat order; each stands for its number only while
     // the number is still the double it read to (TypedNumber.h), so pictures never look at it.
     std::array<TTypedNumber, kSceneNumberCount> typed{};
+    std::vector<TVector3> target; // a challenge's target A', B', C' (w = 1), else none
     bool operator==(const TScene&) const = default;
 };
 

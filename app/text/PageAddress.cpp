@@ -71,6 +71,9 @@ TPageStart ReadPageAddress(const std::string& query) {
         return start;
     }
     start.scene = DesignScene();
-    start.refusal = ReadSceneArguments(args, start.scene);
+    TSceneOptions read;
+    start.refusal = ReadSceneArguments(args, start.scene, &read);
+    start.challenge = read.challenge;
+    start.level = read.level;
     return start;
 }

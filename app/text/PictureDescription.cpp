@@ -6,6 +6,7 @@
 #include "i18n/Filled.h"
 #include "i18n/Language.h"
 #include "i18n/Translation.h"
+#include "plot/Overlays.h"
 
 #include <cmath>
 #include <cstdint>
@@ -35,7 +36,7 @@ std::string ColourName(TRGB c) {
     static const Named names[] = {{{255, 0, 0}, N_("red")},       {{0, 160, 160}, N_("teal")},
                                   {{160, 0, 160}, N_("purple")},  {{0, 0, 0}, N_("black")},
                                   {{255, 255, 255}, N_("white")}, {{0, 0, 255}, N_("blue")},
-                                  {{0, 128, 0}, N_("green")}};
+                                  {{0, 128, 0}, N_("green")},     {kTargetColour, N_("orange")}};
     for (const Named& n : names)
         if (n.rgb == c) return _(n.name);
     return Filled(_("the colour red %s, green %s, blue %s"),
@@ -86,17 +87,22 @@ public:
         // are ambiguous (a matrix that keeps a point, or all of them, in place).
         const bool image = transformed_;
         const char* names[3] = {NameOf(t.p1, image), NameOf(t.p2, image), NameOf(t.p3, image)};
-        if (image && t.p1 == d_.A1 && t.p2 == d_.B1 && t.p3 == d_.C1) {
+        const bool target = t.colour == kTargetColour; // a challenge's, in a colour of its own
+        if (target) {
+            names[0] = "A\xE2\x80\xB2", names[1] = "B\xE2\x80\xB2", names[2] = "C\xE2\x80\xB2";
+        } else if (image && t.p1 == d_.A1 && t.p2 == d_.B1 && t.p3 == d_.C1) {
             names[0] = "A1", names[1] = "B1", names[2] = "C1";
         } else if (t.p1 == d_.A && t.p2 == d_.B && t.p3 == d_.C) {
             names[0] = "A", names[1] = "B", names[2] = "C";
         }
         const std::string corners = Corners({t.p1, t.p2, t.p3}, names);
         if (*names[0] && *names[1] && *names[2])
-            Say(Filled(_("Triangle %s in %s%s."), {std::string(names[0]) + names[1] + names[2],
-                                                   ColourName(t.colour), corners}));
+            Say(Filled(
+                target ? _("Target triangle %s in %s%s.") : _("Triangle %s in %s%s."),
+                {std::string(names[0]) + names[1] + names[2], ColourName(t.colour), corners}));
         else
-            Say(Filled(_("Triangle in %s%s."), {ColourName(t.colour), corners}));
+            Say(Filled(target ? _("Target triangle in %s%s.") : _("Triangle in %s%s."),
+                       {ColourName(t.colour), corners}));
     }
     // Entry j, k of M, read out as typed where it was: "√3/2, about 0.866025", "1/2, that is 0.5".
     std::string Entry(const TMatrix3& M, int j, int k) const {

@@ -1,5 +1,7 @@
 #include "app/text/SceneOptions.h"
 
+#include "app/scene/ChallengeLevels.h"
+#include "app/scene/ChallengeText.h"
 #include "app/scene/DoubleText.h"
 #include "app/scene/Steps.h"
 #include "app/text/ShowList.h"
@@ -14,7 +16,7 @@
 const char* const kSceneSynopsis =
     "[--matrix \"a b c; d e f; g h i\" | --steps \"STEP; STEP...\"]\n"
     "       [--triangle \"x1 y1; x2 y2; x3 y3\"] [--window \"xmin xmax ymin ymax\" | --fit]\n"
-    "       [--show LIST]";
+    "       [--show LIST] [--challenge N|TEXT]";
 
 const char* const kSceneHelp =
     N_("The scene (numbers separated by spaces or commas; \";\" between rows may be left out;\n"
@@ -41,6 +43,10 @@ const char* const kSceneHelp =
        "                and its image), basis (the basis arrows and their images), area (the\n"
        "                basis square, its image and the determinant), eigen (the directions M\n"
        "                keeps), steps (the triangle after each step), or all\n"
+       "  --challenge N|TEXT\n"
+       "                a challenge: built-in level N (1 to 24), or a challenge's own text,\n"
+       "                such as 'target \"1 1; 1 3; 0 1\" steps \"rotate\"'; its target A'B'C'\n"
+       "                is drawn in orange, for the image A1B1C1 to reach\n"
        "\n"
        "Matrices to try:\n"
        "  rotation by 90 degrees anticlockwise  --matrix \"0 1 0; -1 0 0; 0 0 1\"\n"
@@ -113,7 +119,8 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
         inlineValue = true;
     }
     const bool known = name == "--matrix" || name == "--steps" || name == "--triangle" ||
-                       name == "--window" || name == "--fit" || name == "--show";
+                       name == "--window" || name == "--fit" || name == "--show" ||
+                       name == "--challenge";
     if (!known) return TOptionTaken::No;
     if (name == "--fit") {
         if (inlineValue) {
@@ -165,11 +172,32 @@ TOptionTaken TSceneOptions::Take(int argc, char** argv, int& i) {
         scene.steps = StepsText(steps);
         ForgetStaleTexts(scene);
         stepsGiven_ = true;
+    } else if (name == "--challenge") {
+        const auto& levels = ChallengeLevels();
+        std::size_t n = 0;
+        const char* end = value.data() + value.size();
+        if (const auto [ptr, ec] = std::from_chars(value.data(), end, n);
+            ec == std::errc() && ptr == end && !value.empty()) {
+            if (n < 1 || n > levels.size())
+                return bad("there is no level " + value + " (they go from 1 to " +
+                           std::to_string(levels.size()) + ")");
+            challenge = levels[n - 1].challenge;
+            level = n;
+        } else {
+            TChallenge read;
+            if (TRefusal refused = ReadChallengeText(value, read)) {
+                refusal_ = "--" + refused.Why(); // "--challenge: part ..."
+                return TOptionTaken::Bad;
+            }
+            challenge = std::move(read);
+            level = 0;
+        }
     } else if (name == "--show") {
         if (TRefusal refused = ReadShowList(value, scene.show)) return bad(refused.Why());
     } else if (name == "--triangle") {
         if (std::string why = ReadNumbers(value, 3, 2, typed); !why.empty()) return bad(why);
         keep(9);
+        triangleGiven_ = true;
     } else {
         if (std::string why = ReadNumbers(value, 1, 4, typed); !why.empty()) return bad(why);
         if (!(typed[0].value < typed[1].value)) return bad(_("xmin must be less than xmax"));
@@ -190,10 +218,29 @@ bool TSceneOptions::Finish() {
         refusal_ = _("--matrix and --steps cannot be given together: the steps make the matrix");
         return false;
     }
+    if (challenge) {
+        // Its own triangle and window may stand beside it, as a link written back gives them.
+        const TScene own = ChallengeScene(*challenge);
+        const bool ownTriangle = scene.A == own.A && scene.B == own.B && scene.C == own.C;
+        if ((triangleGiven_ && !ownTriangle) || (windowGiven_ && !(scene.window == own.window)) ||
+            scene.fit) {
+            refusal_ = "--challenge gives the triangle and the window: give no --triangle, "
+                       "--window or --fit with it";
+            return false;
+        }
+        const TScene start = ChallengeScene(*challenge);
+        scene.A = start.A;
+        scene.B = start.B;
+        scene.C = start.C;
+        scene.window = start.window;
+        if (!matrixGiven_ && !stepsGiven_) scene.matrix = start.matrix;
+        scene.target.assign(challenge->target.begin(), challenge->target.end());
+    }
     return true;
 }
 
-TRefusal ReadSceneArguments(const std::vector<std::string>& args, TScene& scene) {
+TRefusal ReadSceneArguments(const std::vector<std::string>& args, TScene& scene,
+                            TSceneOptions* read) {
     std::vector<std::string> copies{"linear-transform"};
     copies.insert(copies.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -213,5 +260,6 @@ TRefusal ReadSceneArguments(const std::vector<std::string>& args, TScene& scene)
     }
     if (!options.Finish()) return options.Refusal();
     scene = options.scene;
+    if (read) *read = std::move(options);
     return {};
 }

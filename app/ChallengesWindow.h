@@ -1,0 +1,77 @@
+#pragma once
+// The Challenges window: the built-in levels to choose from, the task and its hint, Previous and
+// Next, and the feedback on the picture after every change of the scene. A level chosen becomes
+// the current scene: its triangle, the identity and the target A'B'C' to reach; a level met by
+// the rules is kept as solved.
+#include "app/scene/ChallengeFeedback.h"
+#include "app/scene/ChallengeProgress.h"
+#include "forms/Application.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+class TChallengesWindow : public TForm {
+public:
+    TChallengesWindow();
+    ~TChallengesWindow() override; // the challenge played ends with the window
+
+    TLabel* LevelLabel;
+    TComboBox* LevelCombo; // "1. Slide right", "(solved)" after those solved
+    TLabel* GroupLabel;
+    TLabel* TaskLabel; // the task and the tools allowed
+    TButton* HintButton;
+    TLabel* HintLabel; // empty until Hint is pressed
+    TLabel* FeedbackLabel;
+    TLabel* LinkLabel;
+    TEdit* LinkEdit; // the page's address that starts this challenge, read-only, ready to copy
+    TButton* PreviousButton;
+    TButton* NextButton;
+    TButton* CloseButton;
+
+    // Starts built-in level n (from 1), or a challenge of one's own (level 0).
+    void StartLevel(std::size_t n);
+    // keepAttempt: the current scene's M or steps stay where it shows this challenge already.
+    void StartChallenge(const TChallenge& challenge, std::size_t level, bool keepAttempt = false);
+    // The first level not yet solved (the last where all are).
+    std::size_t FirstUnsolved() const;
+
+    void LevelChosen(TObject* Sender);
+    void HintClicked(TObject* Sender);
+    void PreviousClicked(TObject* Sender);
+    void NextClicked(TObject* Sender);
+    void CloseClicked(TObject* Sender);
+    void SceneChanged(const TScene& scene);
+
+private:
+    void ShowLevels();
+    TChallengeProgress progress_;
+    std::string progressNote_; // why a damaged file of progress was left aside, else ""
+};
+
+extern TChallengesWindow* ChallengesWindow;
+
+// What is being played: the challenge, its level (0 for one's own) and the last feedback; none
+// before a challenge is started, or once the scene has left it.
+struct TChallengeSession {
+    TChallenge challenge;
+    std::size_t level = 0;
+    TFeedback feedback;
+    // The tool that made M as it is: a change that leaves M alone (an overlay shown) keeps it.
+    unsigned tool = kToolMatrix;
+    TMatrix3 matrix{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+};
+const TChallengeSession* ActiveChallenge();
+
+// The picture's description, however it is made, ends with the challenge played and its feedback:
+// heard on each change.
+void AttachChallengeDescription();
+// The picture's menu's item that opens the window, last.
+void AttachChallengesMenu(TPopupMenu& menu);
+// Opens the window (made on first use), at the first level not yet solved where none is played.
+void ShowChallengesWindow();
+// Started with --challenge (or ?challenge= on the page): the window opens on it once the program
+// runs; with --challenges (level 0, no challenge), at the first level not yet solved.
+void OpenChallengeAtStart(std::optional<TChallenge> challenge, std::size_t level);
+// Called as the program starts: opens what was asked for, if anything.
+void OpenAskedChallenge();

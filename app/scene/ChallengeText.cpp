@@ -1,0 +1,272 @@
+#include "app/scene/ChallengeText.h"
+
+#include "app/scene/DoubleText.h"
+#include "app/scene/NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace {
+
+struct TName {
+    const char* name;
+    unsigned bit;
+};
+const TName kTools[] = {{"matrix", kToolMatrix},
+                        {"steps", kToolSteps},
+                        {"basis", kToolBasis},
+                        {"corners", kToolCorners}};
+const TName kKinds[] = {{"translate", kKindTranslate},
+                        {"rotate", kKindRotate},
+                        {"rotate-about", kKindRotateAbout},
+                        {"scale", kKindScale},
+                        {"scale-about", kKindScaleAbout},
+                        {"shear", kKindShear},
+                        {"reflect-axes", kKindReflectAxes},
+                        {"reflect-lines", kKindReflectLine},
+                        {"matrix", kKindMatrix}};
+const char* const kParts[] = {"title", "task",  "hint", "triangle", "target",
+                              "tools", "steps", "most", "solution"};
+
+template <std::size_t N> std::string Names(unsigned bits, const TName (&names)[N]) {
+    std::string text;
+    for (const TName& n : names)
+        if (bits & n.bit) text += (text.empty() ? "" : ", ") + std::string(n.name);
+    return text;
+}
+
+std::vector<std::string> ListWords(const std::string& text) {
+    std::vector<std::string> words(1);
+    for (char c : text) {
+        if (c == ',' || c == ' ' || c == '\t') {
+            if (!words.back().empty()) words.emplace_back();
+        } else {
+            words.back() += c;
+        }
+    }
+    if (words.back().empty()) words.pop_back();
+    return words;
+}
+
+template <std::size_t N>
+std::string ReadNames(const std::string& text, const TName (&names)[N], const char* what,
+                      unsigned& out) {
+    out = 0;
+    for (const std::string& w : ListWords(text)) {
+        unsigned bit = 0;
+        for (const TName& n : names)
+            if (w == n.name) bit = n.bit;
+        if (!bit) return QuotedText(w) + " is no " + what;
+        out |= bit;
+    }
+    if (!out) return std::string("names no ") + what;
+    return {};
+}
+
+std::string ReadCorners(const std::string& text, std::array<TVector3, 3>& out) {
+    std::vector<std::string> words(1);
+    for (char c : text) {
+        if (c == ' ' || c == ',' || c == ';' || c == '\t') {
+            if (!words.back().empty()) words.emplace_back();
+        } else {
+            words.back() += c;
+        }
+    }
+    if (words.back().empty()) words.pop_back();
+    std::vector<double> v;
+    for (const std::string& w : words) {
+        double x = 0;
+        if (TRefusal refused = ReadSceneNumber(w, x)) return refused.Why();
+        v.push_back(x);
+    }
+    if (v.size() != 6) return "needs 6 numbers, got " + std::to_string(v.size());
+    for (std::size_t i = 0; i < 3; ++i)
+        out[i] = {v[2 * i], v[2 * i + 1], 1};
+    return {};
+}
+
+std::string CornersText(const TVector3& a, const TVector3& b, const TVector3& c) {
+    std::string text;
+    for (const TVector3* p : {&a, &b, &c})
+        text += (text.empty() ? "" : "; ") + ShortestText(p->x) + " " + ShortestText(p->y);
+    return text;
+}
+
+std::string Quoted(const std::string& value) {
+    std::string text = "\"";
+    for (char c : value) {
+        if (c == '"' || c == '\\') text += '\\';
+        text += c;
+    }
+    return text + "\"";
+}
+
+// The parts as written: name to value. Returns why they do not read, or "".
+std::string ReadParts(const std::string& text, std::map<std::string, std::string>& parts) {
+    std::size_t at = 0;
+    const auto skipSpaces = [&] {
+        while (at < text.size() &&
+               (text[at] == ' ' || text[at] == '\t' || text[at] == '\n' || text[at] == '\r'))
+            ++at;
+    };
+    for (skipSpaces(); at < text.size(); skipSpaces()) {
+        std::string name;
+        while (at < text.size() && ((text[at] >= 'a' && text[at] <= 'z') || text[at] == '-'))
+            name += text[at++];
+        if (name.empty()) return "a part's name is missing at " + QuotedText(text.substr(at, 20));
+        bool known = false;
+        for (const char* p : kParts)
+            known = known || name == p;
+        if (!known) return "there is no part " + QuotedText(name);
+        if (parts.count(name)) return "part " + QuotedText(name) + " is given twice";
+        skipSpaces();
+        if (at >= text.size() || text[at] != '"')
+            return "part " + QuotedText(name) + " needs a value in double quotes";
+        ++at;
+        std::string value;
+        bool closed = false;
+        while (at < text.size()) {
+            const char c = text[at++];
+            if (c == '"') {
+                closed = true;
+                break;
+            }
+            if (static_cast<unsigned char>(c) < 0x20)
+                return "part " + QuotedText(name) + " holds a control character";
+            if (c == '\\') {
+                if (at >= text.size() || (text[at] != '"' && text[at] != '\\'))
+                    return "part " + QuotedText(name) + ": a \\ stands only before \" or \\";
+                value += text[at++];
+            } else {
+                value += c;
+            }
+        }
+        if (!closed) return "part " + QuotedText(name) + " has no closing double quote";
+        parts[name] = std::move(value);
+    }
+    return {};
+}
+
+std::string Interpret(const std::map<std::string, std::string>& parts, TChallenge& c) {
+    const auto part = [&parts](const char* name) -> const std::string* {
+        const auto found = parts.find(name);
+        return found == parts.end() ? nullptr : &found->second;
+    };
+    const auto in = [](const char* name, const std::string& why) {
+        return "part " + QuotedText(name) + ": " + why;
+    };
+    if (const std::string* v = part("title")) c.title = *v;
+    if (const std::string* v = part("task")) c.task = *v;
+    if (const std::string* v = part("hint")) c.hint = *v;
+    if (const std::string* v = part("triangle")) {
+        std::array<TVector3, 3> corners;
+        if (std::string why = ReadCorners(*v, corners); !why.empty()) return in("triangle", why);
+        c.A = corners[0];
+        c.B = corners[1];
+        c.C = corners[2];
+    }
+    const double cross = (c.B.x - c.A.x) * (c.C.y - c.A.y) - (c.B.y - c.A.y) * (c.C.x - c.A.x);
+    if (!(cross != 0)) return in("triangle", "its corners lie on one line");
+    if (const std::string* v = part("tools"))
+        if (std::string why = ReadNames(*v, kTools, "tool", c.tools); !why.empty())
+            return in("tools", why);
+    if (const std::string* v = part("steps")) {
+        if (std::string why = ReadNames(*v, kKinds, "kind of step", c.kinds); !why.empty())
+            return in("steps", why);
+    }
+    if (const std::string* v = part("most")) {
+        std::size_t most = 0;
+        const char* end = v->data() + v->size();
+        const auto [ptr, ec] = std::from_chars(v->data(), end, most);
+        if (ec != std::errc() || ptr != end || most < 1 || most > kMaxSteps)
+            return in("most", QuotedText(*v) + " is no count of steps from 1 to " +
+                                  std::to_string(kMaxSteps));
+        c.mostSteps = most;
+    }
+    std::vector<TStep> solution;
+    if (const std::string* v = part("solution")) {
+        if (TRefusal refused = ReadSteps(*v, solution)) return in("solution", refused.Why());
+        if (solution.empty()) return in("solution", "it has no step");
+        for (std::size_t i = 0; i < solution.size(); ++i)
+            if (!(StepKindBit(solution[i]) & c.kinds))
+                return in("solution", "step " + std::to_string(i + 1) +
+                                          " is of a kind the challenge does not allow");
+        if (c.mostSteps && solution.size() > c.mostSteps)
+            return in("solution", "it has more steps than the challenge allows");
+        c.solution = StepsText(solution);
+    }
+    const auto far = [](const TVector3& p) {
+        return !(std::fabs(p.x) <= 1e300 && std::fabs(p.y) <= 1e300);
+    };
+    for (const TVector3* p : {&c.A, &c.B, &c.C})
+        if (far(*p)) return in("triangle", "it lies too far out");
+    TMatrix3 M;
+    if (!solution.empty()) {
+        M = StepsMatrix(solution);
+        for (const auto& row : M.M)
+            for (double entry : row)
+                if (!std::isfinite(entry))
+                    return in("solution", "its product is beyond the doubles");
+    }
+    if (const std::string* v = part("target")) {
+        if (std::string why = ReadCorners(*v, c.target); !why.empty()) return in("target", why);
+        for (const TVector3& t : c.target)
+            if (far(t)) return in("target", "it lies too far out");
+        if (!solution.empty() && !ChallengeMet(c, M))
+            return in("solution", "it does not meet the target");
+    } else if (!solution.empty()) {
+        c.target = {TVector3{}, TVector3{}, TVector3{}};
+        c.target = CheckCorners(c, M).image;
+        for (const TVector3& t : c.target)
+            if (far(t)) return in("solution", "its target lies too far out");
+    } else {
+        return "the target is missing: give part \"target\" or a \"solution\"";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string ToolNames(unsigned tools) {
+    return Names(tools, kTools);
+}
+
+std::string KindNames(unsigned kinds) {
+    return Names(kinds, kKinds);
+}
+
+TRefusal ReadChallengeText(const std::string& text, TChallenge& out) {
+    if (text.size() > kChallengeTextMaxLength)
+        return "challenge: longer than " + std::to_string(kChallengeTextMaxLength) + " characters";
+    std::map<std::string, std::string> parts;
+    if (std::string why = ReadParts(text, parts); !why.empty()) return "challenge: " + why;
+    TChallenge c;
+    if (std::string why = Interpret(parts, c); !why.empty()) return "challenge: " + why;
+    out = std::move(c);
+    return {};
+}
+
+std::string ChallengeText(const TChallenge& c) {
+    std::string text;
+    const auto add = [&text](const char* name, const std::string& value) {
+        if (!text.empty()) text += ' ';
+        text += name;
+        text += ' ';
+        text += Quoted(value);
+    };
+    if (!c.title.empty()) add("title", c.title);
+    if (!c.task.empty()) add("task", c.task);
+    if (!c.hint.empty()) add("hint", c.hint);
+    const TChallenge defaults;
+    if (!(c.A == defaults.A && c.B == defaults.B && c.C == defaults.C))
+        add("triangle", CornersText(c.A, c.B, c.C));
+    add("target", CornersText(c.target[0], c.target[1], c.target[2]));
+    if (c.tools != kAllTools) add("tools", ToolNames(c.tools));
+    if (c.kinds != kAllKinds) add("steps", KindNames(c.kinds));
+    if (c.mostSteps) add("most", std::to_string(c.mostSteps));
+    if (!c.solution.empty()) add("solution", c.solution);
+    return text;
+}
