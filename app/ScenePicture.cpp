@@ -136,14 +136,16 @@ void PressDraw(const TScene& scene) {
     if (scene.target.size() == 3) DrawTarget(scene.target);
     if (!steps.empty() && StepsMatrix(steps) == scene.matrix)
         Draw2D->Drawn.Add(TDrawnSteps{DescribeSteps(steps)});
-    TDrawnTypedMatrix typed{scene.matrix, {}};
-    bool anyTyped = false;
+    // The matrix's entries as typed, for the description, where any was.
     for (int i = 0; i < 9; ++i)
         if (TypedFor(scene.typed[std::size_t(i)], SceneNumber(scene, i))) {
-            typed.typed[std::size_t(i)] = scene.typed[std::size_t(i)].text;
-            anyTyped = true;
+            TDrawnTypedMatrix typed{scene.matrix, {}};
+            for (int k = 0; k < 9; ++k)
+                if (TypedFor(scene.typed[std::size_t(k)], SceneNumber(scene, k)))
+                    typed.typed[std::size_t(k)] = scene.typed[std::size_t(k)].text;
+            Draw2D->Drawn.Add(typed);
+            break;
         }
-    if (anyTyped) Draw2D->Drawn.Add(typed);
     DrawImage(scene.matrix);
     if ((scene.show & ~(kShowGrid | kShowSteps)) || !stepNames.empty()) {
         // Presses of one matrix (a motion's last frame, edits of the triangle or the window)

@@ -8,10 +8,20 @@ TCurrentScene Scene;
 
 void TCurrentScene::Change(const TScene& asked, const void* source, const void* group,
                            std::string remark) {
-    TScene next = asked;
-    ForgetStaleTexts(next);
+    // A copy only where a text has gone stale, so that equal scenes compare equal.
+    bool stale = false;
+    for (int i = 0; i < kSceneNumberCount && !stale; ++i) {
+        const TTypedNumber& typed = asked.typed[std::size_t(i)];
+        stale = !typed.text.empty() && !TypedFor(typed, SceneNumber(asked, i));
+    }
+    TScene fresh;
+    if (stale) {
+        fresh = asked;
+        ForgetStaleTexts(fresh);
+    }
+    const TScene& next = stale ? fresh : asked;
     if (!(next == scene_)) history_.Record(scene_, group);
-    scene_ = std::move(next);
+    scene_ = next;
     remark_ = std::move(remark);
     Tell(source);
 }

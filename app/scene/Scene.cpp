@@ -27,7 +27,6 @@ TScene DesignScene() {
 
 namespace {
 
-// Scene is TScene or const TScene.
 template <class Scene> auto NumberAt(Scene& scene, int index) -> decltype(&scene.A.x) {
     if (index < 9) return &scene.matrix.M[index / 3][index % 3];
     if (index < 15) {
@@ -42,10 +41,6 @@ template <class Scene> auto NumberAt(Scene& scene, int index) -> decltype(&scene
 
 } // namespace
 
-double SceneNumber(const TScene& scene, int index) {
-    return *NumberAt(scene, index);
-}
-
 void SetSceneNumber(TScene& scene, int index, double value) {
     *NumberAt(scene, index) = value;
 }
@@ -53,7 +48,7 @@ void SetSceneNumber(TScene& scene, int index, double value) {
 void ForgetStaleTexts(TScene& scene) {
     for (int i = 0; i < kSceneNumberCount; ++i) {
         TTypedNumber& typed = scene.typed[std::size_t(i)];
-        if (!TypedFor(typed, SceneNumber(scene, i))) typed = {};
+        if (!typed.text.empty() && !TypedFor(typed, SceneNumber(scene, i))) typed = {};
     }
 }
 

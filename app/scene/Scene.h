@@ -33,8 +33,17 @@ struct TScene {
     bool operator==(const TScene&) const = default;
 };
 
-// The scene's number at index in the flat order, and the same set.
-double SceneNumber(const TScene& scene, int index);
+// The scene's number at index in the flat order, and the same set. Inline: every change reads
+// all of them.
+inline double SceneNumber(const TScene& scene, int index) {
+    if (index < 9) return scene.matrix.M[index / 3][index % 3];
+    if (index < 15) {
+        const TVector3& v = index < 11 ? scene.A : index < 13 ? scene.B : scene.C;
+        return (index - 9) % 2 ? v.y : v.x;
+    }
+    const TWorldWindow& w = scene.window;
+    return index == 15 ? w.xmin : index == 16 ? w.xmax : index == 17 ? w.ymin : w.ymax;
+}
 void SetSceneNumber(TScene& scene, int index, double value);
 // Drops the typed texts that no longer stand for their numbers, so that two scenes with the
 // same numbers typed the same compare equal.

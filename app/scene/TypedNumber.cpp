@@ -6,11 +6,8 @@
 #include <cctype>
 #include <cstring>
 
-namespace {
-
-// A short decimal in the form std::to_chars gives its double ("-2.5", "10", "0.25"): up to four
-// characters after the sign are always shorter than the exponent form, so it is its own shortest
-// text. Spares writing the number for the fields typed as most are.
+// Up to four characters after the sign are always shorter than the exponent form. Spares writing
+// the number for the fields typed as most are.
 bool IsOwnShortestText(const std::string& text) {
     const std::size_t start = !text.empty() && text[0] == '-' ? 1 : 0;
     const std::size_t size = text.size() - start;
@@ -28,8 +25,6 @@ bool IsOwnShortestText(const std::string& text) {
     if (point < size && s[size - 1] == '0') return false; // "2.50"
     return true;
 }
-
-} // namespace
 
 TTypedNumber TypedNumber(double value, const std::string& text) {
     if (IsOwnShortestText(text) || text == ShortestText(value)) return {value, {}};

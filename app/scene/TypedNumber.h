@@ -13,6 +13,9 @@ struct TTypedNumber {
     }
 };
 
+// A short decimal in the form std::to_chars gives its double ("-2.5", "10", "0.25"), so that it is
+// its own shortest text; false says nothing either way.
+bool IsOwnShortestText(const std::string& text);
 // value as typed in text: the text is kept where it is other than value's shortest text.
 TTypedNumber TypedNumber(double value, const std::string& text);
 // Whether typed holds a text for this very double (its bits, so -0 is not 0).

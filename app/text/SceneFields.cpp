@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,17 +32,16 @@ const std::array<std::string, kSceneNumberCount>& Words(const TScene& scene) {
     static double numbers[kSceneNumberCount];
     static std::array<TTypedNumber, kSceneNumberCount> typed;
     static std::array<std::string, kSceneNumberCount> words;
-    bool same = known && typed == scene.typed;
-    for (int i = 0; same && i < kSceneNumberCount; ++i) {
-        const double v = SceneNumber(scene, i);
-        same = std::memcmp(&v, &numbers[i], sizeof v) == 0;
-    }
-    if (same) return words;
+    // Each word written again only where its number or its text changed.
     for (int i = 0; i < kSceneNumberCount; ++i) {
-        numbers[i] = SceneNumber(scene, i);
-        words[std::size_t(i)] = NumberAsTypedWord(scene.typed[std::size_t(i)], numbers[i]);
+        const double v = SceneNumber(scene, i);
+        const TTypedNumber& t = scene.typed[std::size_t(i)];
+        if (known && std::memcmp(&v, &numbers[i], sizeof v) == 0 && t == typed[std::size_t(i)])
+            continue;
+        numbers[i] = v;
+        typed[std::size_t(i)] = t;
+        words[std::size_t(i)] = NumberAsTypedWord(t, v);
     }
-    typed = scene.typed;
     known = true;
     return words;
 }
@@ -104,7 +104,8 @@ TSceneFields FieldsOf(const TScene& scene) {
 
 TRefusal ReadSceneFields(const TSceneFields& fields, TScene& scene) {
     double v[kSceneFieldCount] = {};
-    std::string typed[kSceneFieldCount];
+    // The fields typed otherwise than as their numbers' shortest texts: few, most often none.
+    std::vector<std::pair<int, TTypedNumber>> typed;
     const int count = fields.fit ? kWindowField : kSceneFieldCount;
     for (int i = 0; i < count; ++i) {
         std::string text = Trimmed(fields.text[std::size_t(i)]);
@@ -113,7 +114,9 @@ TRefusal ReadSceneFields(const TSceneFields& fields, TScene& scene) {
             if (c == ',') c = '.';
         if (TRefusal refused = ReadSceneNumber(text, v[i]))
             return {Filled(_("%s: %s"), {SceneFieldName(i), refused.Why()}), {i}};
-        typed[i] = std::move(text);
+        if (!IsOwnShortestText(text))
+            if (TTypedNumber kept = TypedNumber(v[i], text); !kept.text.empty())
+                typed.emplace_back(i, std::move(kept));
     }
     if (!fields.fit) {
         const double* w = v + kWindowField;
@@ -134,7 +137,9 @@ TRefusal ReadSceneFields(const TSceneFields& fields, TScene& scene) {
         scene.window = {w[0], w[1], w[2], w[3]};
     }
     for (int i = 0; i < count; ++i)
-        scene.typed[std::size_t(i)] = TypedNumber(v[i], typed[i]);
+        if (!scene.typed[std::size_t(i)].text.empty()) scene.typed[std::size_t(i)] = {};
+    for (auto& [i, kept] : typed)
+        scene.typed[std::size_t(i)] = std::move(kept);
     scene.fit = fields.fit;
     return {};
 }

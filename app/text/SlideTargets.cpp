@@ -118,6 +118,8 @@ double SlideValue(TUnit unit, int position) {
 }
 
 std::string SlideValueText(const TSlideTarget& target, double value) {
-    return target.name + ", " + ReadableText(value) +
-           (target.unit == TUnit::Degrees ? "\u00b0" : "");
+    // The slider's own values are short decimals, their shortest texts the readable ones.
+    std::string digits = value == 0 ? "0" : ShortestText(value);
+    if (digits.size() > 7) digits = ReadableText(value);
+    return target.name + ", " + digits + (target.unit == TUnit::Degrees ? "\u00b0" : "");
 }
