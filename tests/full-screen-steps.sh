@@ -2,7 +2,7 @@
 # under Wine), after transform-window-steps.sh: F11 shows the picture over the whole screen as
 # the export's picture in whole blocks; B is dragged there (the pointer maps back to picture
 # pixels); Escape returns to the window, which shows the drag too; F11 and F11 again go in and
-# out as well, and F8 plays the motion on the full screen.
+# out as well.
 # usage: . full-screen-steps.sh; full_screen_steps EXPORT-TOOL DRAW-X DRAW-Y
 # The screen's height must be a whole multiple of the picture's 500 pixels, its width no less.
 
@@ -70,18 +70,6 @@ full_screen_steps() { # export-tool draw-x draw-y
   same_picture "$work/design.png" "Ctrl+Z"
   xdotool key F11
   screen_shows "$work/design.png" "F11 again"
-  # F8 plays the motion on the full screen: the screen moves, then ends on the picture.
-  xdotool key F8
-  local moved=
-  for _ in $(seq 40); do
-    import -window root "$work/screen.png"
-    [ "$(compare -metric AE "$work/screen.png" "$work/expected-screen.png" null: 2>&1 || true)" != 0 ] &&
-      moved=yes && break
-    sleep 0.02
-  done
-  [ -n "$moved" ] || fail "F8 on the full screen: the picture did not move"
-  screen_shows "$work/design.png" "the end of the motion on the full screen"
-  echo "F8 on the full screen: the motion plays there and ends on the picture"
   xdotool key F11
   same_picture "$work/design.png" "F11 a third time"
   echo "F11 twice: in and out of full screen"

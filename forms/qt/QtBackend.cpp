@@ -225,8 +225,11 @@ void TQtBackend::State::Place(TForm& form, TFormWindow& window, const QMargins& 
     // A window that does not fit where it was designed to stand goes to the middle of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
-        if (!room.contains(client.marginsAdded(frame)) && room.width() >= client.width())
+        if (!room.contains(client.marginsAdded(frame)) && room.width() >= client.width()) {
             client.moveCenter(room.center());
+            // Taller than the room: the title bar stays on the screen, to move the window by.
+            client.moveTop(std::max(client.top(), room.top() + frame.top()));
+        }
     }
     window.setGeometry(client);
     placed[&window] = client;
