@@ -60,8 +60,14 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
             // One run of a row: a grey one across the picture is a single memset.
             if (lo <= hi) bitmap_.FillRect(lo, across, hi + 1, across + 1, pen_.Color);
         } else {
-            for (std::int64_t i = lo; i <= hi; ++i)
-                put(across, i);
+            // Down a column, a row's bytes at a time.
+            std::uint8_t* at = pixels + std::size_t(lo) * stride + std::size_t(across) * 3;
+            std::uint16_t red_green;
+            std::memcpy(&red_green, rgb, 2);
+            for (std::int64_t i = lo; i <= hi; ++i, at += stride) {
+                std::memcpy(at, &red_green, 2);
+                at[2] = rgb[2];
+            }
         }
     } else if (w == 1) {
         PaintClippedLine(from.X, from.Y, x, y, box, pixels, std::ptrdiff_t(stride), rgb);
@@ -121,10 +127,15 @@ void TintBytes(std::uint8_t* bytes, std::size_t count,
         for (std::size_t i = 0; i < kTintChunk; ++i)
             bytes[at + i] =
                 std::uint8_t((3 * unsigned(bytes[at + i]) + unsigned(pattern[i]) + 2) >> 2);
-    // The rest, shorter than a chunk and of a length known here: stepped many at once too.
+    // The rest, shorter than a chunk: sixteen bytes at a time (the pattern read on from its
+    // start, as the rest starts a chunk), then one at a time.
     std::uint8_t* const tail = bytes + at;
     const std::size_t rest = count - at;
-    for (std::size_t i = 0; i < rest; ++i)
+    std::size_t i = 0;
+    for (; i + 16 <= rest; i += 16)
+        for (std::size_t j = i; j < i + 16; ++j)
+            tail[j] = std::uint8_t((3 * unsigned(tail[j]) + unsigned(pattern[j]) + 2) >> 2);
+    for (; i < rest; ++i)
         tail[i] = std::uint8_t((3 * unsigned(tail[i]) + unsigned(pattern[i]) + 2) >> 2);
 }
 
