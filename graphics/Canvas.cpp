@@ -127,15 +127,10 @@ void TintBytes(std::uint8_t* bytes, std::size_t count,
         for (std::size_t i = 0; i < kTintChunk; ++i)
             bytes[at + i] =
                 std::uint8_t((3 * unsigned(bytes[at + i]) + unsigned(pattern[i]) + 2) >> 2);
-    // The rest, shorter than a chunk: sixteen bytes at a time (the pattern read on from its
-    // start, as the rest starts a chunk), then one at a time.
+    // The rest, shorter than a chunk and of a length known here: stepped many at once too.
     std::uint8_t* const tail = bytes + at;
     const std::size_t rest = count - at;
-    std::size_t i = 0;
-    for (; i + 16 <= rest; i += 16)
-        for (std::size_t j = i; j < i + 16; ++j)
-            tail[j] = std::uint8_t((3 * unsigned(tail[j]) + unsigned(pattern[j]) + 2) >> 2);
-    for (; i < rest; ++i)
+    for (std::size_t i = 0; i < rest; ++i)
         tail[i] = std::uint8_t((3 * unsigned(tail[i]) + unsigned(pattern[i]) + 2) >> 2);
 }
 
