@@ -130,13 +130,13 @@ inline void PaintMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMino
     const std::uint8_t b2 = bytes[2];
     std::uint16_t b01;
     std::memcpy(&b01, bytes, 2);
-    // The steps come in runs, painted without an error term. The error term u = rem (mirrored,
-    // den - 1 - rem, where the minor coordinate falls) lies in [0, den) and is lowered by
-    // a = |delta| a step; the minor coordinate moves where u falls below 0. Steeper than half way
-    // the walk is read the other way round: diagonal steps, with a straight one where
-    // w = den - 1 - u, lowered by den - a a step, falls below 0. Either way a run of c-lowered
-    // steps is u / c + 1 long (w / c + 1); every later one is q or q + 1 long (den = q c + r) as
-    // the part e of its start beyond den - c, with r, reaches c.
+    // The steps come in runs, painted without an error term. The error term (rem, or
+    // den - 1 - rem where the minor coordinate falls) lies in [0, den) and is lowered by |delta|
+    // a step; the minor coordinate moves where it falls below 0. Steeper than half way the walk
+    // is read the other way round: diagonal steps, and a straight one where den - 1 less the term,
+    // lowered by den - |delta| a step, falls below 0. Either way, with u the term and a what
+    // lowers it, the first run is u / a + 1 steps long and every later one q or q + 1
+    // (den = q a + r), as e (its start's term less den - a) and r together reach a.
     const i64 a0 = delta >= 0 ? delta : -delta;
     const std::ptrdiff_t across = delta >= 0 ? minorBytes : -minorBytes;
     const i64 u0 = delta >= 0 ? p.rem : den - 1 - p.rem;
