@@ -60,8 +60,14 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
             // One run of a row: a grey one across the picture is a single memset.
             if (lo <= hi) bitmap_.FillRect(lo, across, hi + 1, across + 1, pen_.Color);
         } else {
-            for (std::int64_t i = lo; i <= hi; ++i)
-                put(across, i);
+            // Down a column, a row's bytes at a time.
+            std::uint8_t* at = pixels + std::size_t(lo) * stride + std::size_t(across) * 3;
+            std::uint16_t red_green;
+            std::memcpy(&red_green, rgb, 2);
+            for (std::int64_t i = lo; i <= hi; ++i, at += stride) {
+                std::memcpy(at, &red_green, 2);
+                at[2] = rgb[2];
+            }
         }
     } else if (w == 1) {
         PaintClippedLine(from.X, from.Y, x, y, box, pixels, std::ptrdiff_t(stride), rgb);

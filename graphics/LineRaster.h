@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 struct TClipBox {
     std::int64_t left, top, right, bottom; // inclusive bounds
@@ -120,36 +121,50 @@ inline void PaintMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMino
     TMajorPlan p;
     if (!PlanMajor(major0, minor0, aMajor, sMajor, dMinor, majorLo, majorHi, minorLo, minorHi, p))
         return;
-    i64 rem = p.rem;
     const i64 den = p.den, delta = p.delta;
     const i64 major = major0 + (sMajor > 0 ? p.sa : -p.sa);
     // An offset rather than a pointer: the step past the last pixel may leave the image.
     std::ptrdiff_t at =
         std::ptrdiff_t(major) * majorBytes + std::ptrdiff_t(minor0 + p.n) * minorBytes;
     const std::ptrdiff_t along = sMajor > 0 ? majorBytes : -majorBytes;
-    const std::uint8_t b0 = bytes[0], b1 = bytes[1], b2 = bytes[2];
-    if (delta >= 0) {
-        for (i64 s = p.sa; s <= p.sb; ++s) {
-            base[at] = b0;
-            base[at + 1] = b1;
+    const std::uint8_t b2 = bytes[2];
+    std::uint16_t b01;
+    std::memcpy(&b01, bytes, 2);
+    // The steps come in runs, painted without an error term. The error term (rem, or
+    // den - 1 - rem where the minor coordinate falls) lies in [0, den) and is lowered by |delta|
+    // a step; the minor coordinate moves where it falls below 0. Steeper than half way the walk
+    // is read the other way round: diagonal steps, and a straight one where den - 1 less the term,
+    // lowered by den - |delta| a step, falls below 0. Either way, with u the term and a what
+    // lowers it, the first run is u / a + 1 steps long and every later one q or q + 1
+    // (den = q a + r), as e (its start's term less den - a) and r together reach a.
+    const i64 a0 = delta >= 0 ? delta : -delta;
+    const std::ptrdiff_t across = delta >= 0 ? minorBytes : -minorBytes;
+    const i64 u0 = delta >= 0 ? p.rem : den - 1 - p.rem;
+    const bool diagonal = 2 * a0 > den;
+    const i64 a = diagonal ? den - a0 : a0;
+    const i64 u = diagonal ? den - 1 - u0 : u0;
+    const std::ptrdiff_t step = diagonal ? along + across : along;
+    const std::ptrdiff_t turn = diagonal ? -across : across;
+    i64 left = p.sb - p.sa + 1;
+    i64 run = a == 0 ? left : u / a + 1;
+    i64 e = a == 0 ? 0 : u % a;
+    const i64 q = a == 0 ? 0 : den / a, r = a == 0 ? 0 : den % a;
+    for (;;) {
+        const i64 steps = run < left ? run : left;
+        for (i64 s = 0; s < steps; ++s) {
+            // Two stores a pixel rather than three: the store buffer, not the count, sets the pace.
+            std::memcpy(base + at, &b01, 2);
             base[at + 2] = b2;
-            at += along;
-            rem -= delta;
-            const i64 wrapped = rem >> 63;
-            rem += den & wrapped;
-            at += minorBytes & std::ptrdiff_t(wrapped);
+            at += step;
         }
-    } else {
-        for (i64 s = p.sa; s <= p.sb; ++s) {
-            base[at] = b0;
-            base[at + 1] = b1;
-            base[at + 2] = b2;
-            at += along;
-            const i64 over = rem - delta - den;
-            const i64 kept = over >> 63;
-            rem = over + (den & kept);
-            at -= minorBytes & ~std::ptrdiff_t(kept);
-        }
+        left -= steps;
+        if (left == 0) return;
+        at += turn;
+        // Without a branch: which of the two lengths follows no pattern a predictor learns.
+        const i64 over = e + r - a;
+        const i64 shorter = over >> 63; // -1 where r + e stayed below a
+        run = q + 1 + shorter;
+        e = over + (a & shorter);
     }
 }
 

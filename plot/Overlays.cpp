@@ -68,22 +68,24 @@ struct TAffine {
 // The world window, and what is drawn in it.
 class TWindowPainter {
 public:
-    explicit TWindowPainter(TDraw2D& d) : d_(d), canvas_(*d.Image1->Canvas()) {}
+    // A mirrored window (its bounds swapped) holds the same points: bounds in order.
+    explicit TWindowPainter(TDraw2D& d)
+        : d_(d), canvas_(*d.Image1->Canvas()), xLo_(std::min(d.XMin, d.XMax)),
+          xHi_(std::max(d.XMin, d.XMax)), yLo_(std::min(d.YMin, d.YMax)),
+          yHi_(std::max(d.YMin, d.YMax)) {}
 
-    bool Inside(TV2 p) const {
-        return p.x >= d_.XMin && p.x <= d_.XMax && p.y >= d_.YMin && p.y <= d_.YMax;
-    }
+    bool Inside(TV2 p) const { return p.x >= xLo_ && p.x <= xHi_ && p.y >= yLo_ && p.y <= yHi_; }
     TPoint Pixel(TV2 p) const {
         // Only points of the window are mapped, so the pixels stay near the picture.
-        const double x = std::clamp(p.x, d_.XMin, d_.XMax);
-        const double y = std::clamp(p.y, d_.YMin, d_.YMax);
+        const double x = std::clamp(p.x, xLo_, xHi_);
+        const double y = std::clamp(p.y, yLo_, yHi_);
         return {d_.ScreenX(x), d_.ScreenY(y)};
     }
 
     // The part of the line p + t u (t in [t0, t1]) inside the window, as its two ends.
     std::optional<std::array<TV2, 2>> Clip(TV2 p, TV2 u, double t0, double t1) const {
         if (!Finite(p) || !Finite(u) || IsZero(u)) return std::nullopt;
-        const double lo[2] = {d_.XMin, d_.YMin}, hi[2] = {d_.XMax, d_.YMax};
+        const double lo[2] = {xLo_, yLo_}, hi[2] = {xHi_, yHi_};
         const double at[2] = {p.x, p.y}, along[2] = {u.x, u.y};
         for (int c = 0; c < 2; ++c) {
             if (along[c] == 0) {
@@ -129,10 +131,10 @@ public:
                 return TV2{a.x + (b.x - a.x) * ((y - a.y) / (b.y - a.y)), y};
             };
         };
-        cut([&](TV2 p) { return p.x >= d_.XMin; }, atX(d_.XMin));
-        cut([&](TV2 p) { return p.x <= d_.XMax; }, atX(d_.XMax));
-        cut([&](TV2 p) { return p.y >= d_.YMin; }, atY(d_.YMin));
-        cut([&](TV2 p) { return p.y <= d_.YMax; }, atY(d_.YMax));
+        cut([&](TV2 p) { return p.x >= xLo_; }, atX(xLo_));
+        cut([&](TV2 p) { return p.x <= xHi_; }, atX(xHi_));
+        cut([&](TV2 p) { return p.y >= yLo_; }, atY(yLo_));
+        cut([&](TV2 p) { return p.y <= yHi_; }, atY(yHi_));
         std::vector<TPoint> pixels;
         for (const TV2& p : polygon) {
             if (!Finite(p)) return;
@@ -156,6 +158,7 @@ private:
 
     TDraw2D& d_;
     TCanvas& canvas_;
+    double xLo_, xHi_, yLo_, yHi_;
 };
 
 // The words of one pass over the picture: asked for while the overlays draw, placed when all

@@ -4,11 +4,13 @@
 #include "plot/Overlays.h"
 #include "app/ScenePicture.h"
 
+#include "app/text/MatrixFactsText.h"
 #include "app/text/SceneOptions.h"
 #include "app/text/ShowList.h"
 #include "graphics/Bitmap.h"
 #include "numeric/FloatFault.h"
 #include "plot/Graph2d_2005.h"
+#include "plot/MatrixFacts.h"
 #include "tests/HeadlessProgram.h"
 #include "tests/ShellWords.h"
 
@@ -270,6 +272,60 @@ TEST(StepColours, StandOutAgainstWhiteAndEachOther) {
                           std::abs(c.blue - o.blue),
                       90)
                 << i;
+    }
+}
+
+// The drawing's window may have its bounds swapped, which mirrors the picture (no scene's window
+// can, but the drawing allows it). The step images, drawn before the axes, show at their mirrored
+// places; the other overlays fault there as the axes do.
+TEST_F(Overlays, AMirroredWindowMirrorsTheStepsAndFaultsAsTheAxes) {
+    TDraw2D& d = *Draw2D;
+    const TMatrix3 M = SceneOf("--matrix '1 0 0; 1 1 0; 0 0 1'").matrix; // x moves by y
+    const TMatrixFacts facts = FactsOf(M);
+    const struct {
+        double xmin, xmax, ymin, ymax;
+    } cases[] = {{9, -2, -1, 13}, {-2, 9, 13, -1}, {9, -2, 13, -1}};
+    for (const auto& c : cases) {
+        Draw("");
+        d.XMin = c.xmin, d.XMax = c.xmax, d.YMin = c.ymin, d.YMax = c.ymax;
+        d.SetWorldWindow(d.XMin, d.XMax, d.YMin, d.YMax);
+        TBitmap& picture = *d.Image1->Picture->Bitmap();
+        picture.FillRect(0, 0, picture.Width(), picture.Height(), clWhite);
+        const std::string window = std::to_string(c.xmin) + " " + std::to_string(c.ymin);
+
+        const std::vector<TOverlayWord> words = DrawStepImages(d, {d.A, d.B, d.C}, {M}, {"shear"});
+        // The image of AB, at its middle.
+        TVector3 a, b;
+        PointTimesMatrix(d.A, M, a);
+        PointTimesMatrix(d.B, M, b);
+        const TColor step =
+            RGBColor(kStepColours[0].red, kStepColours[0].green, kStepColours[0].blue);
+        EXPECT_TRUE(Near(d.ScreenX((a.x + b.x) / 2), d.ScreenY((a.y + b.y) / 2), step)) << window;
+        ASSERT_EQ(words.size(), 1u) << window;
+        EXPECT_TRUE(words[0].x >= 0 && words[0].x < picture.Width() && words[0].y >= 0 &&
+                    words[0].y < picture.Height())
+            << window;
+
+        std::string axes, under, over;
+        try {
+            d.AxisX(d.XMin, d.XMax, 0, 255, 0, 0);
+            d.AxisY(d.YMin, d.YMax, 0, 255, 0, 0);
+        } catch (const EFloatFault& f) {
+            axes = f.what();
+        }
+        try {
+            DrawOverlaysUnder(d, M, kShowAll);
+        } catch (const EFloatFault& f) {
+            under = f.what();
+        }
+        try {
+            DrawOverlaysOver(d, M, facts, kShowAll, OverlayWordsOf(facts), words);
+        } catch (const EFloatFault& f) {
+            over = f.what();
+        }
+        EXPECT_NE(axes, "") << window;
+        EXPECT_EQ(under, axes) << window;
+        EXPECT_EQ(over, axes) << window;
     }
 }
 
