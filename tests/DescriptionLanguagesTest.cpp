@@ -176,8 +176,9 @@ TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
     const FactsCase cases[] = {
         {"en", "0 1 0; -1 0 0; 0 0 1",
          "Its determinant is 1: areas are multiplied by 1 and orientation is kept. Its inverse has "
-         "rows (0, -1, 0), (1, 0, 0) and (0, 0, 1). Its eigenvalues are a complex pair of modulus "
-         "1 at ±90°, so M turns every direction. It keeps the point (0, 0) fixed. It is a rotation "
+         "rows (0, -1, 0), (1, 0, 0) and (0, 0, 1). Its eigenvalues are a complex pair, ±i, of "
+         "modulus 1 at ±90°, so M turns every direction. It keeps the point (0, 0) fixed. It is a "
+         "rotation "
          "by 90° about (0, 0)."},
         {"en", "2 0 0; 0 0.5 0; 1 0 1",
          "Its determinant is 1: areas are multiplied by 1 and orientation is kept. Its inverse has "
@@ -186,7 +187,8 @@ TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
         {"de", "0 1 0; -1 0 0; 0 0 1",
          "Ihre Determinante ist 1: Flächen werden mit 1 multipliziert, und die Orientierung bleibt "
          "erhalten. Ihre Inverse hat die Zeilen (0; -1; 0), (1; 0; 0) und (0; 0; 1). Ihre "
-         "Eigenwerte sind ein komplexes Paar vom Betrag 1 bei ±90°, also dreht M jede Richtung. "
+         "Eigenwerte sind ein komplexes Paar, ±i, vom Betrag 1 bei ±90°, also dreht M jede "
+         "Richtung. "
          "Sie hält den Punkt (0; 0) fest. Sie ist eine Drehung um 90° mit dem Zentrum (0; 0)."},
         {"de", "2 0 0; 0 0.5 0; 1 0 1",
          "Ihre Determinante ist 1: Flächen werden mit 1 multipliziert, und die Orientierung bleibt "
@@ -196,7 +198,8 @@ TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
         {"fr", "0 1 0; -1 0 0; 0 0 1",
          "Son déterminant est 1 : les aires sont multipliées par 1 et l'orientation est conservée. "
          "Son inverse a pour lignes (0 ; -1 ; 0), (1 ; 0 ; 0) et (0 ; 0 ; 1). Ses valeurs propres "
-         "sont une paire complexe de module 1 à ±90°, donc M tourne toute direction. Elle garde le "
+         "sont une paire complexe, ±i, de module 1 à ±90°, donc M tourne toute direction. Elle "
+         "garde le "
          "point (0 ; 0) fixe. C'est une rotation de 90° autour de (0 ; 0)."},
         {"fr", "2 0 0; 0 0.5 0; 1 0 1",
          "Son déterminant est 1 : les aires sont multipliées par 1 et l'orientation est conservée. "
@@ -206,7 +209,8 @@ TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
         {"es", "0 1 0; -1 0 0; 0 0 1",
          "Su determinante es 1: las áreas se multiplican por 1 y la orientación se conserva. Su "
          "inversa tiene filas (0; -1; 0), (1; 0; 0) y (0; 0; 1). Sus valores propios son un par "
-         "complejo de módulo 1 a ±90°, así que M gira toda dirección. Deja fijo el punto (0; 0). "
+         "complejo, ±i, de módulo 1 a ±90°, así que M gira toda dirección. Deja fijo el punto (0; "
+         "0). "
          "Es una rotación de 90° alrededor de (0; 0)."},
         {"es", "2 0 0; 0 0.5 0; 1 0 1",
          "Su determinante es 1: las áreas se multiplican por 1 y la orientación se conserva. Su "
@@ -216,7 +220,8 @@ TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
         {"pt_BR", "0 1 0; -1 0 0; 0 0 1",
          "Seu determinante é 1: as áreas são multiplicadas por 1 e a orientação é mantida. Sua "
          "inversa tem linhas (0; -1; 0), (1; 0; 0) e (0; 0; 1). Seus autovalores são um par "
-         "complexo de módulo 1 a ±90°, então M gira toda direção. Mantém fixo o ponto (0; 0). É "
+         "complexo, ±i, de módulo 1 a ±90°, então M gira toda direção. Mantém fixo o ponto (0; 0). "
+         "É "
          "uma rotação de 90° em torno de (0; 0)."},
         {"pt_BR", "2 0 0; 0 0.5 0; 1 0 1",
          "Seu determinante é 1: as áreas são multiplicadas por 1 e a orientação é mantida. Sua "
@@ -225,7 +230,8 @@ TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
         {"it", "0 1 0; -1 0 0; 0 0 1",
          "Il suo determinante è 1: le aree sono moltiplicate per 1 e l'orientamento è mantenuto. "
          "La sua inversa ha righe (0; -1; 0), (1; 0; 0) e (0; 0; 1). I suoi autovalori sono una "
-         "coppia complessa di modulo 1 a ±90°, quindi M ruota ogni direzione. Tiene fisso il punto "
+         "coppia complessa, ±i, di modulo 1 a ±90°, quindi M ruota ogni direzione. Tiene fisso il "
+         "punto "
          "(0; 0). È una rotazione di 90° attorno a (0; 0)."},
         {"it", "2 0 0; 0 0.5 0; 1 0 1",
          "Il suo determinante è 1: le aree sono moltiplicate per 1 e l'orientamento è mantenuto. "
