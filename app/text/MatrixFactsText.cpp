@@ -55,12 +55,6 @@ std::string Point(const TVector3& p) {
     return Filled(_("(%s, %s)"), {N(p.x), N(p.y)});
 }
 
-std::string Point(const TFactNumber& x, const TFactNumber& y) {
-    const std::string exact = Filled(_("(%s, %s)"), {Short(x), Short(y)});
-    if (!Inexactly(x) && !Inexactly(y)) return exact;
-    return Filled(_("%s, about %s"), {exact, Filled(_("(%s, %s)"), {Decimal(x), Decimal(y)})});
-}
-
 std::string Degrees(double d) {
     return N(d) + "\u00b0";
 }
@@ -253,8 +247,15 @@ std::string DescribeFacts(const TMatrixFacts& f) {
         add(Filled(_("Its eigenvalues are %s and %s."),
                    {Short(f.eigenValue1), Short(f.eigenValue2)}));
     }
-    if (!f.fixedX.decimal.empty())
-        add(Filled(_("It keeps the point %s fixed."), {Point(f.fixedX, f.fixedY)}));
+    if (!f.fixedX.decimal.empty()) {
+        const TFactNumber &x = f.fixedX, &y = f.fixedY;
+        const std::string exact = Filled(_("(%s, %s)"), {Short(x), Short(y)});
+        if (Inexactly(x) || Inexactly(y))
+            add(Filled(_("It keeps the point %s, about %s fixed."),
+                       {exact, Filled(_("(%s, %s)"), {Decimal(x), Decimal(y)})}));
+        else
+            add(Filled(_("It keeps the point %s fixed."), {exact}));
+    }
     if (const std::string kind = KindText(f); !kind.empty())
         add(Filled(f.keepsW ? _("It is %s.") : _("On x and y it is %s; w is not kept at 1."),
                    {kind}));
