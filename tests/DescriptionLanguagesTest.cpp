@@ -176,8 +176,9 @@ TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
     const FactsCase cases[] = {
         {"en", "0 1 0; -1 0 0; 0 0 1",
          "Its determinant is 1: areas are multiplied by 1 and orientation is kept. Its inverse has "
-         "rows (0, -1, 0), (1, 0, 0) and (0, 0, 1). Its eigenvalues are a complex pair of modulus "
-         "1 at ±90°, so M turns every direction. It keeps the point (0, 0) fixed. It is a rotation "
+         "rows (0, -1, 0), (1, 0, 0) and (0, 0, 1). Its eigenvalues are a complex pair, ±i, of "
+         "modulus 1 at ±90°, so M turns every direction. It keeps the point (0, 0) fixed. It is a "
+         "rotation "
          "by 90° about (0, 0)."},
         {"en", "2 0 0; 0 0.5 0; 1 0 1",
          "Its determinant is 1: areas are multiplied by 1 and orientation is kept. Its inverse has "
@@ -186,7 +187,8 @@ TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
         {"de", "0 1 0; -1 0 0; 0 0 1",
          "Ihre Determinante ist 1: Flächen werden mit 1 multipliziert, und die Orientierung bleibt "
          "erhalten. Ihre Inverse hat die Zeilen (0; -1; 0), (1; 0; 0) und (0; 0; 1). Ihre "
-         "Eigenwerte sind ein komplexes Paar vom Betrag 1 bei ±90°, also dreht M jede Richtung. "
+         "Eigenwerte sind ein komplexes Paar, ±i, vom Betrag 1 bei ±90°, also dreht M jede "
+         "Richtung. "
          "Sie hält den Punkt (0; 0) fest. Sie ist eine Drehung um 90° mit dem Zentrum (0; 0)."},
         {"de", "2 0 0; 0 0.5 0; 1 0 1",
          "Ihre Determinante ist 1: Flächen werden mit 1 multipliziert, und die Orientierung bleibt "
@@ -196,7 +198,8 @@ TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
         {"fr", "0 1 0; -1 0 0; 0 0 1",
          "Son déterminant est 1 : les aires sont multipliées par 1 et l'orientation est conservée. "
          "Son inverse a pour lignes (0 ; -1 ; 0), (1 ; 0 ; 0) et (0 ; 0 ; 1). Ses valeurs propres "
-         "sont une paire complexe de module 1 à ±90°, donc M tourne toute direction. Elle garde le "
+         "sont une paire complexe, ±i, de module 1 à ±90°, donc M tourne toute direction. Elle "
+         "garde le "
          "point (0 ; 0) fixe. C'est une rotation de 90° autour de (0 ; 0)."},
         {"fr", "2 0 0; 0 0.5 0; 1 0 1",
          "Son déterminant est 1 : les aires sont multipliées par 1 et l'orientation est conservée. "
@@ -206,7 +209,8 @@ TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
         {"es", "0 1 0; -1 0 0; 0 0 1",
          "Su determinante es 1: las áreas se multiplican por 1 y la orientación se conserva. Su "
          "inversa tiene filas (0; -1; 0), (1; 0; 0) y (0; 0; 1). Sus valores propios son un par "
-         "complejo de módulo 1 a ±90°, así que M gira toda dirección. Deja fijo el punto (0; 0). "
+         "complejo, ±i, de módulo 1 a ±90°, así que M gira toda dirección. Deja fijo el punto (0; "
+         "0). "
          "Es una rotación de 90° alrededor de (0; 0)."},
         {"es", "2 0 0; 0 0.5 0; 1 0 1",
          "Su determinante es 1: las áreas se multiplican por 1 y la orientación se conserva. Su "
@@ -216,7 +220,8 @@ TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
         {"pt_BR", "0 1 0; -1 0 0; 0 0 1",
          "Seu determinante é 1: as áreas são multiplicadas por 1 e a orientação é mantida. Sua "
          "inversa tem linhas (0; -1; 0), (1; 0; 0) e (0; 0; 1). Seus autovalores são um par "
-         "complexo de módulo 1 a ±90°, então M gira toda direção. Mantém fixo o ponto (0; 0). É "
+         "complexo, ±i, de módulo 1 a ±90°, então M gira toda direção. Mantém fixo o ponto (0; 0). "
+         "É "
          "uma rotação de 90° em torno de (0; 0)."},
         {"pt_BR", "2 0 0; 0 0.5 0; 1 0 1",
          "Seu determinante é 1: as áreas são multiplicadas por 1 e a orientação é mantida. Sua "
@@ -225,13 +230,90 @@ TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
         {"it", "0 1 0; -1 0 0; 0 0 1",
          "Il suo determinante è 1: le aree sono moltiplicate per 1 e l'orientamento è mantenuto. "
          "La sua inversa ha righe (0; -1; 0), (1; 0; 0) e (0; 0; 1). I suoi autovalori sono una "
-         "coppia complessa di modulo 1 a ±90°, quindi M ruota ogni direzione. Tiene fisso il punto "
+         "coppia complessa, ±i, di modulo 1 a ±90°, quindi M ruota ogni direzione. Tiene fisso il "
+         "punto "
          "(0; 0). È una rotazione di 90° attorno a (0; 0)."},
         {"it", "2 0 0; 0 0.5 0; 1 0 1",
          "Il suo determinante è 1: le aree sono moltiplicate per 1 e l'orientamento è mantenuto. "
          "La sua inversa ha righe (0,5; 0; 0), (0; 2; 0) e (-0,5; 0; 1). I suoi autovalori sono 2 "
          "e 0,5. Tiene fisso il punto (-1; 0). È una scalatura di 2 lungo x e 0,5 lungo y attorno "
          "a (-1; 0)."},
+        // The exact facts: fractions, roots and a kind about any line, the decimals with the
+        // language's mark.
+        {"de", "2 1 0; 1 -1 0; 0.5 0 1",
+         "Ihre Determinante ist -3: Flächen werden mit 3 multipliziert, und die Orientierung kehrt "
+         "sich um. Ihre Inverse hat die Zeilen (1/3; 1/3; 0), (1/3; -2/3; 0) und (-1/6; -1/6; 1), "
+         "etwa (0,333333; 0,333333; 0), (0,333333; -0,666667; 0) und (-0,166667; -0,166667; 1). "
+         "Ihre Eigenwerte sind (1 ± √13)/2, etwa 2,30278 und -1,30278. Sie hält den Punkt (-1/3; "
+         "-1/6), etwa (-0,333333; -0,166667), fest."},
+        {"de", "1 1 0; 0 -1 0; 0 0 1",
+         "Ihre Determinante ist -1: Flächen werden mit 1 multipliziert, und die Orientierung kehrt "
+         "sich um. Ihre Inverse hat die Zeilen (1; 1; 0), (0; -1; 0) und (0; 0; 1). Ihre "
+         "Eigenwerte sind 1 und -1. Sie ist eine schiefe Spiegelung an der Geraden y = 0,5x, längs "
+         "der Richtung unter 90°."},
+        {"de", "1 0 0; 2 1 0; -2 0 1",
+         "Ihre Determinante ist 1: Flächen werden mit 1 multipliziert, und die Orientierung bleibt "
+         "erhalten. Ihre Inverse hat die Zeilen (1; 0; 0), (-2; 1; 0) und (2; 0; 1). Ihr Eigenwert "
+         "ist 1, doppelt. Sie ist eine Scherung entlang x mit der Fixpunktgeraden y = 1: x wandert "
+         "um 2 (y - 1)."},
+        {"fr", "2 1 0; 1 -1 0; 0.5 0 1",
+         "Son déterminant est -3 : les aires sont multipliées par 3 et l'orientation est inversée. "
+         "Son inverse a pour lignes (1/3 ; 1/3 ; 0), (1/3 ; -2/3 ; 0) et (-1/6 ; -1/6 ; 1), "
+         "environ (0,333333 ; 0,333333 ; 0), (0,333333 ; -0,666667 ; 0) et (-0,166667 ; -0,166667 "
+         "; 1). Ses valeurs propres sont (1 ± √13)/2, environ 2,30278 et -1,30278. Elle garde fixe "
+         "le point (-1/3 ; -1/6), environ (-0,333333 ; -0,166667)."},
+        {"fr", "1 1 0; 0 -1 0; 0 0 1",
+         "Son déterminant est -1 : les aires sont multipliées par 1 et l'orientation est inversée. "
+         "Son inverse a pour lignes (1 ; 1 ; 0), (0 ; -1 ; 0) et (0 ; 0 ; 1). Ses valeurs propres "
+         "sont 1 et -1. C'est une symétrie oblique d'axe y = 0,5x, parallèlement à la direction à "
+         "90°."},
+        {"fr", "1 0 0; 2 1 0; -2 0 1",
+         "Son déterminant est 1 : les aires sont multipliées par 1 et l'orientation est conservée. "
+         "Son inverse a pour lignes (1 ; 0 ; 0), (-2 ; 1 ; 0) et (2 ; 0 ; 1). Sa valeur propre est "
+         "1, double. C'est un cisaillement selon x qui garde la droite y = 1 : x avance de 2 (y - "
+         "1)."},
+        {"es", "2 1 0; 1 -1 0; 0.5 0 1",
+         "Su determinante es -3: las áreas se multiplican por 3 y la orientación se invierte. Su "
+         "inversa tiene filas (1/3; 1/3; 0), (1/3; -2/3; 0) y (-1/6; -1/6; 1), aproximadamente "
+         "(0,333333; 0,333333; 0), (0,333333; -0,666667; 0) y (-0,166667; -0,166667; 1). Sus "
+         "valores propios son (1 ± √13)/2, aproximadamente 2,30278 y -1,30278. Deja fijo el punto "
+         "(-1/3; -1/6), aproximadamente (-0,333333; -0,166667)."},
+        {"es", "1 1 0; 0 -1 0; 0 0 1",
+         "Su determinante es -1: las áreas se multiplican por 1 y la orientación se invierte. Su "
+         "inversa tiene filas (1; 1; 0), (0; -1; 0) y (0; 0; 1). Sus valores propios son 1 y -1. "
+         "Es una simetría oblicua respecto de la recta y = 0,5x, en la dirección a 90°."},
+        {"es", "1 0 0; 2 1 0; -2 0 1",
+         "Su determinante es 1: las áreas se multiplican por 1 y la orientación se conserva. Su "
+         "inversa tiene filas (1; 0; 0), (-2; 1; 0) y (2; 0; 1). Su valor propio es 1, doble. Es "
+         "una cizalla a lo largo de x que deja fija la recta y = 1: x avanza 2 (y - 1)."},
+        {"pt_BR", "2 1 0; 1 -1 0; 0.5 0 1",
+         "Seu determinante é -3: as áreas são multiplicadas por 3 e a orientação é invertida. Sua "
+         "inversa tem linhas (1/3; 1/3; 0), (1/3; -2/3; 0) e (-1/6; -1/6; 1), aproximadamente "
+         "(0,333333; 0,333333; 0), (0,333333; -0,666667; 0) e (-0,166667; -0,166667; 1). Seus "
+         "autovalores são (1 ± √13)/2, aproximadamente 2,30278 e -1,30278. Mantém fixo o ponto "
+         "(-1/3; -1/6), aproximadamente (-0,333333; -0,166667)."},
+        {"pt_BR", "1 1 0; 0 -1 0; 0 0 1",
+         "Seu determinante é -1: as áreas são multiplicadas por 1 e a orientação é invertida. Sua "
+         "inversa tem linhas (1; 1; 0), (0; -1; 0) e (0; 0; 1). Seus autovalores são 1 e -1. É uma "
+         "reflexão oblíqua na reta y = 0,5x, na direção a 90°."},
+        {"pt_BR", "1 0 0; 2 1 0; -2 0 1",
+         "Seu determinante é 1: as áreas são multiplicadas por 1 e a orientação é mantida. Sua "
+         "inversa tem linhas (1; 0; 0), (-2; 1; 0) e (2; 0; 1). Seu autovalor é 1, duplo. É um "
+         "cisalhamento ao longo de x que mantém a reta y = 1: x anda 2 (y - 1)."},
+        {"it", "2 1 0; 1 -1 0; 0.5 0 1",
+         "Il suo determinante è -3: le aree sono moltiplicate per 3 e l'orientamento è invertito. "
+         "La sua inversa ha righe (1/3; 1/3; 0), (1/3; -2/3; 0) e (-1/6; -1/6; 1), circa "
+         "(0,333333; 0,333333; 0), (0,333333; -0,666667; 0) e (-0,166667; -0,166667; 1). I suoi "
+         "autovalori sono (1 ± √13)/2, circa 2,30278 e -1,30278. Tiene fisso il punto (-1/3; "
+         "-1/6), circa (-0,333333; -0,166667)."},
+        {"it", "1 1 0; 0 -1 0; 0 0 1",
+         "Il suo determinante è -1: le aree sono moltiplicate per 1 e l'orientamento è invertito. "
+         "La sua inversa ha righe (1; 1; 0), (0; -1; 0) e (0; 0; 1). I suoi autovalori sono 1 e "
+         "-1. È una simmetria obliqua rispetto alla retta y = 0,5x, nella direzione a 90°."},
+        {"it", "1 0 0; 2 1 0; -2 0 1",
+         "Il suo determinante è 1: le aree sono moltiplicate per 1 e l'orientamento è mantenuto. "
+         "La sua inversa ha righe (1; 0; 0), (-2; 1; 0) e (2; 0; 1). Il suo autovalore è 1, "
+         "doppio. È un taglio lungo x che tiene ferma la retta y = 1: x avanza di 2 (y - 1)."},
     };
     for (const FactsCase& c : cases) {
         ASSERT_TRUE(SetLanguage(c.language));

@@ -50,6 +50,22 @@ bool Inside(const std::vector<TDrawnWords>& words, int x, int y) {
     return false;
 }
 
+// The legend's frame, about its lines (the last words drawn, one under another at one left), as
+// wide as its widest line in each language: its edges move with the words. None where nothing is
+// drawn.
+TDrawnWords LegendFrame(const std::vector<TDrawnWords>& words) {
+    if (words.empty()) return {};
+    const std::int64_t pad = 3, left = words.back().left;
+    std::int64_t top = words.back().top, bottom = top + words.back().height, width = 0;
+    for (const TDrawnWords& w : words)
+        if (w.left == left) {
+            top = std::min(top, w.top);
+            bottom = std::max(bottom, w.top + w.height);
+            width = std::max(width, w.width);
+        }
+    return {{}, left - pad - 1, top - pad, width + 2 * pad + 2, bottom - top + 2 * pad, {}};
+}
+
 class OverlayWordsInEachLanguage : public ::testing::Test {
 protected:
     HeadlessProgram program;
@@ -93,6 +109,7 @@ TEST_F(OverlayWordsInEachLanguage, AreAllThatChangesInThePicture) {
             const std::vector<TDrawnWords> words = WordsDrawn();
             const std::vector<std::uint8_t> pixels = program.Picture().Bytes();
             ASSERT_EQ(pixels.size(), english.size());
+            const std::vector<TDrawnWords> frames = {LegendFrame(englishWords), LegendFrame(words)};
             int changed = 0;
             for (int y = 0; y < height; ++y)
                 for (int x = 0; x < width; ++x) {
@@ -100,7 +117,8 @@ TEST_F(OverlayWordsInEachLanguage, AreAllThatChangesInThePicture) {
                         (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3;
                     if (std::equal(&pixels[at], &pixels[at] + 3, &english[at])) continue;
                     ++changed;
-                    EXPECT_TRUE(Inside(englishWords, x, y) || Inside(words, x, y))
+                    EXPECT_TRUE(Inside(englishWords, x, y) || Inside(words, x, y) ||
+                                Inside(frames, x, y))
                         << language << " at " << x << ", " << y;
                 }
             if (language != kEnglish) {

@@ -1,6 +1,10 @@
 #include "app/text/MatrixFactsText.h"
 
 #include "app/scene/DoubleText.h"
+#include "i18n/Filled.h"
+#include "i18n/Language.h"
+#include "i18n/Latin1.h"
+#include "i18n/Translation.h"
 
 #include <cmath>
 
@@ -8,29 +12,37 @@ namespace {
 
 const char* const kRoot = "\u221a";
 
+// Rounded for reading, with the language's decimal mark.
 std::string N(double v) {
-    return ReadableText(v);
+    return InWords(ReadableText(v));
 }
 
-// The number as short as it is exact: the fraction where the decimal is not it, else the decimal.
+// The number as short as it is exact: the fraction where the decimal is not it, else the decimal
+// (with the language's decimal mark; a fraction has none).
 std::string Short(const TFactNumber& n) {
-    return !n.exact.empty() && !n.decimalIsExact ? n.exact : n.decimal;
+    return InWords(!n.exact.empty() && !n.decimalIsExact ? n.exact : n.decimal);
+}
+
+std::string Decimal(const TFactNumber& n) {
+    return InWords(n.decimal);
 }
 
 bool Inexactly(const TFactNumber& n) {
     return !n.exact.empty() && !n.decimalIsExact;
 }
 
-// Where a number is beyond the doubles' range, that said after it.
-std::string Beyond(const TFactNumber& n) {
-    if (!n.beyondDoubles) return {};
-    return n.decimal.find("e-") != std::string::npos ? " (below the smallest double)"
-                                                     : " (beyond the largest double)";
-}
-
 // "-2/3 (about -0.666667)", or the decimal alone where it is the number.
 std::string WithDecimal(const TFactNumber& n) {
-    return Inexactly(n) ? n.exact + " (about " + n.decimal + ")" : n.decimal;
+    return Inexactly(n) ? Filled(_("%s (about %s)"), {n.exact, Decimal(n)}) : Decimal(n);
+}
+
+// The number, and where it is beyond the doubles' range, that said after it.
+std::string WithDecimalAndRange(const TFactNumber& n) {
+    const std::string number = WithDecimal(n);
+    if (!n.beyondDoubles) return number;
+    return Filled(n.decimal.find("e-") != std::string::npos ? _("%s (below the smallest double)")
+                                                            : _("%s (beyond the largest double)"),
+                  {number});
 }
 
 TFactNumber Abs(TFactNumber n) {
@@ -40,22 +52,7 @@ TFactNumber Abs(TFactNumber n) {
 }
 
 std::string Point(const TVector3& p) {
-    std::string s = "(";
-    s += N(p.x);
-    s += ", ";
-    s += N(p.y);
-    s += ')';
-    return s;
-}
-
-std::string Point(const TFactNumber& x, const TFactNumber& y) {
-    std::string s = "(";
-    s += Short(x);
-    s += ", ";
-    s += Short(y);
-    s += ')';
-    if (Inexactly(x) || Inexactly(y)) s += ", about (" + x.decimal + ", " + y.decimal + ")";
-    return s;
+    return Filled(_("(%s, %s)"), {N(p.x), N(p.y)});
 }
 
 std::string Degrees(double d) {
@@ -63,13 +60,10 @@ std::string Degrees(double d) {
 }
 
 std::string Row(const TFactNumber* row, bool decimals) {
-    std::string s = "(";
-    for (int i = 0; i < 3; ++i) {
-        if (i > 0) s += ", ";
-        s += decimals ? row[i].decimal : Short(row[i]);
-    }
-    s += ')';
-    return s;
+    const auto entry = [decimals](const TFactNumber& n) {
+        return decimals ? Decimal(n) : Short(n);
+    };
+    return Filled(_("(%s, %s, %s)"), {entry(row[0]), entry(row[1]), entry(row[2])});
 }
 
 // factor sqrt(radicand) with factor p/q: "√3", "2√3", "√5/2"; with i for a complex pair ("i",
@@ -77,8 +71,8 @@ std::string Row(const TFactNumber* row, bool decimals) {
 std::string RootTerm(const TFactRoots& r, bool imaginary, const char* root = kRoot) {
     const auto slash = r.factor.find('/');
     const std::string p = r.factor.substr(0, slash);
-    const std::string q =
-        slash == std::string::npos ? std::string() : std::string("/") + r.factor.substr(slash + 1);
+    std::string q;
+    if (slash != std::string::npos) q.append(1, '/').append(r.factor, slash + 1);
     std::string s = p == "1" && (r.radicand != "1" || imaginary) ? "" : p;
     if (imaginary) s += "i";
     if (r.radicand != "1") s += root + r.radicand;
@@ -87,7 +81,7 @@ std::string RootTerm(const TFactRoots& r, bool imaginary, const char* root = kRo
 
 // "±√3", "1 ± √2", "(1 ± √5)/2", "1 ± 2i".
 // The pair, "±" between, or one of it, "+" or "-" ("-√3", "(5 + √33)/2"); with root the sign of a
-// root.
+// root. Whole numbers and fractions only: the same in every language.
 std::string RootPair(const TFactRoots& r, bool imaginary, const char* between = " \u00b1 ",
                      const char* root = kRoot) {
     if (r.centre == "0") {
@@ -101,8 +95,9 @@ std::string RootPair(const TFactRoots& r, bool imaginary, const char* between = 
         r.centre.substr(cs) == r.factor.substr(fs)) {
         TFactRoots whole = r;
         whole.factor = r.factor.substr(0, fs);
-        return std::string("(") + r.centre.substr(0, cs) + between +
-               RootTerm(whole, imaginary, root) + ")" + r.centre.substr(cs);
+        std::string s(1, '(');
+        s.append(r.centre, 0, cs).append(between).append(RootTerm(whole, imaginary, root));
+        return s.append(1, ')').append(r.centre, cs);
     }
     return r.centre + between + RootTerm(r, imaginary, root);
 }
@@ -111,137 +106,191 @@ std::string RootPair(const TFactRoots& r, bool imaginary, const char* between = 
 std::string Less(const char* coordinate, const TFactNumber& crossing) {
     const std::string c = Short(crossing);
     if (c == "0") return coordinate;
-    return std::string(coordinate) + (c[0] == '-' ? " + " + c.substr(1) : " - " + c);
+    std::string s(coordinate);
+    if (c[0] == '-') return s.append(" + ").append(c, 1);
+    return s.append(" - ").append(c);
 }
 
 // The modulus of a complex pair: "√5 (about 2.23607)" where it is a root, else as a number.
 std::string Modulus(const TMatrixFacts& f) {
     const TFactRoots& r = f.modulusRoot;
     if (r.exact && r.radicand != "1")
-        return RootTerm(r, false) + " (about " + f.modulusNumber.decimal + ")";
+        return Filled(_("%s (about %s)"), {RootTerm(r, false), Decimal(f.modulusNumber)});
     return WithDecimal(f.modulusNumber);
 }
 
-std::string Along(const TMatrixFacts& f) {
-    return f.oblique ? ", along the direction at " + Degrees(f.kindDirectionDegrees) : "";
+std::string Line(const TMatrixFacts& f) {
+    return InWords(f.kindLine);
+}
+
+std::string ReflectionText(const TMatrixFacts& f) {
+    const std::string line = Line(f), at = Degrees(f.kindAngleDegrees),
+                      along = Degrees(f.kindDirectionDegrees);
+    if (f.oblique)
+        return f.exact
+                   ? Filled(_("an oblique reflection in the line %s, along the direction at %s"),
+                            {line, along})
+                   : Filled(_("an oblique reflection in the line %s (at %s), along the "
+                              "direction at %s"),
+                            {line, at, along});
+    return f.exact ? Filled(_("a reflection in the line %s"), {line})
+                   : Filled(_("a reflection in the line %s (at %s)"), {line, at});
+}
+
+std::string ShearText(const TMatrixFacts& f) {
+    const std::string k = Short(f.kindNumber1);
+    if (!f.shearAlongAxis)
+        return Filled(_("a shear along the line %s: each point moves along it by %s times its "
+                        "distance from it"),
+                      {Line(f), k});
+    const bool alongX = f.kindAngleDegrees == 0;
+    if (Short(f.kindNumber2) == "0")
+        return Filled(alongX ? _("a shear along x: x moves by %s y")
+                             : _("a shear along y: y moves by %s x"),
+                      {k});
+    return Filled(alongX ? _("a shear along x, keeping the line %s: x moves by %s (%s)")
+                         : _("a shear along y, keeping the line %s: y moves by %s (%s)"),
+                  {Line(f), k, Less(alongX ? "y" : "x", f.kindNumber2)});
 }
 
 } // namespace
 
 std::string KindText(const TMatrixFacts& f) {
-    if (f.kind == "identity") return "the identity: every point stays where it is";
+    if (f.kind == "identity") return _("the identity: every point stays where it is");
     if (f.kind == "translation")
-        return "a translation by (" + Short(f.kindNumber1) + ", " + Short(f.kindNumber2) + ")";
+        return Filled(_("a translation by %s"),
+                      {Filled(_("(%s, %s)"), {Short(f.kindNumber1), Short(f.kindNumber2)})});
     if (f.kind == "rotation") {
         const std::string turn = Degrees(f.kindAngleDegrees);
         if (f.kindFactor != 1)
-            return "a scaling by " + Modulus(f) + " about " + Point(f.kindPoint) +
-                   " with a rotation by " + turn;
-        return "a rotation by " + turn + " about " + Point(f.kindPoint);
+            return Filled(_("a scaling by %s about %s with a rotation by %s"),
+                          {Modulus(f), Point(f.kindPoint), turn});
+        return Filled(_("a rotation by %s about %s"), {turn, Point(f.kindPoint)});
     }
-    if (f.kind == "reflection")
-        return std::string(f.oblique ? "an oblique" : "a") + " reflection in the line " +
-               f.kindLine + (f.exact ? "" : " (at " + Degrees(f.kindAngleDegrees) + ")") + Along(f);
+    if (f.kind == "reflection") return ReflectionText(f);
     if (f.kind == "projection")
-        return std::string(f.oblique ? "an oblique" : "a") + " projection onto the line " +
-               f.kindLine + Along(f);
+        return f.oblique ? Filled(_("an oblique projection onto the line %s, along the direction "
+                                    "at %s"),
+                                  {Line(f), Degrees(f.kindDirectionDegrees)})
+                         : Filled(_("a projection onto the line %s"), {Line(f)});
     if (f.kind == "stretch")
-        return "a stretch by " + Short(f.kindNumber1) + " from the line " + f.kindLine + Along(f);
+        return f.oblique
+                   ? Filled(_("a stretch by %s from the line %s, along the direction at %s"),
+                            {Short(f.kindNumber1), Line(f), Degrees(f.kindDirectionDegrees)})
+                   : Filled(_("a stretch by %s from the line %s"), {Short(f.kindNumber1), Line(f)});
     if (f.kind == "scaling") {
         const std::string x = Short(f.kindNumber1), y = Short(f.kindNumber2);
-        const std::string by = x == y ? x : x + " along x and " + y + " along y";
-        return "a scaling by " + by + " about " + Point(f.kindPoint);
+        const std::string by = x == y ? x : Filled(_("%s along x and %s along y"), {x, y});
+        return Filled(_("a scaling by %s about %s"), {by, Point(f.kindPoint)});
     }
-    if (f.kind == "shear") {
-        const std::string k = Short(f.kindNumber1);
-        if (!f.shearAlongAxis)
-            return "a shear along the line " + f.kindLine + ": each point moves along it by " + k +
-                   " times its distance from it";
-        const bool alongX = f.kindAngleDegrees == 0;
-        const std::string by = Less(alongX ? "y" : "x", f.kindNumber2);
-        const std::string times = by.size() == 1 ? " " + by : " (" + by + ")";
-        const std::string line =
-            Short(f.kindNumber2) == "0" ? "" : ", keeping the line " + f.kindLine;
-        return alongX ? "a shear along x" + line + ": x moves by " + k + times
-                      : "a shear along y" + line + ": y moves by " + k + times;
-    }
+    if (f.kind == "shear") return ShearText(f);
     return {};
 }
 
 std::string DescribeFacts(const TMatrixFacts& f) {
-    if (!f.finite) return "An entry of M is beyond the doubles: its facts cannot be worked out.";
-    std::string s = "Its determinant is " + WithDecimal(f.det) + Beyond(f.det) + ": ";
+    if (!f.finite) return _("An entry of M is beyond the doubles: its facts cannot be worked out.");
+    const std::string det = WithDecimalAndRange(f.det);
+    std::string s;
     if (f.det.decimal == "0")
-        s += "every area becomes 0, the plane flattened onto a line or a point.";
+        s = Filled(_("Its determinant is %s: every area becomes 0, the plane flattened onto a "
+                     "line or a point."),
+                   {det});
     else
-        s += "areas are multiplied by " + Short(Abs(f.det)) + " and orientation is " +
-             (f.det.decimal[0] != '-' ? "kept." : "reversed.");
+        s = Filled(f.det.decimal[0] != '-' ? _("Its determinant is %s: areas are multiplied by %s "
+                                               "and orientation is kept.")
+                                           : _("Its determinant is %s: areas are multiplied by %s "
+                                               "and orientation is reversed."),
+                   {det, Short(Abs(f.det))});
+    const auto add = [&s](const std::string& sentence) { s += " " + sentence; };
     // Where w does not stay 1, the 3 x 3 is another map than the picture's: said apart.
     if (!f.keepsW)
-        s += " As a 3 \u00d7 3, with w, M's determinant is " + WithDecimal(f.det3) +
-             Beyond(f.det3) + ".";
+        add(Filled(_("As a 3 \u00d7 3, with w, M's determinant is %s."),
+                   {WithDecimalAndRange(f.det3)}));
     if (f.invertible) {
         const auto& I = f.inverseEntries;
-        s += std::string(f.keepsW ? " Its" : " M's") + " inverse has rows " + Row(I[0], false) +
-             ", " + Row(I[1], false) + " and " + Row(I[2], false);
         bool inexactly = false;
         for (const auto& row : I)
             for (int i = 0; i < 3; ++i)
                 inexactly = inexactly || Inexactly(row[i]);
         if (inexactly)
-            s += ", about " + Row(I[0], true) + ", " + Row(I[1], true) + " and " + Row(I[2], true);
-        s += ".";
+            add(Filled(f.keepsW ? _("Its inverse has rows %s, %s and %s, about %s, %s and %s.")
+                                : _("M's inverse has rows %s, %s and %s, about %s, %s and %s."),
+                       {Row(I[0], false), Row(I[1], false), Row(I[2], false), Row(I[0], true),
+                        Row(I[1], true), Row(I[2], true)}));
+        else
+            add(Filled(f.keepsW ? _("Its inverse has rows %s, %s and %s.")
+                                : _("M's inverse has rows %s, %s and %s."),
+                       {Row(I[0], false), Row(I[1], false), Row(I[2], false)}));
     } else {
-        s += f.keepsW ? " It has no inverse." : " M has no inverse.";
+        add(f.keepsW ? _("It has no inverse.") : _("M has no inverse."));
     }
-    const std::string decimals = f.eigenValue1.decimal + " and " + f.eigenValue2.decimal;
+    const std::string d1 = Decimal(f.eigenValue1), d2 = Decimal(f.eigenValue2);
     if (!f.realEigenvalues) {
-        const std::string pair =
-            f.eigenRoots.exact ? ", " + RootPair(f.eigenRoots, true) + "," : "";
-        s += " Its eigenvalues are a complex pair" + pair + " of modulus " + Modulus(f) +
-             " at \u00b1" + Degrees(f.angleDegrees) + ", so M turns every direction.";
+        const std::string turn = Degrees(f.angleDegrees);
+        if (f.eigenRoots.exact)
+            add(Filled(_("Its eigenvalues are a complex pair, %s, of modulus %s at \u00b1%s, so M "
+                         "turns every direction."),
+                       {RootPair(f.eigenRoots, true), Modulus(f), turn}));
+        else
+            add(Filled(_("Its eigenvalues are a complex pair of modulus %s at \u00b1%s, so M turns "
+                         "every direction."),
+                       {Modulus(f), turn}));
     } else if (f.doubleEigenvalue) {
-        s += " Its eigenvalue is " + WithDecimal(f.eigenValue1) + ", twice.";
+        add(Filled(_("Its eigenvalue is %s, twice."), {WithDecimal(f.eigenValue1)}));
     } else if (f.eigenRoots.exact) {
-        s += " Its eigenvalues are " + RootPair(f.eigenRoots, false) + ", about " + decimals + ".";
+        add(Filled(_("Its eigenvalues are %s, about %s and %s."),
+                   {RootPair(f.eigenRoots, false), d1, d2}));
+    } else if (Inexactly(f.eigenValue1) || Inexactly(f.eigenValue2)) {
+        add(Filled(_("Its eigenvalues are %s and %s, about %s and %s."),
+                   {Short(f.eigenValue1), Short(f.eigenValue2), d1, d2}));
     } else {
-        s += " Its eigenvalues are " + Short(f.eigenValue1) + " and " + Short(f.eigenValue2);
-        if (Inexactly(f.eigenValue1) || Inexactly(f.eigenValue2)) s += ", about " + decimals;
-        s += ".";
+        add(Filled(_("Its eigenvalues are %s and %s."),
+                   {Short(f.eigenValue1), Short(f.eigenValue2)}));
     }
-    if (!f.fixedX.decimal.empty())
-        s += " It keeps the point " + Point(f.fixedX, f.fixedY) + " fixed.";
+    if (!f.fixedX.decimal.empty()) {
+        const TFactNumber &x = f.fixedX, &y = f.fixedY;
+        const std::string exact = Filled(_("(%s, %s)"), {Short(x), Short(y)});
+        if (Inexactly(x) || Inexactly(y))
+            add(Filled(_("It keeps the point %s, about %s fixed."),
+                       {exact, Filled(_("(%s, %s)"), {Decimal(x), Decimal(y)})}));
+        else
+            add(Filled(_("It keeps the point %s fixed."), {exact}));
+    }
     if (const std::string kind = KindText(f); !kind.empty())
-        s += f.keepsW ? " It is " + kind + "."
-                      : " On x and y it is " + kind + "; w is not kept at 1.";
+        add(Filled(f.keepsW ? _("It is %s.") : _("On x and y it is %s; w is not kept at 1."),
+                   {kind}));
     return s;
 }
 
+// Drawn in the picture: Latin-1, which every language's words fit; no root sign, so "sqrt".
 TOverlayWords OverlayWordsOf(const TMatrixFacts& f) {
     TOverlayWords words;
-    words.determinant = "det = " + Short(f.det) + ": ";
-    if (!f.finite) {
-        words.determinant = "det beyond the doubles";
-    } else if (f.det.decimal == "0") {
-        words.determinant += "every area becomes 0";
-    } else {
-        words.determinant += "areas \xD7 ";
-        words.determinant += Short(Abs(f.det));
-        words.determinant +=
-            f.det.decimal[0] != '-' ? ", orientation kept" : ", orientation reversed";
-    }
-    words.eigen1 = "eigenvalue " + Short(f.eigenValue1);
-    words.eigen2 = "eigenvalue " + Short(f.eigenValue2);
+    if (!f.finite)
+        words.determinant = _("det beyond the doubles");
+    else if (f.det.decimal == "0")
+        words.determinant = Filled(_("det = %s: every area becomes 0"), {Short(f.det)});
+    else
+        words.determinant =
+            Filled(f.det.decimal[0] != '-' ? _("det = %s: areas \u00d7 %s, orientation kept")
+                                           : _("det = %s: areas \u00d7 %s, orientation reversed"),
+                   {Short(f.det), Short(Abs(f.det))});
     if (f.realEigenvalues && f.eigenRoots.exact) {
-        // The picture's glyphs are Latin-1, with no root sign: "sqrt" stands for it.
-        words.eigen1 = "eigenvalue " + RootPair(f.eigenRoots, false, " + ", "sqrt") + " (" +
-                       f.eigenValue1.decimal + ")";
-        words.eigen2 = "eigenvalue " + RootPair(f.eigenRoots, false, " - ", "sqrt") + " (" +
-                       f.eigenValue2.decimal + ")";
+        words.eigen1 =
+            Filled(_("eigenvalue %s (%s)"),
+                   {RootPair(f.eigenRoots, false, " + ", "sqrt"), Decimal(f.eigenValue1)});
+        words.eigen2 =
+            Filled(_("eigenvalue %s (%s)"),
+                   {RootPair(f.eigenRoots, false, " - ", "sqrt"), Decimal(f.eigenValue2)});
+    } else {
+        words.eigen1 = Filled(_("eigenvalue %s"), {Short(f.eigenValue1)});
+        words.eigen2 = Filled(_("eigenvalue %s"), {Short(f.eigenValue2)});
     }
-    words.fixedPoint = f.kind == "rotation" || f.kind == "scaling" ? "centre" : "kept point";
-    words.fixedLine = f.kind == "reflection" ? "mirror: its points kept" : "its points kept";
-    words.everyDirection = "every direction is kept";
-    words.offPicture = "(off the picture)";
+    words.fixedPoint = f.kind == "rotation" || f.kind == "scaling" ? _("centre") : _("kept point");
+    words.fixedLine = f.kind == "reflection" ? _("mirror: its points kept") : _("its points kept");
+    words.everyDirection = _("every direction is kept");
+    words.offPicture = _("(off the picture)");
+    for (std::string* w : {&words.determinant, &words.eigen1, &words.eigen2, &words.fixedPoint,
+                           &words.fixedLine, &words.everyDirection, &words.offPicture})
+        *w = Latin1Of(*w);
     return words;
 }
