@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -129,6 +130,8 @@ bool OutgrowsScreen(const TForm& form) {
 QWidget* ScrollingClient(QWidget& window, int width, int height) {
     auto* area = new QScrollArea(&window);
     area->setFrameShape(QFrame::NoFrame);
+    // Not a stop of its own: the keyboard order stays the controls' own.
+    area->setFocusPolicy(Qt::NoFocus);
     auto* client = new QWidget;
     client->setFixedSize(width, height);
     client->setAutoFillBackground(true);
@@ -257,9 +260,15 @@ void TQtBackend::State::Place(TForm& form, TFormWindow& window, const QMargins& 
     // A window that does not fit where it was designed to stand goes to the middle of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
-        // A window that scrolls is no larger than the room the frame leaves.
-        if (scrolled.count(&window))
-            client.setSize(client.size().boundedTo(room.marginsRemoved(frame).size()));
+        // A window that scrolls is no larger than the room the frame leaves; cut in height, it
+        // is widened by the vertical scroll bar where there is room, so as not to scroll across.
+        if (scrolled.count(&window)) {
+            const QSize inner = room.marginsRemoved(frame).size();
+            if (client.height() > inner.height())
+                client.setWidth(client.width() +
+                                window.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+            client.setSize(client.size().boundedTo(inner));
+        }
         if (!room.contains(client.marginsAdded(frame)) && room.width() >= client.width()) {
             client.moveCenter(room.center());
             // Taller than the room: the title bar stays on the screen, to move the window by.
