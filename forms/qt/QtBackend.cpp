@@ -11,8 +11,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -67,6 +70,8 @@ struct TQtBackend::State {
     TApplication* app = nullptr;
     std::unique_ptr<TX11Frames> frames; // null off X11
     std::map<const TFormWindow*, QRect> placed;
+    // Windows whose client is taller or wider than the screen: their controls scroll.
+    std::set<const TFormWindow*> scrolled;
     // Mapped but still transparent: the window manager tells their frames only now.
     std::set<const TFormWindow*> awaitingFrame;
     // Shown forms that are to come to the front once the screen shows them.
@@ -105,6 +110,36 @@ void ChooseUtf8CharacterType() {
     const bool utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
     std::setlocale(LC_ALL, "C");
     if (!utf8) qputenv("LC_CTYPE", "C.UTF-8");
+}
+
+// Room kept beside a client for the window manager's frame and title bar.
+constexpr int kFrameAllowanceWidth = 16;
+constexpr int kFrameAllowanceHeight = 64;
+
+// Whether a form's client, with a frame around it, is larger than the screen's work area.
+bool OutgrowsScreen(const TForm& form) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || !form.ClientSized()) return false;
+    const QRect room = screen->availableGeometry();
+    return form.ClientWidth() + kFrameAllowanceWidth > room.width() ||
+           form.ClientHeight() + kFrameAllowanceHeight > room.height();
+}
+
+// Fills the window with a scroll area around a client of the designed size, and returns that
+// client, to hold the controls. Tab keeps the focused control in view.
+QWidget* ScrollingClient(QWidget& window, int width, int height) {
+    auto* area = new QScrollArea(&window);
+    area->setFrameShape(QFrame::NoFrame);
+    // Not a stop of its own: the keyboard order stays the controls' own.
+    area->setFocusPolicy(Qt::NoFocus);
+    auto* client = new QWidget;
+    client->setFixedSize(width, height);
+    client->setAutoFillBackground(true);
+    area->setWidget(client);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+    return client;
 }
 
 } // namespace
@@ -225,6 +260,15 @@ void TQtBackend::State::Place(TForm& form, TFormWindow& window, const QMargins& 
     // A window that does not fit where it was designed to stand goes to the middle of the screen.
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect room = screen->availableGeometry();
+        // A window that scrolls is no larger than the room the frame leaves; cut in height, it
+        // is widened by the vertical scroll bar where there is room, so as not to scroll across.
+        if (scrolled.count(&window)) {
+            const QSize inner = room.marginsRemoved(frame).size();
+            if (client.height() > inner.height())
+                client.setWidth(client.width() +
+                                window.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+            client.setSize(client.size().boundedTo(inner));
+        }
         if (!room.contains(client.marginsAdded(frame)) && room.width() >= client.width()) {
             client.moveCenter(room.center());
             // Taller than the room: the title bar stays on the screen, to move the window by.
@@ -245,8 +289,13 @@ void TQtBackend::FormRealised(TForm& form) {
     window->setPalette(palette);
     state_->windows[&form] = window;
     state_->widgets[&form] = window;
+    QWidget* holder = window;
+    if (OutgrowsScreen(form)) {
+        holder = ScrollingClient(*window, form.ClientWidth(), form.ClientHeight());
+        state_->scrolled.insert(window);
+    }
     for (TControl* child : form.Controls())
-        state_->Build(*child, window);
+        state_->Build(*child, holder);
 
     // Tab order and the first focus follow the controls' tab order.
     const std::vector<TWinControl*> stops = form.TabStops();
@@ -287,6 +336,7 @@ void TQtBackend::FormDestroyed(TForm& form) {
     state_->toActivate.erase(&form);
     state_->placed.erase(window);
     state_->awaitingFrame.erase(window);
+    state_->scrolled.erase(window);
     delete window;
 }
 
