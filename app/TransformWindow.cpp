@@ -119,6 +119,8 @@ void TTransformWindow::ShowScene(const TScene& scene) {
     for (TEdit* e : WindowEdits)
         e->SetReadOnly(scene.fit);
     TransposeButton->SetEnabled(typeable);
+    // An example would set M by neither of the challenge's tools.
+    ExamplesCombo->SetEnabled(ActiveChallenge() == nullptr);
     ShowAllowedSteps();
     ClearStepsButton->SetEnabled(!scene.steps.empty());
     for (std::size_t i = 0; i < ShowChecks.size(); ++i)

@@ -140,6 +140,7 @@ TEST_F(ChallengesWindowTest, TheTransformWindowOffersOnlyWhatTheChallengeAllows)
     for (const TEdit* e : t.MatrixEdits)
         EXPECT_TRUE(e->ReadOnly());
     EXPECT_FALSE(t.TransposeButton->Enabled());
+    EXPECT_FALSE(t.ExamplesCombo->Enabled());
     EXPECT_EQ(t.AddStepCombo->Items(),
               (std::vector<std::string>{"translate 1 0", "rotate 90", "reflect x", "reflect y"}));
 
@@ -177,6 +178,7 @@ TEST_F(ChallengesWindowTest, TheTransformWindowOffersOnlyWhatTheChallengeAllows)
     Scene.Change(DesignScene());
     EXPECT_EQ(ActiveChallenge(), nullptr);
     EXPECT_FALSE(t.MatrixEdits[0]->ReadOnly());
+    EXPECT_TRUE(t.ExamplesCombo->Enabled());
     EXPECT_EQ(t.AddStepCombo->Items(), StepTemplates());
     EXPECT_FALSE(w.CopyLinkButton->Enabled());
     EXPECT_FALSE(menu->Items()[10]->IsEnabled());
