@@ -197,7 +197,8 @@ void TTransformWindow::ShowSlider(const TScene& scene) {
     VarySlider->SetSteps(scale.line, scale.page);
     VarySlider->SetPosition(SlidePosition(target.unit, value));
     VarySlider->SetValueText(SlideValueText(target, value));
-    VarySlider->SetEnabled(true);
+    // A cell of M that cannot be typed in cannot be slid either.
+    VarySlider->SetEnabled(target.step >= 0 || !MatrixEdits[std::size_t(target.index)]->ReadOnly());
 }
 
 void TTransformWindow::VaryChosen(TObject*) {

@@ -141,6 +141,7 @@ TEST_F(ChallengesWindowTest, TheTransformWindowOffersOnlyWhatTheChallengeAllows)
         EXPECT_TRUE(e->ReadOnly());
     EXPECT_FALSE(t.TransposeButton->Enabled());
     EXPECT_FALSE(t.ExamplesCombo->Enabled());
+    EXPECT_FALSE(t.VarySlider->Enabled()); // a cell of M
     EXPECT_EQ(t.AddStepCombo->Items(),
               (std::vector<std::string>{"translate 1 0", "rotate 90", "reflect x", "reflect y"}));
 
