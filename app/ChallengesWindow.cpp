@@ -84,18 +84,23 @@ TChallengesWindow::TChallengesWindow() {
     HintLabel = AddLabel(this, "", kMargin + 94, 138, kInner - 94, 48);
     FeedbackLabel = AddLabel(this, "", kMargin, 192, kInner, 66);
     LinkEdit = new TEdit(this, this);
-    LinkEdit->SetBounds(64, 264, kWidth - 64 - kMargin, 23);
+    LinkEdit->SetBounds(64, 264, kWidth - 64 - kMargin - 66, 23);
     LinkEdit->SetReadOnly(true);
     LinkEdit->TabOrder = 2;
     LinkLabel = AddLabel(this, "Lin&k:", kMargin, 267, 54, 17);
     LinkLabel->FocusControl = LinkEdit;
+    CopyLinkButton = AddButton(this, "&Copy", kWidth - kMargin - 60, 263, 3);
+    CopyLinkButton->SetWidth(60);
+    CopyLinkButton->AccessibleName = "Copy the challenge's link";
+    CopyLinkButton->OnClick = [this](TObject* s) { CopyLinkClicked(s); };
+    CopyLinkButton->SetEnabled(false);
     FeedbackLabel->AccessibleName = "Feedback";
-    PreviousButton = AddButton(this, "&Previous", kMargin, 296, 3);
+    PreviousButton = AddButton(this, "&Previous", kMargin, 296, 4);
     PreviousButton->OnClick = [this](TObject* s) { PreviousClicked(s); };
-    NextButton = AddButton(this, "&Next", kMargin + 94, 296, 4);
+    NextButton = AddButton(this, "&Next", kMargin + 94, 296, 5);
     NextButton->OnClick = [this](TObject* s) { NextClicked(s); };
     NextButton->Default = true;
-    CloseButton = AddButton(this, "Close", kWidth - kMargin - 86, 296, 5);
+    CloseButton = AddButton(this, "Close", kWidth - kMargin - 86, 296, 6);
     CloseButton->OnClick = [this](TObject* s) { CloseClicked(s); };
     CloseButton->Cancel = true;
 
@@ -109,6 +114,8 @@ namespace {
 void EndSession() {
     session.reset();
     GrabAllowed = nullptr;
+    // The Transform window offers everything again.
+    if (TransformWindow) TransformWindow->ShowChallengeLimits();
 }
 
 } // namespace
@@ -173,6 +180,7 @@ void TChallengesWindow::StartChallenge(const TChallenge& challenge, std::size_t 
             return false;
         }
     };
+    CopyLinkButton->SetEnabled(TApplication::Current().Backend().CanCopyText());
     TScene scene = ChallengeScene(challenge);
     scene.target.assign(challenge.target.begin(), challenge.target.end());
     // Started with M or steps on the command line: the attempt stays.
@@ -184,6 +192,8 @@ void TChallengesWindow::StartChallenge(const TChallenge& challenge, std::size_t 
     // The corners' names tell A1 from A'.
     scene.show = Scene->show | kShowLabels;
     Scene.Change(scene, this);
+    // A scene that is the same as before changes nothing, so the Transform window is told.
+    if (TransformWindow) TransformWindow->ShowChallengeLimits();
 }
 
 void TChallengesWindow::SceneChanged(const TScene& scene) {
@@ -194,6 +204,7 @@ void TChallengesWindow::SceneChanged(const TScene& scene) {
                       scene.A == c.A && scene.B == c.B && scene.C == c.C;
     if (!same) {
         EndSession();
+        CopyLinkButton->SetEnabled(false);
         FeedbackLabel->SetCaption("The picture has left the challenge: choose a level to go back.");
         return;
     }
@@ -239,6 +250,15 @@ void TChallengesWindow::CloseClicked(TObject*) {
     Close();
 }
 
+void TChallengesWindow::CopyLinkClicked(TObject*) {
+    CopyChallengeLink();
+}
+
+void CopyChallengeLink() {
+    if (session && ChallengesWindow)
+        TApplication::Current().Backend().CopyText(ChallengesWindow->LinkEdit->Text());
+}
+
 void AttachChallengeDescription() {
     TImage& image = *Draw2D->Image1;
     image.Describe = [picture = image.Describe] {
@@ -253,6 +273,8 @@ void AttachChallengeDescription() {
 
 void AttachChallengesMenu(TPopupMenu& menu) {
     menu.Add(_("Challen&ges\u2026"), "", [](TObject*) { ShowChallengesWindow(); });
+    menu.Add(_("Copy the challenge's &link"), "", [](TObject*) { CopyChallengeLink(); })
+        ->EnabledWhen = [] { return session && TApplication::Current().Backend().CanCopyText(); };
 }
 
 void ShowChallengesWindow() {

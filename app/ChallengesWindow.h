@@ -25,6 +25,7 @@ public:
     TLabel* FeedbackLabel;
     TLabel* LinkLabel;
     TEdit* LinkEdit; // the page's address that starts this challenge, read-only, ready to copy
+    TButton* CopyLinkButton; // puts it on the clipboard, while a challenge is played
     TButton* PreviousButton;
     TButton* NextButton;
     TButton* CloseButton;
@@ -41,6 +42,7 @@ public:
     void PreviousClicked(TObject* Sender);
     void NextClicked(TObject* Sender);
     void CloseClicked(TObject* Sender);
+    void CopyLinkClicked(TObject* Sender);
     void SceneChanged(const TScene& scene);
 
 private:
@@ -66,7 +68,9 @@ const TChallengeSession* ActiveChallenge();
 // The picture's description, however it is made, ends with the challenge played and its feedback:
 // heard on each change.
 void AttachChallengeDescription();
-// The picture's menu's item that opens the window, last.
+// The challenge played's link on the clipboard, as text; nothing where none is played.
+void CopyChallengeLink();
+// The picture's menu's items that open the window and copy the challenge's link, last.
 void AttachChallengesMenu(TPopupMenu& menu);
 // Opens the window (made on first use), at the first level not yet solved where none is played.
 void ShowChallengesWindow();

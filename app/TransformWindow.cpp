@@ -1,6 +1,8 @@
 #include "app/TransformWindow.h"
 
+#include "app/ChallengesWindow.h"
 #include "app/TransformPlayer.h"
+#include "app/scene/ChallengeText.h"
 #include "app/scene/CurrentScene.h"
 #include "app/scene/DoubleText.h"
 #include "app/scene/Steps.h"
@@ -60,12 +62,50 @@ std::string StepLines(const std::string& steps) {
     return lines;
 }
 
+// What the challenge played allows; everything where none is.
+TChallenge AllowedNow() {
+    const TChallengeSession* played = ActiveChallenge();
+    return played ? played->challenge : TChallenge{};
+}
+
+// Why the challenge played does not take these steps; "" where it does.
+std::string ChallengeRefusal(const std::vector<TStep>& steps) {
+    const TChallenge allowed = AllowedNow();
+    if (!(allowed.tools & kToolSteps)) return "this challenge does not allow steps";
+    for (const TStep& step : steps)
+        if (const unsigned kind = StepKindBit(step); !(allowed.kinds & kind))
+            return "this challenge does not allow " + KindNames(kind) + " (only " +
+                   KindNames(allowed.kinds) + ")";
+    if (allowed.mostSteps && steps.size() > allowed.mostSteps)
+        return "this challenge allows at most " + std::to_string(allowed.mostSteps) +
+               (allowed.mostSteps == 1 ? " step" : " steps");
+    return "";
+}
+
 } // namespace
+
+void TTransformWindow::ShowChallengeLimits() {
+    ShowScene(Scene);
+}
+
+void TTransformWindow::ShowAllowedSteps() {
+    const TChallenge allowed = AllowedNow();
+    std::vector<std::string> offered;
+    for (const std::string& item : StepTemplates()) {
+        std::vector<TStep> step;
+        if (!ReadSteps(item, step) && step.size() == 1 && (allowed.tools & kToolSteps) &&
+            (allowed.kinds & StepKindBit(step[0])))
+            offered.push_back(item);
+    }
+    if (offered != AddStepCombo->Items()) AddStepCombo->SetItems(offered);
+    AddStepCombo->SetEnabled(!offered.empty());
+}
 
 void TTransformWindow::ShowScene(const TScene& scene) {
     // While the steps make the matrix, its fields show their product and are not typed in.
+    const bool typeable = scene.steps.empty() && (AllowedNow().tools & kToolMatrix);
     for (TEdit* e : MatrixEdits)
-        e->SetReadOnly(!scene.steps.empty());
+        e->SetReadOnly(!typeable);
     // With Fit the window's fields show the fitted window, rounded for reading, and are not typed
     // in; cleared, Fit leaves the window as they show it.
     if (scene.fit) {
@@ -78,7 +118,10 @@ void TTransformWindow::ShowScene(const TScene& scene) {
     }
     for (TEdit* e : WindowEdits)
         e->SetReadOnly(scene.fit);
-    TransposeButton->SetEnabled(scene.steps.empty());
+    TransposeButton->SetEnabled(typeable);
+    // An example would set M by neither of the challenge's tools.
+    ExamplesCombo->SetEnabled(ActiveChallenge() == nullptr);
+    ShowAllowedSteps();
     ClearStepsButton->SetEnabled(!scene.steps.empty());
     for (std::size_t i = 0; i < ShowChecks.size(); ++i)
         ShowChecks[i]->SetChecked((scene.show & OverlayNames()[i].overlay) != 0);
@@ -154,7 +197,8 @@ void TTransformWindow::ShowSlider(const TScene& scene) {
     VarySlider->SetSteps(scale.line, scale.page);
     VarySlider->SetPosition(SlidePosition(target.unit, value));
     VarySlider->SetValueText(SlideValueText(target, value));
-    VarySlider->SetEnabled(true);
+    // A cell of M that cannot be typed in cannot be slid either.
+    VarySlider->SetEnabled(target.step >= 0 || !MatrixEdits[std::size_t(target.index)]->ReadOnly());
 }
 
 void TTransformWindow::VaryChosen(TObject*) {
@@ -257,6 +301,7 @@ void TTransformWindow::ApplySteps(const void* group) {
         for (const double entry : row)
             if (why.empty() && !std::isfinite(entry))
                 why = _("their product is beyond the doubles");
+    if (why.empty()) why = ChallengeRefusal(steps);
     if (!why.empty()) {
         // Marked as a bad field is; the picture stays as it was.
         StepsEdit->SetProblem(Filled(_("Steps: %s"), {why}));

@@ -9,6 +9,8 @@
 #include "forms/Application.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 class TTransformWindow : public TForm {
 public:
@@ -56,6 +58,8 @@ public:
     void ApplyFields();
     // Undo and Redo greyed while there is nothing to undo or redo.
     void ShowUndoState();
+    // A challenge started or ended: the matrix typed in, and the steps offered, only as it allows.
+    void ShowChallengeLimits();
 
     void FieldChanged(TObject* Sender);
     void Transpose(TObject* Sender);
@@ -81,6 +85,8 @@ private:
     void ShowFields(const TSceneFields& fields);
     void ShowScene(const TScene& scene);
     void ShowSlider(const TScene& scene);
+    // "Add a step" offers the kinds of step the challenge played allows.
+    void ShowAllowedSteps();
     // The steps as typed read into the scene, one step to undo with group's other changes.
     void ApplySteps(const void* group);
     std::string chosenSteps_;           // the steps of the example being chosen, for ApplyFields
@@ -94,5 +100,7 @@ private:
 };
 
 extern TTransformWindow* TransformWindow;
+// What "Add a step" appends, one of each kind.
+std::vector<std::string> StepTemplates();
 // The page's own address on the web ("index.html" elsewhere), before its settings.
 extern std::string PageAddressBase;

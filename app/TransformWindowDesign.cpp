@@ -24,12 +24,15 @@ constexpr int kRight = 274; // the right column: the steps, what is shown, the s
 constexpr int kRightWidth = 248;
 constexpr int kWide = kRight + kRightWidth - kLeft; // the rows across both columns
 
-// What "Add a step" appends, one of each kind.
+} // namespace
+
 std::vector<std::string> StepTemplates() {
     return {"translate 1 0",       "rotate 90",  "rotate 90 about 1 1", "scale 2",
             "scale 2 1 about 0 0", "shear x 1",  "shear y 1",           "reflect x",
             "reflect y",           "reflect 30", "matrix 1 0 0 1"};
 }
+
+namespace {
 
 TLabel* AddLabel(TForm* form, const std::string& caption, int left, int top, int width,
                  TControl* focus = nullptr) {

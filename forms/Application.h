@@ -40,6 +40,9 @@ public:
     // The clipboard: whether it takes a picture here, and putting one there.
     virtual bool CanCopyImage() const { return false; }
     virtual void CopyImage(const TBitmap&) {}
+    // The same for text, such as a link to hand on.
+    virtual bool CanCopyText() const { return false; }
+    virtual void CopyText(const std::string&) {}
     // A timer started (running: true, or its interval changed) or stopped; a stopped timer is not
     // ticked again.
     virtual void TimerChanged(TTimer&, bool running) { (void)running; }

@@ -31,6 +31,8 @@ public:
     void CopyImage(const TBitmap& bitmap) override {
         clipboard = TCopiedImage{bitmap.Width(), bitmap.Height(), bitmap.Bytes()};
     }
+    bool CanCopyText() const override { return true; }
+    void CopyText(const std::string& text) override { copiedText = text; }
     // Answers the save dialogs from saveAnswers, oldest first; none left: Cancel.
     std::optional<std::string> AskSaveFileName(TForm&, const std::string& suggested) override {
         saveSuggestions.push_back(suggested);
@@ -57,6 +59,7 @@ public:
     std::optional<int> haltCode;
     std::vector<TForm*> activated;
     std::optional<TCopiedImage> clipboard;
+    std::optional<std::string> copiedText;
     std::deque<std::optional<std::string>> saveAnswers;
     std::vector<std::string> saveSuggestions;
     std::vector<TTimer*> timers; // the running ones

@@ -3,6 +3,7 @@
 #include "app/ChallengesWindow.h"
 #include "app/ChallengeProgressFile.h"
 #include "app/PictureGrab.h"
+#include "app/TransformWindow.h"
 #include "app/scene/ChallengeLevels.h"
 #include "app/scene/ChallengeText.h"
 #include "app/text/ChallengeWords.h"
@@ -46,7 +47,7 @@ protected:
 TEST_F(ChallengesWindowTest, PlaysALevelFromTheMenuToSolved) {
     TPopupMenu* menu = Draw2D->Image1->PopupMenu;
     ASSERT_NE(menu, nullptr);
-    menu->Items().back()->Click();
+    menu->Items()[9]->Click();
     ASSERT_NE(ChallengesWindow, nullptr);
     TChallengesWindow& w = *ChallengesWindow;
     EXPECT_TRUE(w.Visible());
@@ -121,6 +122,78 @@ TEST_F(ChallengesWindowTest, PlaysALevelFromTheMenuToSolved) {
     Scene.Change(DesignScene());
     EXPECT_EQ(ActiveChallenge(), nullptr);
     EXPECT_EQ(Draw2D->Image1->Describe().find("Challenge"), std::string::npos);
+}
+
+TEST_F(ChallengesWindowTest, TheTransformWindowOffersOnlyWhatTheChallengeAllows) {
+    TPopupMenu* menu = Draw2D->Image1->PopupMenu;
+    menu->Items()[0]->Click();
+    ASSERT_NE(TransformWindow, nullptr);
+    TTransformWindow& t = *TransformWindow;
+    EXPECT_EQ(t.AddStepCombo->Items(), StepTemplates());
+    ShowChallengesWindow();
+    TChallengesWindow& w = *ChallengesWindow;
+    TChallenge c = ChallengeLevels()[17].challenge;
+    c.tools = kToolSteps;
+    c.kinds = kKindTranslate | kKindRotate | kKindReflectAxes;
+    c.mostSteps = 2;
+    w.StartChallenge(c, 0);
+    for (const TEdit* e : t.MatrixEdits)
+        EXPECT_TRUE(e->ReadOnly());
+    EXPECT_FALSE(t.TransposeButton->Enabled());
+    EXPECT_FALSE(t.ExamplesCombo->Enabled());
+    EXPECT_FALSE(t.VarySlider->Enabled()); // a cell of M
+    EXPECT_EQ(t.AddStepCombo->Items(),
+              (std::vector<std::string>{"translate 1 0", "rotate 90", "reflect x", "reflect y"}));
+
+    // Steps the challenge does not allow are refused in words, and the picture stays.
+    const struct {
+        const char* steps;
+        const char* why;
+    } refused[] = {
+        {"reflect 45", "Steps: this challenge does not allow reflect-lines (only translate, "
+                       "rotate, reflect-axes)"},
+        {"rotate 90 about 1 1", "Steps: this challenge does not allow rotate-about"},
+        {"rotate 90\nreflect x\ntranslate 0 1", "Steps: this challenge allows at most 2 steps"},
+    };
+    for (const auto& r : refused) {
+        t.StepsEdit->UserEdited(r.steps);
+        EXPECT_EQ(t.StepsEdit->Problem().rfind(r.why, 0), 0u) << t.StepsEdit->Problem();
+        EXPECT_EQ(t.MessageLabel->Caption(), t.StepsEdit->Problem());
+        EXPECT_TRUE(Scene->steps.empty()) << r.steps;
+    }
+    t.StepsEdit->UserEdited("rotate 90\nreflect x");
+    EXPECT_EQ(t.StepsEdit->Problem(), "");
+    EXPECT_EQ(Scene->steps, "rotate 90; reflect x");
+    ASSERT_NE(ActiveChallenge(), nullptr);
+
+    // The challenge's link goes on the clipboard as text, from the window and from the menu.
+    EXPECT_TRUE(w.CopyLinkButton->Enabled());
+    w.CopyLinkButton->Click();
+    EXPECT_EQ(program->backend.copiedText, w.LinkEdit->Text());
+    program->backend.copiedText.reset();
+    ASSERT_TRUE(menu->Items()[10]->IsEnabled());
+    menu->Items()[10]->Click();
+    EXPECT_EQ(program->backend.copiedText, w.LinkEdit->Text());
+
+    // Once the scene has left the challenge, everything is offered again and nothing is copied.
+    Scene.Change(DesignScene());
+    EXPECT_EQ(ActiveChallenge(), nullptr);
+    EXPECT_FALSE(t.MatrixEdits[0]->ReadOnly());
+    EXPECT_TRUE(t.ExamplesCombo->Enabled());
+    EXPECT_EQ(t.AddStepCombo->Items(), StepTemplates());
+    EXPECT_FALSE(w.CopyLinkButton->Enabled());
+    EXPECT_FALSE(menu->Items()[10]->IsEnabled());
+    t.StepsEdit->UserEdited("reflect 45\nshear x 1\nscale 2");
+    EXPECT_EQ(t.StepsEdit->Problem(), "");
+
+    // A level of typing M only: the steps refused, the matrix typed in.
+    w.StartLevel(4);
+    ASSERT_EQ(ChallengeLevels()[3].challenge.tools, unsigned(kToolMatrix));
+    EXPECT_FALSE(t.MatrixEdits[6]->ReadOnly());
+    EXPECT_TRUE(t.AddStepCombo->Items().empty());
+    EXPECT_FALSE(t.AddStepCombo->Enabled());
+    t.StepsEdit->UserEdited("translate 1 0");
+    EXPECT_EQ(t.StepsEdit->Problem(), "Steps: this challenge does not allow steps");
 }
 
 TEST_F(ChallengesWindowTest, OpensAtTheFirstLevelNotSolvedAndSaysWhereTheFileIsDamaged) {

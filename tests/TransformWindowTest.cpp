@@ -350,8 +350,9 @@ TEST(ExploreAtStart, OpensTheTransformWindowOnThePictureOfOnePress) {
 TEST_F(TransformWindowTest, MenuItemsAndShortcutsReachTheirActions) {
     TPopupMenu* menu = Draw2D->Image1->PopupMenu;
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->Items().size(), 10u);
+    ASSERT_EQ(menu->Items().size(), 11u);
     EXPECT_EQ(menu->Items()[9]->Caption, "Challen&ges\u2026");
+    EXPECT_EQ(menu->Items()[10]->Caption, "Copy the challenge's &link");
     EXPECT_EQ(menu->Items()[0]->Caption, "Change the &transform\u2026");
     EXPECT_EQ(menu->Items()[0]->ShortCut, "Ctrl+M");
     EXPECT_EQ(menu->Items()[1]->ShortCut, "Ctrl+C");

@@ -318,6 +318,9 @@ function afterAction() {
     const item = new ClipboardItem({ 'image/png': new Blob([copied], { type: 'image/png' }) });
     navigator.clipboard.write([item]).catch((error) => say(`The picture could not be copied: ${error.message || error}`));
   }
+  // Still within the click's handler, as the browser asks of a page that writes the clipboard.
+  const copiedText = module.takeCopiedText();
+  if (copiedText) navigator.clipboard.writeText(copiedText).catch((error) => say(`The link could not be copied: ${error.message || error}`));
   const download = module.takeDownload();
   if (download) {
     const url = URL.createObjectURL(new Blob([download.data], { type: 'image/png' }));

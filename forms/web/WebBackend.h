@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A choosable item; a submenu's items carry its caption as their group.
@@ -85,6 +86,8 @@ public:
     void ActivateForm(TForm& form) override;
     bool CanCopyImage() const override { return clipboardAvailable_; }
     void CopyImage(const TBitmap& bitmap) override;
+    bool CanCopyText() const override { return clipboardAvailable_; }
+    void CopyText(const std::string& text) override { copiedText_ = text; }
     // The page offers a download instead of a dialog: the picture is written to this folder of
     // the module's memory file system, and the page takes it from there.
     std::optional<std::string> AskSaveFileName(TForm& owner,
@@ -127,6 +130,8 @@ public:
     void SetClipboardAvailable(bool available) { clipboardAvailable_ = available; }
     // The picture last copied, as RGB rows, taken once; width 0 when there is none.
     std::vector<std::uint8_t> TakeCopiedImage(int& width, int& height);
+    // The text last copied, taken once; empty when there is none.
+    std::string TakeCopiedText() { return std::exchange(copiedText_, {}); }
     // The form last brought to the front, taken once; 0 when none.
     int TakeActivatedForm();
     // The page ticks the running timers once at each of the display's frames, while any runs.
@@ -156,6 +161,7 @@ private:
     std::string savedName_;
     std::vector<std::uint8_t> copied_;
     int copiedWidth_ = 0, copiedHeight_ = 0;
+    std::string copiedText_;
     int activated_ = 0;
     std::vector<TTimer*> timers_; // the running ones
     bool reducedMotion_ = false;

@@ -232,5 +232,7 @@ EMSCRIPTEN_BINDINGS(web_backend) {
     emscripten::function(
         "setReducedMotion", +[](bool reduced) { PageBackend().SetReducedMotion(reduced); });
     emscripten::function("takeCopiedPng", &TakeCopiedPng);
+    emscripten::function(
+        "takeCopiedText", +[] { return PageBackend().TakeCopiedText(); });
     emscripten::function("takeDownload", &TakeDownload);
 }

@@ -1,10 +1,13 @@
-// The clipboard: the picture as a CF_DIB, 24-bit rows bottom-up, each padded to 4 bytes.
+// The clipboard: the picture as a CF_DIB, 24-bit rows bottom-up, each padded to 4 bytes; text as
+// CF_UNICODETEXT.
+#include "forms/win32/Win32Backend.h"
 #include "forms/win32/Win32Controls.h"
 
 #include "graphics/Bitmap.h"
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 void CopyImageToClipboard(HWND owner, const TBitmap& bitmap) {
     const int w = bitmap.Width(), h = bitmap.Height();
@@ -39,5 +42,22 @@ void CopyImageToClipboard(HWND owner, const TBitmap& bitmap) {
     }
     EmptyClipboard();
     if (!SetClipboardData(CF_DIB, memory)) GlobalFree(memory); // else the clipboard owns it
+    CloseClipboard();
+}
+
+void TWin32Backend::CopyText(const std::string& text) {
+    const std::wstring wide = Widen(text);
+    const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (!memory) return;
+    std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+    GlobalUnlock(memory);
+    // The window the click came from owns the clipboard: without an owner SetClipboardData fails.
+    if (!OpenClipboard(GetActiveWindow())) {
+        GlobalFree(memory);
+        return;
+    }
+    EmptyClipboard();
+    if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory); // else the clipboard owns it
     CloseClipboard();
 }

@@ -22,6 +22,8 @@ public:
     void ActivateForm(TForm& form) override;
     bool CanCopyImage() const override { return true; }
     void CopyImage(const TBitmap& bitmap) override;
+    bool CanCopyText() const override { return true; }
+    void CopyText(const std::string& text) override;
     void TimerChanged(TTimer& timer, bool running) override;
     bool PrefersReducedMotion() const override;
     int DragThreshold() const override;

@@ -163,8 +163,9 @@ void ChooseFromPictureMenu(QWidget& picture, QContextMenuEvent::Reason reason, c
     QTimer::singleShot(0, [mnemonic] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(menu->actions().size(), 10);
+        ASSERT_EQ(menu->actions().size(), 11);
         EXPECT_EQ(menu->actions()[9]->text().toStdString(), "Challen&ges\u2026");
+        EXPECT_EQ(menu->actions()[10]->text().toStdString(), "Copy the challenge's &link");
         EXPECT_EQ(menu->actions()[5]->shortcut().toString().toStdString(), "Ctrl+Z");
         EXPECT_EQ(menu->actions()[6]->shortcut().toString().toStdString(), "Ctrl+Shift+Z");
         EXPECT_EQ(menu->actions()[7]->shortcut().toString().toStdString(), "F11");

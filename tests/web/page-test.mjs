@@ -209,7 +209,8 @@ try {
   const menu = await page.evaluate(() => [...document.querySelectorAll('[role="menu"] [role="menuitem"]')]
     .map((li) => `${li.firstChild.textContent}|${li.getAttribute('aria-keyshortcuts')}`));
   check(JSON.stringify(menu) === JSON.stringify(['Change the transform\u2026|Control+M', 'Copy picture|Control+C', 'Save picture as\u2026|Control+S',
-    'Show the transform moving|F8', 'Stop the motion|Escape', 'Undo|Control+Z', 'Redo|Control+Shift+Z', 'Full screen|F11', 'Challenges\u2026|null']),
+    'Show the transform moving|F8', 'Stop the motion|Escape', 'Undo|Control+Z', 'Redo|Control+Shift+Z', 'Full screen|F11', 'Challenges\u2026|null',
+    'Copy the challenge\'s link|null']),
     `a right click opens the picture's menu: ${JSON.stringify(menu)}`);
   const shows = await page.evaluate(() => [...document.querySelectorAll('[role="menu"] [role="menuitemcheckbox"]')]
     .map((li) => `${li.textContent}|${li.getAttribute('aria-checked')}`));
