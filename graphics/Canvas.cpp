@@ -31,6 +31,8 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     const std::int64_t w = std::max(pen_.Width, 1);
     const std::int64_t width = bitmap_.Width();
     const std::int64_t height = bitmap_.Height();
+    // An empty picture has no pixels to walk, nor a row to point into.
+    if (width <= 0 || height <= 0) return;
     // A pixel of the thin line still shows while some of its block is on the picture.
     const TClipBox box{0, 0, width - 1 + (w - 1), height - 1 + (w - 1)};
     const std::uint8_t rgb[3] = {RedOf(pen_.Color), GreenOf(pen_.Color), BlueOf(pen_.Color)};

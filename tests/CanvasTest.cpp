@@ -98,6 +98,25 @@ TEST(Rectangle, OffThePictureOrEmptyDrawsNothing) {
         EXPECT_EQ(row, "........");
 }
 
+// A picture with no rows or no columns has no pixel to point at: lines of every kind draw nothing
+// there (a column's run once pointed into a picture of no rows).
+TEST(LineTo, OnAnEmptyPictureDrawsNothing) {
+    for (const auto& [w, h] : {std::pair{0, 5}, std::pair{5, 0}, std::pair{0, 0}}) {
+        TBitmap bitmap;
+        bitmap.SetSize(w, h);
+        TCanvas& canvas = *bitmap.Canvas();
+        for (const int width : {1, 2, 3}) {
+            canvas.Pen->Width = width;
+            canvas.MoveTo(1, 0);
+            canvas.LineTo(1, 4); // down a column
+            canvas.LineTo(4, 4); // along a row
+            canvas.LineTo(0, 0); // slanted
+        }
+        EXPECT_EQ(bitmap.Width(), w);
+        EXPECT_EQ(bitmap.Height(), h);
+    }
+}
+
 class TextOutTest : public ::testing::Test {
 protected:
     void SetUp() override {
