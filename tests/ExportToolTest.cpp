@@ -148,6 +148,11 @@ TEST_F(ExportTool, SpeaksTheLanguageAskedFor) {
         }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
+#ifdef __EMSCRIPTEN__
+        // Under node the tool sees emscripten's own environment, not the caller's: there --lang
+        // is the way to ask for a language.
+        if (c.environment) continue;
+#endif
         if (c.environment) ::setenv("LANGUAGE", c.environment, 1);
         const ToolRun run = Export(c.args);
         ::setenv("LANGUAGE", "en", 1);
