@@ -3,7 +3,7 @@
 # a minimal system (cached between runs, rebuilt whenever missing), a clone of this project in
 # it, the run command (no display there, so the export path), the test command, then the
 # Debian package installed with apt on another fresh copy of the system. One line per step.
-# LT_TEST_STAGES and LT_FUZZ_SECONDS are handed on to the test command.
+# LT_TEST_STAGES, LT_FUZZ_SECONDS and LT_CTEST_EXCLUDE are handed on to the test command.
 set -uo pipefail
 suite=${1:-}
 case $suite in
@@ -99,7 +99,8 @@ in_system() {
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     ${local_authorities:+NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt} \
     ${LT_TEST_STAGES:+LT_TEST_STAGES="$LT_TEST_STAGES"} \
-    ${LT_FUZZ_SECONDS:+LT_FUZZ_SECONDS="$LT_FUZZ_SECONDS"} bash -c "$*"
+    ${LT_FUZZ_SECONDS:+LT_FUZZ_SECONDS="$LT_FUZZ_SECONDS"} \
+    ${LT_CTEST_EXCLUDE:+LT_CTEST_EXCLUDE="$LT_CTEST_EXCLUDE"} bash -c "$*"
 }
 
 clone_project() {

@@ -62,7 +62,8 @@ run_preset() {
   cmake --preset "$1" >/dev/null
   cmake --build --preset "$1" -j "$jobs"
   echo "== $1: test ($(date +%T))"
-  ctest --preset "$1" -j "$jobs" --no-tests=error
+  # LT_CTEST_EXCLUDE: a regular expression of tests this machine cannot run, left out by name.
+  ctest --preset "$1" -j "$jobs" --no-tests=error ${LT_CTEST_EXCLUDE:+-E "$LT_CTEST_EXCLUDE"}
 }
 
 for preset in release asan; do
