@@ -18,10 +18,21 @@ elif [ -x /usr/lib/wine/wine64 ]; then loader=/usr/lib/wine/wine64; else loader=
 mkdir -p "$(dirname "$WINEPREFIX")"
 (
   flock 9
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    "$loader" wineboot -i >/dev/null 2>&1
-    wineserver -w
-  fi
+  # On a busy machine wineboot now and then gives up on a new prefix: it is made again from
+  # nothing, and what Wine said is shown if every try fails.
+  boot_log=$(mktemp)
+  trap 'rm -f "$boot_log"' EXIT
+  for try in 1 2 3; do
+    [ -f "$WINEPREFIX/system.reg" ] && break
+    if ! { "$loader" wineboot -i && wineserver -w; } >"$boot_log" 2>&1 ||
+      [ ! -f "$WINEPREFIX/system.reg" ]; then
+      wineserver -k 2>/dev/null || true
+      rm -rf "$WINEPREFIX"
+      echo "wine-run: making the prefix failed (try $try)" >&2
+      sleep "$try"
+    fi
+  done
+  [ -f "$WINEPREFIX/system.reg" ] || { cat "$boot_log" >&2; exit 1; }
 ) 9>"$WINEPREFIX.lock"
 [ "${1:-}" = --make-prefix ] && exit 0
 exec "$loader" "$@"
