@@ -8,18 +8,9 @@ foreach(language IN LISTS LT_LANGUAGES)
   list(APPEND LT_CATALOGUES ${PROJECT_SOURCE_DIR}/po/${language}.po)
 endforeach()
 
-include(ExternalProject)
-set(catalogue_generator_dir ${CMAKE_BINARY_DIR}/catalogue-table-generator)
-set(catalogue_generator ${catalogue_generator_dir}/make-catalogue-table)
-ExternalProject_Add(catalogue_table_generator
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}/i18n/catalogue-table
-  BINARY_DIR ${catalogue_generator_dir}
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-  INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${catalogue_generator}
-  USES_TERMINAL_CONFIGURE ON
-  USES_TERMINAL_BUILD ON)
+include(${CMAKE_CURRENT_LIST_DIR}/BuildMachineTool.cmake)
+lt_build_machine_tool(catalogue_table_generator ${PROJECT_SOURCE_DIR}/i18n/catalogue-table
+  make-catalogue-table catalogue_generator)
 
 set(LT_CATALOGUE_TABLE ${CMAKE_BINARY_DIR}/generated/Catalogues.cpp)
 add_custom_command(OUTPUT ${LT_CATALOGUE_TABLE}

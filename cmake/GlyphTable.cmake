@@ -1,7 +1,6 @@
 # The picture's glyphs: DejaVu Sans rendered by FreeType into a C++ table on the build machine and
-# compiled into graphics/. The generator is its own small project, built for the build machine
-# with its plain compiler whatever this build targets or instruments (a cross build, sanitizers),
-# so a cross build needs FreeType and the font here only, never for its target.
+# compiled into graphics/. The generator is built for the build machine, so a cross build needs
+# FreeType and the font here only, never for its target.
 find_file(LT_GLYPH_FONT_FILE DejaVuSans.ttf
   PATHS /usr/share/fonts/truetype/dejavu /usr/share/fonts/TTF /usr/share/fonts/dejavu
   NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
@@ -11,18 +10,9 @@ if(NOT LT_GLYPH_FONT_FILE)
 endif()
 set(LT_GLYPH_POINTS 8)
 
-include(ExternalProject)
-set(glyph_generator_dir ${CMAKE_BINARY_DIR}/glyph-table-generator)
-set(glyph_generator ${glyph_generator_dir}/make-glyph-table)
-ExternalProject_Add(glyph_table_generator
-  SOURCE_DIR ${PROJECT_SOURCE_DIR}/graphics/glyph-table
-  BINARY_DIR ${glyph_generator_dir}
-  CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
-  INSTALL_COMMAND ""
-  BUILD_ALWAYS ON
-  BUILD_BYPRODUCTS ${glyph_generator}
-  USES_TERMINAL_CONFIGURE ON
-  USES_TERMINAL_BUILD ON)
+include(${CMAKE_CURRENT_LIST_DIR}/BuildMachineTool.cmake)
+lt_build_machine_tool(glyph_table_generator ${PROJECT_SOURCE_DIR}/graphics/glyph-table
+  make-glyph-table glyph_generator)
 
 set(LT_GLYPH_TABLE ${CMAKE_BINARY_DIR}/generated/BuiltInGlyphs.cpp)
 # Ninja makes an output's folder by itself; Make does not.

@@ -18,7 +18,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libbenchmark-dev libcairo2-dev
   xvfb xauth xdotool xclip imagemagick strace
-  clang libclang-rt-dev ccache hyperfine gettext
+  clang libclang-rt-dev ccache hyperfine gettext locales
   mutter openbox weston dbus
   build-essential debhelper lintian desktop-file-utils appstream dpkg-dev
 )

@@ -3,8 +3,14 @@
 # picture's X window is $drawing.
 # usage: . transform-window-steps.sh
 
-# The visible window of that title.
-window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# The program's own window of that title (the Qt program's or Wine's), not a frame that a window
+# manager's frames client titles alike.
+window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null); do
+    xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '"linear-transform' && { echo "$id"; return; }
+  done
+}
 
 # Starts the program (a command and its arguments) with its output in $work/out, waits for both
 # of the design's windows, and sets pid and drawing; then lets the windows settle for a while.
