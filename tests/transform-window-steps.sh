@@ -33,16 +33,22 @@ wait_for() { # title
   fail "no window \"$1\" appeared"
 }
 
-# The drawing window shows exactly expected.png, soon.
-same_picture() { # expected.png what
-  local differing=
-  for _ in $(seq 40); do
-    import -window "$drawing" "$work/shown.png"
-    differing=$(compare -metric AE "$work/shown.png" "$1" null: 2>&1 || true)
+# A window (or root, the whole screen) shows exactly expected.png within TRIES quarter seconds;
+# else returns 1, with how many pixels differ in $differing.
+window_shows() { # window expected.png tries
+  differing=
+  for _ in $(seq "$3"); do
+    import -window "$1" "$work/shown.png"
+    differing=$(compare -metric AE "$work/shown.png" "$2" null: 2>&1 || true)
     [ "$differing" = 0 ] && return 0
     sleep 0.25
   done
-  fail "$2: $differing pixels differ from the export"
+  return 1
+}
+
+# The drawing window shows exactly expected.png, soon.
+same_picture() { # expected.png what
+  window_shows "$drawing" "$1" 40 || fail "$2: $differing pixels differ from the export"
 }
 
 # The clipboard, read as TYPE (image/png, image/bmp), holds exactly expected.png, soon.
