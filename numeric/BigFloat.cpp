@@ -1,7 +1,5 @@
 #include "numeric/BigFloat.h"
-
-#define FMT_HEADER_ONLY
-#include <fmt/format.h>
+#include "numeric/SixDigits.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -203,15 +201,8 @@ std::string ReadingText(const BigFloat& v) {
     if (mpfr_inf_p(v.get())) return v.Sign() > 0 ? "infinity" : "minus infinity";
     if (v.IsZero()) return "0";
     if (mpfr_get_prec(v.get()) <= 53 && v.Exponent() > DBL_MIN_EXP && v.Exponent() < DBL_MAX_EXP) {
-        // A double: {fmt} writes its 6 digits far quicker; only the exponent is written barer.
-        std::string text = fmt::format("{:.6g}", v.ToDouble());
-        if (std::size_t e = text.find('e'); e != std::string::npos) {
-            if (text[e + 1] == '+') text.erase(e + 1, 1);
-            if (text[e + 1] == '-') ++e;
-            while (text.size() > e + 2 && text[e + 1] == '0')
-                text.erase(e + 1, 1);
-        }
-        return text == "-0" ? "0" : text;
+        // A double: {fmt} writes its 6 digits far quicker.
+        return SixDigitsText(v.ToDouble());
     }
     char buffer[16];
     mpfr_exp_t e10 = 0; // v = 0.d1d2...d6 * 10^e10

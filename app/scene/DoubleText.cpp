@@ -1,4 +1,5 @@
 #include "app/scene/DoubleText.h"
+#include "numeric/SixDigits.h"
 
 #define FMT_HEADER_ONLY
 #include <fast_float/fast_float.h>
@@ -33,15 +34,7 @@ std::string ReadableText(double v) {
     if (v == 0) return "0";
     if (std::isinf(v)) return v > 0 ? "more than 1.79769e308" : "less than -1.79769e308";
     if (std::isnan(v)) return "not a number";
-    std::string text = fmt::format("{:.6g}", v);
-    // {fmt} writes exponents with a sign and two digits at least: 1e+20 reads 1e20, 1e-05 1e-5.
-    if (std::size_t e = text.find('e'); e != std::string::npos) {
-        if (text[e + 1] == '+') text.erase(e + 1, 1);
-        if (text[e + 1] == '-') ++e;
-        while (text.size() > e + 2 && text[e + 1] == '0')
-            text.erase(e + 1, 1);
-    }
-    return text == "-0" ? "0" : text;
+    return SixDigitsText(v);
 }
 
 std::string PortableShortestText(double v) {
