@@ -1,6 +1,9 @@
 // The yardstick for the program's start-up: a bare Win32 program with the same two windows, the
-// same buttons and credit line and a white 500 x 500 client, ending once both have painted.
+// same buttons and credit line and a white 500 x 500 client, ending once both have painted (with
+// LT_STARTUP_UNTIL_ENDED set, running until it is ended).
 #include "bench/windows/PaintedProbe.h"
+
+#include <cstdlib>
 
 namespace {
 
@@ -26,7 +29,8 @@ HWND Frame(const wchar_t* caption, int left, int top, int width, int height, HBR
 } // namespace
 
 int wmain() {
-    QuitOnceWindowsPainted(2);
+    // Watched from outside (startup-watch), it runs until it is ended, as the program does.
+    if (!_wgetenv(L"LT_STARTUP_UNTIL_ENDED")) QuitOnceWindowsPainted(2);
     HWND panel = Frame(L"Control Panel", 14, 41, 205, 121, CreateSolidBrush(RGB(212, 208, 200)),
                        L"BarePanel");
     HFONT font = CreateFontW(-10, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, 0, 0, 0,
