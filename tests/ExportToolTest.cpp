@@ -146,13 +146,8 @@ TEST_F(ExportTool, SpeaksTheLanguageAskedFor) {
             kept.emplace_back(name, value);
             ::unsetenv(name);
         }
-    const char* other = std::getenv("LT_EXPORT_TOOL_UNDER_TEST");
-    const bool underNode = other && std::string(other).find("node") != std::string::npos;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
-        // Under node the tool sees emscripten's own environment, not the caller's: there --lang
-        // is the way to ask for a language.
-        if (c.environment && underNode) continue;
         if (c.environment) ::setenv("LANGUAGE", c.environment, 1);
         const ToolRun run = Export(c.args);
         ::setenv("LANGUAGE", "en", 1);
