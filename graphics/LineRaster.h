@@ -146,6 +146,20 @@ inline void PaintMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMino
     const std::ptrdiff_t step = diagonal ? along + across : along;
     const std::ptrdiff_t turn = diagonal ? -across : across;
     i64 left = p.sb - p.sa + 1;
+    if (a != 0 && den / a < 4) {
+        // Runs this short end too often for a predictor to learn where: a step at a time, the
+        // term lowered and wrapped by a sign mask, with no branch but the loop's own.
+        i64 term = u0;
+        for (; left > 0; --left) {
+            std::memcpy(base + at, &b01, 2);
+            base[at + 2] = b2;
+            term -= a0;
+            const i64 wrapped = term >> 63; // -1 where the term fell below 0
+            term += den & wrapped;
+            at += along + (across & std::ptrdiff_t(wrapped));
+        }
+        return;
+    }
     i64 run = a == 0 ? left : u / a + 1;
     i64 e = a == 0 ? 0 : u % a;
     const i64 q = a == 0 ? 0 : den / a, r = a == 0 ? 0 : den % a;
