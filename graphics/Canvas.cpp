@@ -66,7 +66,9 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
             std::uint8_t* at = pixels + std::size_t(lo) * stride + std::size_t(across) * 3;
             std::uint16_t red_green;
             std::memcpy(&red_green, rgb, 2);
+            const std::ptrdiff_t ahead = std::ptrdiff_t(line_raster_detail::kStepsAhead * stride);
             for (std::int64_t i = lo; i <= hi; ++i, at += stride) {
+                line_raster_detail::WillWrite(at, ahead);
                 std::memcpy(at, &red_green, 2);
                 at[2] = rgb[2];
             }
