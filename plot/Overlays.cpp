@@ -11,9 +11,9 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +40,13 @@ bool Finite(TV2 a) {
 }
 bool IsZero(TV2 a) {
     return a.x == 0 && a.y == 0;
+}
+// The very same double, sign of zero included.
+bool SameBits(double a, double b) {
+    std::uint64_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
 }
 TV2 Flat(const TVector3& p) {
     return {p.x, p.y};
@@ -163,8 +170,7 @@ private:
     std::int32_t Mapped(double v, int axis) const {
         const double bounds[2] = {axis ? yLo_ : xLo_, axis ? yHi_ : xHi_};
         for (int i = 0; i < 2; ++i) {
-            if (std::bit_cast<std::uint64_t>(v) != std::bit_cast<std::uint64_t>(bounds[i]))
-                continue;
+            if (!SameBits(v, bounds[i])) continue;
             std::optional<std::int32_t>& edge = edges_[std::size_t(2 * axis + i)];
             if (!edge) edge = axis ? d_.ScreenY(v) : d_.ScreenX(v);
             return *edge;
