@@ -66,7 +66,9 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
             std::uint8_t* at = pixels + std::size_t(lo) * stride + std::size_t(across) * 3;
             std::uint16_t red_green;
             std::memcpy(&red_green, rgb, 2);
+            const std::ptrdiff_t ahead = std::ptrdiff_t(line_raster_detail::kStepsAhead * stride);
             for (std::int64_t i = lo; i <= hi; ++i, at += stride) {
+                line_raster_detail::WillWrite(at, ahead);
                 std::memcpy(at, &red_green, 2);
                 at[2] = rgb[2];
             }
@@ -121,19 +123,24 @@ namespace {
 // Whole pixels, a multiple of 3 bytes, and long enough for the compiler to step many at once.
 constexpr std::size_t kTintChunk = 48;
 
+// (3 v + t + 2) / 4 rounded down, as two averages of bytes, the first rounded down and the
+// second up: the same for every pair of bytes, in steps the compiler makes many at once.
+inline std::uint8_t QuarterWay(unsigned v, unsigned t) {
+    return std::uint8_t((v + ((v + t) >> 1) + 1) >> 1);
+}
+
 // Each byte a quarter of the way to its pattern's byte: (3 v + t + 2) / 4, rounded down.
 void TintBytes(std::uint8_t* bytes, std::size_t count,
                const std::array<std::uint8_t, kTintChunk>& pattern) {
     std::size_t at = 0;
     for (; at + kTintChunk <= count; at += kTintChunk)
         for (std::size_t i = 0; i < kTintChunk; ++i)
-            bytes[at + i] =
-                std::uint8_t((3 * unsigned(bytes[at + i]) + unsigned(pattern[i]) + 2) >> 2);
+            bytes[at + i] = QuarterWay(bytes[at + i], pattern[i]);
     // The rest, shorter than a chunk and of a length known here: stepped many at once too.
     std::uint8_t* const tail = bytes + at;
     const std::size_t rest = count - at;
     for (std::size_t i = 0; i < rest; ++i)
-        tail[i] = std::uint8_t((3 * unsigned(tail[i]) + unsigned(pattern[i]) + 2) >> 2);
+        tail[i] = QuarterWay(tail[i], pattern[i]);
 }
 
 } // namespace

@@ -111,6 +111,22 @@ void WalkMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMinor, i64 m
     }
 }
 
+// A hint that the bytes at base + offset will soon be written: rows far apart in the picture are
+// then fetched while the pixels before them are painted. Any address will do, as a prefetch
+// never faults, and changes no byte.
+inline void WillWrite(const std::uint8_t* base, std::ptrdiff_t offset) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(base) +
+                                                     std::uintptr_t(offset)),
+                       1);
+#else
+    (void)base;
+    (void)offset;
+#endif
+}
+// How many steps ahead a line's walk asks for its pixels.
+constexpr std::int64_t kStepsAhead = 16;
+
 // The same steps, writing three bytes at each visible pixel of an image whose pixel (major,
 // minor) starts at base + major * majorBytes + minor * minorBytes: an offset moved along, with
 // no multiplication a pixel.
@@ -130,6 +146,9 @@ inline void PaintMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMino
     const std::uint8_t b2 = bytes[2];
     std::uint16_t b01;
     std::memcpy(&b01, bytes, 2);
+    // Where the line will be that many steps on, near enough for a hint.
+    const std::ptrdiff_t ahead = std::ptrdiff_t(kStepsAhead) * along +
+                                 std::ptrdiff_t(kStepsAhead * p.delta / p.den) * minorBytes;
     // The steps come in runs, painted without an error term. The error term (rem, or
     // den - 1 - rem where the minor coordinate falls) lies in [0, den) and is lowered by |delta|
     // a step; the minor coordinate moves where it falls below 0. Steeper than half way the walk
@@ -146,6 +165,21 @@ inline void PaintMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMino
     const std::ptrdiff_t step = diagonal ? along + across : along;
     const std::ptrdiff_t turn = diagonal ? -across : across;
     i64 left = p.sb - p.sa + 1;
+    if (a != 0 && den / a < 4) {
+        // Runs this short end too often for a predictor to learn where: a step at a time, the
+        // term lowered and wrapped by a sign mask, with no branch but the loop's own.
+        i64 term = u0;
+        for (; left > 0; --left) {
+            WillWrite(base, at + ahead);
+            std::memcpy(base + at, &b01, 2);
+            base[at + 2] = b2;
+            term -= a0;
+            const i64 wrapped = term >> 63; // -1 where the term fell below 0
+            term += den & wrapped;
+            at += along + (across & std::ptrdiff_t(wrapped));
+        }
+        return;
+    }
     i64 run = a == 0 ? left : u / a + 1;
     i64 e = a == 0 ? 0 : u % a;
     const i64 q = a == 0 ? 0 : den / a, r = a == 0 ? 0 : den % a;
@@ -153,6 +187,7 @@ inline void PaintMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMino
         const i64 steps = run < left ? run : left;
         for (i64 s = 0; s < steps; ++s) {
             // Two stores a pixel rather than three: the store buffer, not the count, sets the pace.
+            WillWrite(base, at + ahead);
             std::memcpy(base + at, &b01, 2);
             base[at + 2] = b2;
             at += step;

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,6 +40,13 @@ bool Finite(TV2 a) {
 }
 bool IsZero(TV2 a) {
     return a.x == 0 && a.y == 0;
+}
+// The very same double, sign of zero included.
+bool SameBits(double a, double b) {
+    std::uint64_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
 }
 TV2 Flat(const TVector3& p) {
     return {p.x, p.y};
@@ -79,7 +88,7 @@ public:
         // Only points of the window are mapped, so the pixels stay near the picture.
         const double x = std::clamp(p.x, xLo_, xHi_);
         const double y = std::clamp(p.y, yLo_, yHi_);
-        return {d_.ScreenX(x), d_.ScreenY(y)};
+        return {Mapped(x, 0), Mapped(y, 1)};
     }
 
     // The part of the line p + t u (t in [t0, t1]) inside the window, as its two ends.
@@ -156,9 +165,23 @@ private:
         canvas_.LineTo(b.X, b.Y);
     }
 
+    // A coordinate in pixels. Most lines drawn end on the window's edges, so the edges' pixels
+    // are mapped once, on first use, and given again for the very same bounds.
+    std::int32_t Mapped(double v, int axis) const {
+        const double bounds[2] = {axis ? yLo_ : xLo_, axis ? yHi_ : xHi_};
+        for (int i = 0; i < 2; ++i) {
+            if (!SameBits(v, bounds[i])) continue;
+            std::optional<std::int32_t>& edge = edges_[std::size_t(2 * axis + i)];
+            if (!edge) edge = axis ? d_.ScreenY(v) : d_.ScreenX(v);
+            return *edge;
+        }
+        return axis ? d_.ScreenY(v) : d_.ScreenX(v);
+    }
+
     TDraw2D& d_;
     TCanvas& canvas_;
     double xLo_, xHi_, yLo_, yHi_;
+    mutable std::array<std::optional<std::int32_t>, 4> edges_{};
 };
 
 // The words of one pass over the picture: asked for while the overlays draw, placed when all

@@ -57,6 +57,27 @@ TEST(TintPolygon, TintsExactlyThePixelsWhoseCentresAreInside) {
     }
 }
 
+// Each byte moves a quarter of the way, (3 v + t + 2) / 4 rounded down: every byte under every
+// brush byte, the short tail of a row as well as its whole chunks.
+TEST(TintPolygon, EveryByteMovesAQuarterOfTheWayToTheBrush) {
+    for (const int width : {256, 37}) {
+        const std::vector<TPoint> row = {{0, 0}, {width, 0}, {width, 1}, {0, 1}};
+        for (unsigned t = 0; t < 256; ++t) {
+            TBitmap bitmap;
+            bitmap.SetSize(width, 1);
+            for (std::size_t i = 0; i < bitmap.Bytes().size(); ++i)
+                bitmap.Data()[i] = std::uint8_t((i / 3 + t) % 256);
+            bitmap.Canvas()->Brush->Color =
+                RGBColor(std::uint8_t(t), std::uint8_t(t), std::uint8_t(t));
+            bitmap.Canvas()->TintPolygon(row);
+            for (std::size_t i = 0; i < bitmap.Bytes().size(); ++i) {
+                const unsigned v = unsigned((i / 3 + t) % 256);
+                ASSERT_EQ(bitmap.Bytes()[i], (3 * v + t + 2) / 4) << "v " << v << " t " << t;
+            }
+        }
+    }
+}
+
 TEST(Rectangle, FillsWithTheBrushAndOutlinesWithThePenInsideTheBox) {
     TBitmap bitmap;
     MakeWhite(bitmap, 8, 6);
