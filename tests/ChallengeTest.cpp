@@ -260,10 +260,12 @@ TEST_F(ChallengeProgressFile, KeepsSolvedLevelsFromOneStartToTheNext) {
     const TChallengeProgress again = LoadProgress(note);
     EXPECT_EQ(again.solved, (std::set<std::size_t>{2, 18}));
     EXPECT_EQ(note, "");
-    std::ifstream in(ProgressFile());
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, "linear-transform challenges solved: 2 18");
+    {
+        std::ifstream in(ProgressFile());
+        std::string line;
+        std::getline(in, line);
+        EXPECT_EQ(line, "linear-transform challenges solved: 2 18");
+    } // closed: Windows replaces no file held open
     // No temporary file is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "linear-transform"),
                             std::filesystem::directory_iterator()),
