@@ -24,14 +24,26 @@ constexpr std::size_t kLongest = 100000;
 constexpr const char* kStorageKey = "linear-transform-challenges";
 constexpr const char* kDamagedKey = "linear-transform-challenges.damaged";
 
-// The page's local storage, which may be missing or refuse (a private window, say). Script, not
-// C++: kept from the formatter, which would split its operators.
+// The page's local storage, which may be missing or refuse (a private window, say), through the
+// string functions of emscripten's own runtime. Script, not C++: kept from the formatter, which
+// would split its operators.
 // clang-format off
-EM_JS(char*, LoadStoredText, (const char* key), {
+// The stored text's length in UTF-8, or -1 where there is none or the storage refuses.
+EM_JS(int, StoredTextLength, (const char* key), {
+    try {
+        var text = window.localStorage.getItem(UTF8ToString(key));
+        return text == null ? -1 : lengthBytesUTF8(text);
+    } catch (e) {
+        return -1;
+    }
+});
+// Copies the stored text into out (size bytes, its end included); 0 where it is gone.
+EM_JS(int, CopyStoredText, (const char* key, char* out, int size), {
     try {
         var text = window.localStorage.getItem(UTF8ToString(key));
         if (text == null) return 0;
-        return stringToNewUTF8(text);
+        stringToUTF8(text, out, size);
+        return 1;
     } catch (e) {
         return 0;
     }
@@ -45,6 +57,16 @@ EM_JS(int, StoreText, (const char* key, const char* text), {
     }
 });
 // clang-format on
+
+// The text stored under key, or none.
+std::optional<std::string> StoredText(const char* key) {
+    const int length = StoredTextLength(key);
+    if (length < 0) return std::nullopt;
+    std::string text(std::size_t(length) + 1, '\0');
+    if (!CopyStoredText(key, text.data(), length + 1)) return std::nullopt;
+    text.resize(std::size_t(length));
+    return text;
+}
 #endif
 
 } // namespace
@@ -110,10 +132,9 @@ TChallengeProgress LoadProgress(std::string& note) {
     TChallengeProgress progress;
     std::string text;
 #ifdef __EMSCRIPTEN__
-    char* stored = LoadStoredText(kStorageKey);
+    const std::optional<std::string> stored = StoredText(kStorageKey);
     if (!stored) return progress;
-    text = stored;
-    std::free(stored);
+    text = *stored;
     const std::string where = "the page's storage";
 #else
     const std::filesystem::path path = ProgressFile();
@@ -146,9 +167,8 @@ std::string KeepSolved(TChallengeProgress& progress, std::size_t level) {
     progress.solved.insert(level); // solved all the same for this run, should it not be kept
     // Another tab of the page may have solved levels meanwhile: they stay. A damaged value is
     // kept beside, not written over.
-    if (char* stored = LoadStoredText(kStorageKey)) {
-        const std::string text = stored;
-        std::free(stored);
+    if (const std::optional<std::string> stored = StoredText(kStorageKey)) {
+        const std::string& text = *stored;
         TChallengeProgress other;
         if (text.size() <= kLongest && !ReadProgressText(text, other))
             kept.solved.merge(other.solved);
