@@ -5,6 +5,8 @@
 //   accessibility-probe slider TITLE            the trackbar's role, name, value and description
 //   accessibility-probe controls TITLE          each visible control's role, name and value
 //   accessibility-probe items TITLE             the first drop-down list's items, one per line
+//   accessibility-probe focus TITLE             the focused control's place in the client, the
+//                                               client's size, and the number of tab stops
 #include <oleacc.h>
 #include <windows.h>
 
@@ -223,6 +225,39 @@ int PrintItems(const wchar_t* title) {
     return 0;
 }
 
+// Where the window's focused control is, in its client: focus=left,top,right,bottom id=its id (or
+// focus=none), client=width,height, stops=the visible, enabled tab stops.
+int PrintFocus(const wchar_t* title) {
+    HWND top = WaitForWindow(title);
+    if (!top) {
+        std::puts("no window");
+        return 1;
+    }
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(top, nullptr), &thread);
+    RECT client{};
+    GetClientRect(top, &client);
+    if (thread.hwndFocus && IsChild(top, thread.hwndFocus)) {
+        RECT r{};
+        GetWindowRect(thread.hwndFocus, &r);
+        MapWindowPoints(nullptr, top, reinterpret_cast<POINT*>(&r), 2);
+        std::printf("focus=%ld,%ld,%ld,%ld id=%d ", r.left, r.top, r.right, r.bottom,
+                    GetDlgCtrlID(thread.hwndFocus));
+    } else {
+        std::printf("focus=none ");
+    }
+    std::vector<HWND> controls;
+    EnumChildWindows(top, AddVisible, reinterpret_cast<LPARAM>(&controls));
+    int stops = 0;
+    for (HWND c : controls)
+        if (GetParent(c) == top && IsWindowEnabled(c) &&
+            (GetWindowLongW(c, GWL_STYLE) & WS_TABSTOP))
+            ++stops;
+    std::printf("client=%ld,%ld stops=%d\n", client.right, client.bottom, stops);
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) return 2;
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -230,6 +265,7 @@ int wmain(int argc, wchar_t** argv) {
     if (std::wcscmp(argv[1], L"slider") == 0) return PrintSlider(argv[2]);
     if (std::wcscmp(argv[1], L"controls") == 0) return PrintControls(argv[2]);
     if (std::wcscmp(argv[1], L"items") == 0) return PrintItems(argv[2]);
+    if (std::wcscmp(argv[1], L"focus") == 0) return PrintFocus(argv[2]);
     for (int i = 0; i < 100 && !picture; ++i) {
         picture = FindPicture(argv[2]);
         if (!picture) Sleep(100);
