@@ -75,9 +75,12 @@ std::filesystem::path ProgressFile() {
 #ifdef _WIN32
     // The C library's getenv and _wgetenv give the name through the system's code page, which
     // may not hold the user's name.
-    wchar_t appData[32768];
-    const DWORD length = GetEnvironmentVariableW(L"APPDATA", appData, 32768);
-    if (length == 0 || length >= 32768) return {};
+    const DWORD size = GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
+    if (size <= 1) return {};
+    std::wstring appData(size, L'\0');
+    const DWORD length = GetEnvironmentVariableW(L"APPDATA", appData.data(), size);
+    if (length == 0 || length >= size) return {};
+    appData.resize(length);
     return std::filesystem::path(appData) / L"linear-transform" / L"challenges.txt";
 #else
     std::filesystem::path folder;

@@ -554,6 +554,20 @@ TEST(QtChallengeProgress, KeptFromOneStartToTheNextAndAGarbledFileLeftAside) {
         EXPECT_EQ(levels(b)->currentIndex(), 0);
         EXPECT_FALSE(std::filesystem::exists(config.ProgressFile()));
         solveLevel4(b);
+        // What screen readers hear of the window, through Qt's accessibility (AT-SPI's source).
+        const TChallengesWindow& w = *ChallengesWindow;
+        const struct {
+            const TControl* control;
+            const char* name;
+        } heard[] = {{w.HintButton, "Hint"},
+                     {w.CopyLinkButton, "Copy the challenge's link"},
+                     {w.FeedbackLabel, "Feedback"},
+                     {w.NextButton, "Next"}};
+        for (const auto& h : heard) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.WidgetFor(h.control));
+            ASSERT_NE(a, nullptr) << h.name;
+            EXPECT_EQ(a->text(QAccessible::Name).toStdString(), h.name);
+        }
     });
     std::ifstream kept(config.ProgressFile());
     std::string line;
