@@ -37,7 +37,11 @@ close() {
 }
 solve_level_4() { start --challenge 4 --matrix "1 0 0; 0 1 0; 2 1 1"; }
 
-[ ! -e "$folder" ] || fail "the progress is there before any level is solved"
+# The prefix lasts from one run of the test to the next: its progress goes first.
+rm -rf "$folder"
+start --challenges
+close
+[ ! -e "$folder" ] || fail "the progress is written before any level is solved"
 solve_level_4
 [ "$(cat "$folder/challenges.txt" 2>/dev/null)" = "linear-transform challenges solved: 4" ] ||
   fail "level 4 was not kept in $folder: $(ls -la "$folder" 2>&1)"
