@@ -784,6 +784,23 @@ int TWin32Backend::DragThreshold() const {
     return std::max(GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG));
 }
 
+int TWin32Backend::WrappedTextHeight(TControl& control, const std::string& text) const {
+    auto it = state_->windows.find(&control);
+    if (it == state_->windows.end() || text.empty()) return 0;
+    // Measured as the STATIC control breaks it: at its width, in the font it was given.
+    HDC dc = GetDC(it->second);
+    HGDIOBJ before =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(it->second, WM_GETFONT, 0, 0)));
+    RECT box{0, 0, state_->Scale(control, control.Width()), 0};
+    const std::wstring wide = Widen(text);
+    DrawTextW(dc, wide.c_str(), int(wide.size()), &box, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, before);
+    ReleaseDC(it->second, dc);
+    // Back to the form's units, rounded up so that the last line is never cut.
+    const int scaled = std::max(1, state_->Scale(control, 96));
+    return (box.bottom * 96 + scaled - 1) / scaled;
+}
+
 void TWin32Backend::RunMessageLoop(TApplication& app) {
     state_->app = &app;
     MSG message;
