@@ -2,29 +2,48 @@
 
 #include "graphics/WholeFile.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <system_error>
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
+#ifdef _WIN32
+#include <windows.h> // the environment read wide
+#endif
 
 namespace {
 
+// Far more than every level solved needs: anything longer is damaged.
+constexpr std::size_t kLongest = 100000;
+
 #ifdef __EMSCRIPTEN__
 constexpr const char* kStorageKey = "linear-transform-challenges";
+constexpr const char* kDamagedKey = "linear-transform-challenges.damaged";
 
-// The page's local storage, which may be missing or refuse (a private window, say). Script, not
-// C++: kept from the formatter, which would split its operators.
+// The page's local storage, which may be missing or refuse (a private window, say), through the
+// string functions of emscripten's own runtime. Script, not C++: kept from the formatter, which
+// would split its operators.
 // clang-format off
-EM_JS(char*, LoadStoredText, (const char* key), {
+// The stored text's length in UTF-8, or -1 where there is none or the storage refuses.
+EM_JS(int, StoredTextLength, (const char* key), {
+    try {
+        var text = window.localStorage.getItem(UTF8ToString(key));
+        return text == null ? -1 : lengthBytesUTF8(text);
+    } catch (e) {
+        return -1;
+    }
+});
+// Copies the stored text into out (size bytes, its end included); 0 where it is gone.
+EM_JS(int, CopyStoredText, (const char* key, char* out, int size), {
     try {
         var text = window.localStorage.getItem(UTF8ToString(key));
         if (text == null) return 0;
-        return stringToNewUTF8(text);
+        stringToUTF8(text, out, size);
+        return 1;
     } catch (e) {
         return 0;
     }
@@ -38,15 +57,31 @@ EM_JS(int, StoreText, (const char* key, const char* text), {
     }
 });
 // clang-format on
+
+// The text stored under key, or none.
+std::optional<std::string> StoredText(const char* key) {
+    const int length = StoredTextLength(key);
+    if (length < 0) return std::nullopt;
+    std::string text(std::size_t(length) + 1, '\0');
+    if (!CopyStoredText(key, text.data(), length + 1)) return std::nullopt;
+    text.resize(std::size_t(length));
+    return text;
+}
 #endif
 
 } // namespace
 
-std::string ProgressFilePath() {
+std::filesystem::path ProgressFile() {
 #ifdef _WIN32
-    const char* appData = std::getenv("APPDATA");
-    if (!appData || !*appData) return {};
-    return (std::filesystem::path(appData) / "linear-transform" / "challenges.txt").string();
+    // The C library's getenv and _wgetenv give the name through the system's code page, which
+    // may not hold the user's name.
+    const DWORD size = GetEnvironmentVariableW(L"APPDATA", nullptr, 0);
+    if (size <= 1) return {};
+    std::wstring appData(size, L'\0');
+    const DWORD length = GetEnvironmentVariableW(L"APPDATA", appData.data(), size);
+    if (length == 0 || length >= size) return {};
+    appData.resize(length);
+    return std::filesystem::path(appData) / L"linear-transform" / L"challenges.txt";
 #else
     std::filesystem::path folder;
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config == '/')
@@ -55,35 +90,69 @@ std::string ProgressFilePath() {
         folder = std::filesystem::path(home) / ".config";
     else
         return {};
-    return (folder / "linear-transform" / "challenges").string();
+    return folder / "linear-transform" / "challenges";
 #endif
 }
+
+std::string ProgressFilePath() {
+    return PathText(ProgressFile());
+}
+
+namespace {
+
+#ifndef __EMSCRIPTEN__
+std::FILE* OpenToRead(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return _wfopen(path.c_str(), L"rb");
+#else
+    return std::fopen(path.c_str(), "rb");
+#endif
+}
+
+// The file's text, or none where it cannot be read (a folder in its place, say).
+std::optional<std::string> ReadFileText(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+    std::FILE* file = OpenToRead(path);
+    if (!file) return std::nullopt;
+    std::string text;
+    char buffer[4096];
+    std::size_t got = 0;
+    // Read no further than a kept progress can be: a larger file is damaged all the same.
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0 && text.size() <= kLongest)
+        text.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
+    return text;
+}
+#endif
+
+} // namespace
 
 TChallengeProgress LoadProgress(std::string& note) {
     note.clear();
     TChallengeProgress progress;
     std::string text;
 #ifdef __EMSCRIPTEN__
-    char* stored = LoadStoredText(kStorageKey);
+    const std::optional<std::string> stored = StoredText(kStorageKey);
     if (!stored) return progress;
-    text = stored;
-    std::free(stored);
+    text = *stored;
     const std::string where = "the page's storage";
 #else
-    const std::string path = ProgressFilePath();
+    const std::filesystem::path path = ProgressFile();
     std::error_code error;
     if (path.empty() || !std::filesystem::exists(path, error)) return progress;
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream read;
-    read << in.rdbuf();
-    if (!in.good() && !in.eof()) {
-        note = "The solved challenges in " + path + " could not be read and are left aside.";
+    const std::optional<std::string> read = ReadFileText(path);
+    if (!read) {
+        note =
+            "The solved challenges in " + PathText(path) + " could not be read and are left aside.";
         return progress;
     }
-    text = read.str();
-    const std::string where = path;
+    text = *read;
+    const std::string where = PathText(path);
 #endif
-    if (text.size() > 100000) {
+    if (text.size() > kLongest) {
         note = "The solved challenges in " + where + " are damaged (too long) and are left aside.";
         return progress;
     }
@@ -94,18 +163,53 @@ TChallengeProgress LoadProgress(std::string& note) {
 }
 
 std::string KeepSolved(TChallengeProgress& progress, std::size_t level) {
-    if (!progress.solved.insert(level).second) return {};
-    const std::string text = ProgressText(progress);
+    if (progress.solved.count(level)) return {};
+    TChallengeProgress kept = progress;
+    kept.solved.insert(level);
 #ifdef __EMSCRIPTEN__
-    return StoreText(kStorageKey, text.c_str()) ? "" : "the page's storage refused the progress";
+    progress.solved.insert(level); // solved all the same for this run, should it not be kept
+    // Another tab of the page may have solved levels meanwhile: they stay. A damaged value is
+    // kept beside, not written over.
+    if (const std::optional<std::string> stored = StoredText(kStorageKey)) {
+        const std::string& text = *stored;
+        TChallengeProgress other;
+        if (text.size() <= kLongest && !ReadProgressText(text, other))
+            kept.solved.merge(other.solved);
+        else if (!StoreText(kDamagedKey, text.c_str()))
+            return "the page's storage refused to keep the damaged progress aside";
+    }
+    if (!StoreText(kStorageKey, ProgressText(kept).c_str()))
+        return "the page's storage refused the progress";
 #else
-    const std::string path = ProgressFilePath();
+    const std::filesystem::path path = ProgressFile();
+    progress.solved.insert(level); // solved all the same for this run, should it not be kept
     if (path.empty()) return "there is no folder to keep the progress in";
     std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    if (error) return "cannot make the folder for " + path + ": " + error.message();
-    return WriteWholeFile(path, "text", [&text](std::FILE* file) {
-        return std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    });
+    std::filesystem::create_directories(path.parent_path(), error);
+    if (error) return "cannot make the folder for " + PathText(path) + ": " + error.message();
+    // Another run of the program may have solved levels meanwhile: they stay. A damaged file is
+    // kept beside, not written over.
+    if (const std::optional<std::string> text = ReadFileText(path)) {
+        TChallengeProgress other;
+        if (text->size() <= kLongest && !ReadProgressText(*text, other)) {
+            kept.solved.merge(other.solved);
+        } else {
+            std::filesystem::path aside = path;
+            aside.replace_extension(".damaged");
+            std::filesystem::rename(path, aside, error);
+            if (error)
+                return "cannot move the damaged " + PathText(path) + " aside: " + error.message();
+        }
+    }
+    const std::string text = ProgressText(kept);
+    if (std::string why = WriteWholeFileAt(path, "text",
+                                           [&text](std::FILE* file) {
+                                               return std::fwrite(text.data(), 1, text.size(),
+                                                                  file) == text.size();
+                                           });
+        !why.empty())
+        return why;
 #endif
+    progress = std::move(kept);
+    return {};
 }

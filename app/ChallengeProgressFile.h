@@ -7,12 +7,18 @@
 
 #include <string>
 
-// Where the progress is kept; "" where no folder is known (no HOME, say).
+#include <filesystem>
+
+// Where the progress is kept; empty where no folder is known (no HOME, say). On Windows the
+// folder's name is read wide, so that every user's name is whole.
+std::filesystem::path ProgressFile();
+// The same in UTF-8, as messages name it; "" where no folder is known.
 std::string ProgressFilePath();
 
 // The progress kept, or none; note says why a damaged or unreadable one was ignored, else "".
 TChallengeProgress LoadProgress(std::string& note);
 
-// level marked solved and kept, where it was not already: written whole or not at all. Returns
-// "" or why it could not be kept.
+// level marked solved and kept, where it was not already: written whole or not at all, with what
+// another run of the program kept meanwhile; a damaged file is first moved aside (to
+// "challenges.damaged") rather than written over. Returns "" or why it could not be kept.
 std::string KeepSolved(TChallengeProgress& progress, std::size_t level);

@@ -134,6 +134,7 @@ void TTransformWindow::ShowScene(const TScene& scene) {
         motion = _("Play: the steps one after another, each moving as its own transform.");
     MotionLabel->SetCaption(motion);
     FactsLabel->SetCaption(DescribeFacts(FactsOf(scene.matrix)));
+    PlaceMotionAndFacts();
     ShowSlider(scene);
     ShowUndoState();
 }

@@ -84,6 +84,7 @@ private:
     TSceneFields ReadFields() const;
     void ShowFields(const TSceneFields& fields);
     void ShowScene(const TScene& scene);
+    void PlaceMotionAndFacts();
     void ShowSlider(const TScene& scene);
     // "Add a step" offers the kinds of step the challenge played allows.
     void ShowAllowedSteps();

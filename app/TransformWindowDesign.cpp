@@ -6,8 +6,11 @@
 #include "app/TransformWindow.h"
 #include "app/scene/TransformExamples.h"
 #include "app/text/ShowList.h"
+#include "forms/Application.h"
 #include "forms/Menus.h"
 #include "i18n/Translation.h"
+
+#include <algorithm>
 
 TTransformWindow* TransformWindow = nullptr;
 std::string PageAddressBase = "index.html";
@@ -23,6 +26,10 @@ constexpr int kLeftWidth = 254;
 constexpr int kRight = 274; // the right column: the steps, what is shown, the scene as text
 constexpr int kRightWidth = 248;
 constexpr int kWide = kRight + kRightWidth - kLeft; // the rows across both columns
+constexpr int kMotionTop = 356;                     // how Play moves the points, above M's facts
+constexpr int kMotionHeight = 44; // room for three lines, more where its text takes more
+constexpr int kClientHeight = 600;
+constexpr int kFactsBottom = kClientHeight - 72; // above the problem line
 
 } // namespace
 
@@ -52,8 +59,19 @@ TEdit* AddEdit(TForm* form, int left, int top, int width, int tabOrder) {
 
 } // namespace
 
+void TTransformWindow::PlaceMotionAndFacts() {
+    // The motion's sentence breaks into as many lines as the platform's font and the language
+    // make it: the facts begin under its last line, so that neither text runs into the other.
+    const int needed =
+        TApplication::Current().Backend().WrappedTextHeight(*MotionLabel, MotionLabel->Caption());
+    const int motion = std::min(std::max(kMotionHeight, needed), kFactsBottom - kMotionTop - 48);
+    MotionLabel->SetHeight(motion);
+    FactsLabel->SetTop(kMotionTop + motion + 4);
+    FactsLabel->SetHeight(kFactsBottom - FactsLabel->Top());
+}
+
 TTransformWindow::TTransformWindow() {
-    constexpr int kClientWidth = kRight + kRightWidth + 8, kClientHeight = 600;
+    constexpr int kClientWidth = kRight + kRightWidth + 8;
     SetBounds(730, 40, kClientWidth + kFrameWidth, kClientHeight + kFrameHeight);
     SetClientWidth(kClientWidth);
     SetClientHeight(kClientHeight);
@@ -220,12 +238,11 @@ TTransformWindow::TTransformWindow() {
 
     // How Play moves the points, and M's facts with room for nine lines (a rotation's take seven
     // or eight), read-only, following the scene.
-    MotionLabel = AddLabel(this, "", kRight, 356, kRightWidth, nullptr);
-    MotionLabel->SetHeight(44);
+    MotionLabel = AddLabel(this, "", kRight, kMotionTop, kRightWidth, nullptr);
     MotionLabel->AccessibleName = _("Motion");
-    FactsLabel = AddLabel(this, "", kRight, 404, kRightWidth, nullptr);
-    FactsLabel->SetHeight(kClientHeight - 72 - 404);
+    FactsLabel = AddLabel(this, "", kRight, 0, kRightWidth, nullptr);
     FactsLabel->AccessibleName = _("Facts of M");
+    PlaceMotionAndFacts();
 
     for (TEdit* e : MatrixEdits)
         e->OnChange = [this](TObject* s) { FieldChanged(s); };

@@ -53,6 +53,13 @@ public:
     // How many pixels the pointer may stray, across or down, from where a button went down
     // before the press is a drag: the platform's own distance.
     virtual int DragThreshold() const { return 4; }
+    // How high TEXT stands when broken into lines at CONTROL's width in its own font, in the
+    // form's units; 0 where the platform does not say (nothing shown yet, or no screen).
+    virtual int WrappedTextHeight(TControl& control, const std::string& text) const {
+        (void)control;
+        (void)text;
+        return 0;
+    }
     // The platform's save dialog for a PNG picture; no answer when the user cancels.
     virtual std::optional<std::string> AskSaveFileName(TForm& owner,
                                                        const std::string& suggestedName) {

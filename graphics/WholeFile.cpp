@@ -7,6 +7,12 @@
 #include <system_error>
 #include <unistd.h>
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#endif
+
 namespace {
 
 std::string Reason(const std::string& path, int error) {
@@ -48,4 +54,52 @@ std::string WriteWholeFile(const std::string& path, const char* format,
         return "cannot write " + path + ": " + renamed.message();
     }
     return {};
+}
+
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::string WriteWholeFileAt(const std::filesystem::path& path, const char* format,
+                             const std::function<bool(std::FILE*)>& encode) {
+#ifndef _WIN32
+    return WriteWholeFile(path.string(), format, encode);
+#else
+    // mkstemp takes a narrow name: the temporary file is made by its wide name instead, new, by
+    // this process's number and a count.
+    static unsigned made = 0;
+    std::filesystem::path temp;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < 100; ++tries) {
+        temp = path;
+        temp += L"." + std::to_wstring(_getpid()) + L"-" + std::to_wstring(++made) + L".new";
+        fd = _wopen(temp.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return Reason(PathText(path), errno);
+    std::FILE* file = _fdopen(fd, "wb");
+    if (!file) {
+        const int error = errno;
+        _close(fd);
+        _wunlink(temp.c_str());
+        return Reason(PathText(path), error);
+    }
+    const bool encoded = encode(file);
+    const bool flushed = std::fflush(file) == 0 && !std::ferror(file);
+    const int flushError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (!encoded || !flushed || !closed) {
+        _wunlink(temp.c_str());
+        return encoded ? Reason(PathText(path), flushError)
+                       : "cannot write " + PathText(path) + ": " + format + " encoding failed";
+    }
+    std::error_code renamed;
+    std::filesystem::rename(temp, path, renamed);
+    if (renamed) {
+        _wunlink(temp.c_str());
+        return "cannot write " + PathText(path) + ": " + renamed.message();
+    }
+    return {};
+#endif
 }

@@ -246,7 +246,8 @@ protected:
 };
 
 TEST_F(ChallengeProgressFile, KeepsSolvedLevelsFromOneStartToTheNext) {
-    EXPECT_EQ(ProgressFilePath(), config.ProgressFile().string());
+    EXPECT_EQ(ProgressFile(), config.ProgressFile());
+    EXPECT_EQ(ProgressFilePath(), config.Text(config.ProgressFile()));
     std::string note;
     TChallengeProgress progress = LoadProgress(note);
     EXPECT_TRUE(progress.solved.empty());
@@ -259,18 +260,24 @@ TEST_F(ChallengeProgressFile, KeepsSolvedLevelsFromOneStartToTheNext) {
     const TChallengeProgress again = LoadProgress(note);
     EXPECT_EQ(again.solved, (std::set<std::size_t>{2, 18}));
     EXPECT_EQ(note, "");
-    std::ifstream in(ProgressFilePath());
-    std::string line;
-    std::getline(in, line);
-    EXPECT_EQ(line, "linear-transform challenges solved: 2 18");
+    {
+        std::ifstream in(ProgressFile());
+        std::string line;
+        std::getline(in, line);
+        EXPECT_EQ(line, "linear-transform challenges solved: 2 18");
+    } // closed: Windows replaces no file held open
     // No temporary file is left beside it.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir / "linear-transform"),
                             std::filesystem::directory_iterator()),
               1);
+    // Another run of the program, started before this one kept 18, solves 5: both stay.
+    TChallengeProgress other;
+    EXPECT_EQ(KeepSolved(other, 5), "");
+    EXPECT_EQ(LoadProgress(note).solved, (std::set<std::size_t>{2, 5, 18}));
 }
 
 TEST_F(ChallengeProgressFile, IgnoresADamagedOrUnreadableFileWithAWord) {
-    const std::string path = config.ProgressFile().string();
+    const std::string path = config.Text(config.ProgressFile());
     // A line ended as an editor on Windows ends it reads as it is.
     Write("linear-transform challenges solved: 3 4\r\n");
     std::string read;
@@ -293,15 +300,26 @@ TEST_F(ChallengeProgressFile, IgnoresADamagedOrUnreadableFileWithAWord) {
         EXPECT_EQ(note, "The solved challenges in " + path + " are damaged (" + k.why +
                             ") and are left aside.");
     }
-    // A folder where the file should be: read as nothing, and not kept over.
-    std::filesystem::remove(path);
-    std::filesystem::create_directories(path);
+    // The next level solved writes the file afresh, the damaged one kept beside it.
     std::string note;
+    TChallengeProgress fresh = LoadProgress(note);
+    EXPECT_EQ(KeepSolved(fresh, 7), "");
+    EXPECT_EQ(LoadProgress(note).solved, std::set<std::size_t>{7});
+    EXPECT_EQ(note, "");
+    std::filesystem::path aside = config.ProgressFile();
+    aside.replace_extension(".damaged");
+    std::ifstream damaged(aside);
+    std::string line;
+    std::getline(damaged, line);
+    EXPECT_EQ(line, std::string(std::end(cases)[-1].text));
+    // A folder where the file should be: read as nothing, and not kept over.
+    std::filesystem::remove(config.ProgressFile());
+    std::filesystem::create_directories(config.ProgressFile());
     TChallengeProgress progress = LoadProgress(note);
     EXPECT_TRUE(progress.solved.empty());
-    EXPECT_NE(note, "");
+    EXPECT_EQ(note, "The solved challenges in " + path + " could not be read and are left aside.");
     EXPECT_NE(KeepSolved(progress, 1), "");
-    EXPECT_TRUE(std::filesystem::is_directory(path));
+    EXPECT_TRUE(std::filesystem::is_directory(config.ProgressFile()));
 }
 
 #endif

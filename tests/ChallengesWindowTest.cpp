@@ -59,7 +59,7 @@ TEST_F(ChallengesWindowTest, PlaysALevelFromTheMenuToSolved) {
     EXPECT_EQ(Scene->target.size(), 3u);
     EXPECT_EQ(w.FeedbackLabel->Caption(),
               "Right shape and orientation, but 3 to the left: change the third row.");
-    EXPECT_FALSE(std::filesystem::exists(ProgressFilePath()));
+    EXPECT_FALSE(std::filesystem::exists(ProgressFile()));
 
     w.LevelCombo->UserSelected(17);
     EXPECT_EQ(w.GroupLabel->Caption(), "About other points and lines, by composing");
@@ -209,7 +209,7 @@ TEST_F(ChallengesWindowTest, OpensAtTheFirstLevelNotSolvedAndSaysWhereTheFileIsD
     ShowChallengesWindow();
     EXPECT_EQ(ChallengesWindow->LevelCombo->ItemIndex(), 0);
     EXPECT_EQ(ChallengesWindow->FeedbackLabel->Caption().rfind(
-                  "The solved challenges in " + config.ProgressFile().string() +
+                  "The solved challenges in " + config.Text(config.ProgressFile()) +
                       " are damaged (it does not begin as it should) and are left aside. Right "
                       "shape",
                   0),

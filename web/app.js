@@ -208,6 +208,29 @@ function designedPlace(form) {
   };
 }
 
+// A window larger than the viewport (a screen smaller than the design's) stays in it, at its
+// right edge, its client cut to fit and scrolling (style.css); Tab brings each control into view.
+const kFrameWidth = 8, kFrameHeight = 27; // style.css: the borders and the caption bar
+function fitViewport(box) {
+  const roomWidth = document.documentElement.clientWidth, roomHeight = document.documentElement.clientHeight;
+  if (box.clientWidth + kFrameWidth <= roomWidth && box.clientHeight + kFrameHeight <= roomHeight) return false;
+  box.clientWidth = Math.max(0, Math.min(box.clientWidth, roomWidth - kFrameWidth));
+  box.clientHeight = Math.max(0, Math.min(box.clientHeight, roomHeight - kFrameHeight));
+  box.left = Math.max(0, roomWidth - box.clientWidth - kFrameWidth);
+  box.top = 0;
+  return true;
+}
+// So that it scrolls only up and down where the viewport has the width: widened by its scroll bar.
+function widenByScrollBar(w, box) {
+  const bar = w.client.offsetWidth - w.client.clientWidth;
+  const roomWidth = document.documentElement.clientWidth;
+  const width = Math.min(box.clientWidth + bar, roomWidth - kFrameWidth);
+  if (bar <= 0 || width <= box.clientWidth) return;
+  box.left = Math.max(0, roomWidth - width - kFrameWidth);
+  Object.assign(w.frame.style, { left: `${box.left}px`, width: `${width}px` });
+  w.client.style.width = `${width}px`;
+}
+
 // Narrower than the design's two windows side by side: the windows one under the other, in the
 // order they were made, each with its own layout. The picture is shown at the largest whole
 // number of device pixels per picture pixel that fits the width, never at a fraction.
@@ -245,8 +268,11 @@ function render() {
     // After the end the windows stay as they were, greyed.
     if (!view.ended) w.frame.hidden = !form.visible;
     const box = narrow ? stack(form, w) : designedPlace(form);
+    const scrolls = !narrow && fitViewport(box);
+    w.client.classList.toggle('scrolls', scrolls);
     Object.assign(w.frame.style, { left: `${box.left}px`, top: `${box.top}px`, width: `${box.clientWidth}px` });
     place(w.client, 0, 0, box.clientWidth, box.clientHeight);
+    if (scrolls) widenByScrollBar(w, box);
     w.client.style.fontSize = `${form.fontHeight}px`;
     for (const control of form.controls) {
       latestControl.set(control.id, control);

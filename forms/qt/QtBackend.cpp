@@ -398,3 +398,13 @@ QWidget* TQtBackend::WidgetFor(const TControl* control) const {
 int TQtBackend::DragThreshold() const {
     return QGuiApplication::styleHints()->startDragDistance();
 }
+
+int TQtBackend::WrappedTextHeight(TControl& control, const std::string& text) const {
+    QWidget* widget = WidgetFor(&control);
+    if (!widget || text.empty()) return 0;
+    // As a word-wrapped QLabel breaks it, in the label's own font.
+    const QRect box = widget->fontMetrics().boundingRect(QRect(0, 0, control.Width(), 1 << 20),
+                                                         Qt::AlignLeft | Qt::TextWordWrap,
+                                                         QString::fromStdString(text));
+    return box.height();
+}

@@ -28,6 +28,7 @@ public:
     void CopyText(const std::string& text) override;
     void TimerChanged(TTimer& timer, bool running) override;
     int DragThreshold() const override;
+    int WrappedTextHeight(TControl& control, const std::string& text) const override;
     std::optional<std::string> AskSaveFileName(TForm& owner,
                                                const std::string& suggestedName) override;
 

@@ -63,6 +63,13 @@ LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         SendMessageW(window, EM_SCROLLCARET, 0, 0);
     }
     if (message == WM_SETFOCUS || message == WM_KILLFOCUS) InvalidateRect(window, nullptr, TRUE);
+    // Tab leaves a field of many lines too, as on Qt and the page, rather than typing a tab into
+    // it: the keyboard is never held in it.
+    if (message == WM_GETDLGCODE && lParam) {
+        const MSG& key = *reinterpret_cast<const MSG*>(lParam);
+        if (key.message == WM_KEYDOWN && key.wParam == VK_TAB)
+            return result & ~LRESULT(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE);
+    }
     return result;
 }
 

@@ -1,4 +1,5 @@
 #include "forms/win32/Win32Backend.h"
+#include "forms/win32/ScrollingClient.h"
 
 #include "forms/ControlKinds.h"
 #include "forms/Form.h"
@@ -145,6 +146,7 @@ struct TWin32Backend::State {
     int Scale(const TControl& control, int v) const;
     int ScaleScreen(int v) const { return MulDiv(v, dpi, 96); }
     void PlaceChild(TControl& control);
+    void PlaceChildren(HWND form); // after its client has scrolled
     // The form's outer size in device pixels at its DPI.
     SIZE OuterSize(const TForm& form) const;
     // WM_DPICHANGED: fonts, places and sizes again at the new DPI; the window goes where the
@@ -223,7 +225,19 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                 }
                 return 0;
             }
+            case WM_VSCROLL:
+            case WM_MOUSEWHEEL:
+                // The window's own scroll bar, or the wheel, where its client scrolls.
+                if (state && !(message == WM_VSCROLL && lParam) &&
+                    (message == WM_VSCROLL ? ScrollByBar(window, SB_VERT, LOWORD(wParam))
+                                           : ScrollByWheel(window, GET_WHEEL_DELTA_WPARAM(wParam))))
+                    state->PlaceChildren(window);
+                break;
             case WM_HSCROLL: {
+                if (state && !lParam && ScrollByBar(window, SB_HORZ, LOWORD(wParam))) {
+                    state->PlaceChildren(window);
+                    return 0;
+                }
                 // A slider moved: its window comes in lParam.
                 if (!state || !lParam) break;
                 HWND from = reinterpret_cast<HWND>(lParam);
@@ -440,9 +454,17 @@ void TWin32Backend::State::ChangeDpi(HWND window, int newDpi, const RECT* sugges
 
 void TWin32Backend::State::PlaceChild(TControl& control) {
     const int list = KindOf(kKinds, control).listHeight;
-    SetWindowPos(windows.at(&control), nullptr, Scale(control, control.Left()),
-                 Scale(control, control.Top()), Scale(control, control.Width()),
+    HWND child = windows.at(&control);
+    const POINT scrolled = ScrollOffset(GetAncestor(child, GA_ROOT));
+    SetWindowPos(child, nullptr, Scale(control, control.Left()) - scrolled.x,
+                 Scale(control, control.Top()) - scrolled.y, Scale(control, control.Width()),
                  Scale(control, control.Height() + list), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TWin32Backend::State::PlaceChildren(HWND window) {
+    for (auto& [control, child] : windows)
+        if (child != window && GetParent(child) == window)
+            PlaceChild(const_cast<TControl&>(*control));
 }
 
 LRESULT TWin32Backend::State::AnswerObject(HWND window, WPARAM wParam, LPARAM lParam) {
@@ -593,18 +615,29 @@ void TWin32Backend::State::Flush() {
         for (auto& [control, child] : windows)
             if (control != &form && const_cast<TControl*>(control)->ParentForm() == &form)
                 PlaceChild(const_cast<TControl&>(*control));
-        const SIZE size = OuterSize(form);
+        SIZE size = OuterSize(form);
         POINT at{ScaleScreen(form.Left()), ScaleScreen(form.Top())};
         // A window that does not fit where it was designed to stand goes to the middle of the
         // work area.
         RECT work{};
         SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+        // Larger than the work area: cut to fit, its client scrolling, widened by the vertical
+        // scroll bar so that it scrolls only up and down where the screen has the width.
+        const SIZE room{work.right - work.left, work.bottom - work.top};
+        const bool cut = form.ClientSized() && (size.cx > room.cx || size.cy > room.cy);
+        const SIZE content{Scale(form, form.ClientWidth()), Scale(form, form.ClientHeight())};
+        if (cut) {
+            if (size.cy > room.cy) size.cx += GetSystemMetrics(SM_CXVSCROLL);
+            if (size.cx > room.cx) size.cy += GetSystemMetrics(SM_CYHSCROLL);
+            size = {std::min(size.cx, room.cx), std::min(size.cy, room.cy)};
+        }
         if (at.x + size.cx > work.right || at.y + size.cy > work.bottom) {
             at.x = std::max(work.left, (work.left + work.right - size.cx) / 2);
             at.y = std::max(work.top, (work.top + work.bottom - size.cy) / 2);
         }
         SetWindowPos(window, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
         if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOW);
+        if (SetScrollContent(window, cut ? content : SIZE{0, 0})) PlaceChildren(window);
         if (toActivate.erase(&form)) SetForegroundWindow(window);
     }
 }
@@ -751,6 +784,23 @@ int TWin32Backend::DragThreshold() const {
     return std::max(GetSystemMetrics(SM_CXDRAG), GetSystemMetrics(SM_CYDRAG));
 }
 
+int TWin32Backend::WrappedTextHeight(TControl& control, const std::string& text) const {
+    auto it = state_->windows.find(&control);
+    if (it == state_->windows.end() || text.empty()) return 0;
+    // Measured as the STATIC control breaks it: at its width, in the font it was given.
+    HDC dc = GetDC(it->second);
+    HGDIOBJ before =
+        SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(it->second, WM_GETFONT, 0, 0)));
+    RECT box{0, 0, state_->Scale(control, control.Width()), 0};
+    const std::wstring wide = Widen(text);
+    DrawTextW(dc, wide.c_str(), int(wide.size()), &box, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    SelectObject(dc, before);
+    ReleaseDC(it->second, dc);
+    // Back to the form's units, rounded up so that the last line is never cut.
+    const int scaled = std::max(1, state_->Scale(control, 96));
+    return (box.bottom * 96 + scaled - 1) / scaled;
+}
+
 void TWin32Backend::RunMessageLoop(TApplication& app) {
     state_->app = &app;
     MSG message;
@@ -764,9 +814,17 @@ void TWin32Backend::RunMessageLoop(TApplication& app) {
             const bool fieldsOwn = keys.rfind("Ctrl+", 0) == 0 && IsTextField(message.hwnd);
             if (!keys.empty() && !fieldsOwn && form && form->PressShortCut(keys)) continue;
         }
-        if (root && state_->controls.count(root) && IsDialogMessageW(root, &message)) continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
+        if (!root || !state_->controls.count(root) || !IsDialogMessageW(root, &message)) {
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        // The focus moved by the keyboard (or anything else) is brought into view.
+        static HWND focused = nullptr;
+        if (HWND now = GetFocus(); now != focused) {
+            focused = now;
+            HWND form = now ? GetAncestor(now, GA_ROOT) : nullptr;
+            if (form && ScrollIntoView(form, now)) state_->PlaceChildren(form);
+        }
     }
 }
 

@@ -27,6 +27,7 @@ public:
     void TimerChanged(TTimer& timer, bool running) override;
     bool PrefersReducedMotion() const override;
     int DragThreshold() const override;
+    int WrappedTextHeight(TControl& control, const std::string& text) const override;
     std::optional<std::string> AskSaveFileName(TForm& owner,
                                                const std::string& suggestedName) override;
 

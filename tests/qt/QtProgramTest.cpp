@@ -1,4 +1,5 @@
 // The program on real Qt widgets, on the offscreen platform: real buttons, real windows.
+#include "app/ChallengesWindow.h"
 #include "app/ControlPanel.h"
 #include "app/LinearTransform.h"
 #include "app/PictureMenu.h"
@@ -6,7 +7,9 @@
 #include "app/TransformWindow.h"
 #include "app/scene/CurrentScene.h"
 #include "app/text/SceneOptions.h"
+#include "forms/Menus.h"
 #include "forms/qt/QtBackend.h"
+#include "tests/OwnConfigFolder.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -39,6 +42,7 @@
 #include <stdlib.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -499,6 +503,100 @@ TEST(QtProgramExit, ExitEndsWithCodeZeroAndPrintsNothing) {
 TEST(QtProgramExit, ClosingTheDrawingWindowEndsWithCodeZero) {
     EXPECT_EXIT(RunChild([](TQtBackend& b) { b.WidgetFor(Draw2D)->close(); }),
                 ::testing::ExitedWithCode(0), "^$");
+}
+
+// The solved challenges as a learner meets them: a level solved by typing M, the program ended and
+// started again, the level still marked and the window opening at the next; a garbled file named
+// in the window, and kept beside the file the next level solved writes afresh.
+TEST(QtChallengeProgress, KeptFromOneStartToTheNextAndAGarbledFileLeftAside) {
+    TOwnConfigFolder config;
+    const auto start = [](const std::function<void(TQtBackend&)>& play) {
+        TQtBackend backend{argc, argv};
+        TApplication app{backend};
+        StartLinearTransform(app);
+        QApplication::processEvents();
+        ChooseFromPictureMenu(*backend.WidgetFor(Draw2D->Image1), QContextMenuEvent::Mouse, 'g');
+        QApplication::processEvents();
+        ASSERT_NE(ChallengesWindow, nullptr);
+        ASSERT_TRUE(backend.WidgetFor(ChallengesWindow)->isVisible());
+        play(backend);
+        Scene = DesignScene();
+    };
+    const auto levels = [](TQtBackend& b) {
+        return qobject_cast<QComboBox*>(b.WidgetFor(ChallengesWindow->LevelCombo));
+    };
+    const auto feedback = [](TQtBackend& b) {
+        return qobject_cast<QLabel*>(b.WidgetFor(ChallengesWindow->FeedbackLabel))
+            ->text()
+            .toStdString();
+    };
+    // Level 4 chosen by the keys, its translation typed into M's third row.
+    const auto solveLevel4 = [&](TQtBackend& b) {
+        QComboBox* list = levels(b);
+        list->setFocus();
+        for (int i = list->currentIndex(); i < 3; ++i)
+            QTest::keyClick(list, Qt::Key_Down);
+        ASSERT_EQ(list->currentIndex(), 3);
+        Draw2D->Image1->PopupMenu->Items()[0]->Click(); // the Transform window
+        QApplication::processEvents();
+        for (const auto& [cell, value] : {std::pair{6, "2"}, std::pair{7, "1"}}) {
+            auto* edit = qobject_cast<QLineEdit*>(
+                b.WidgetFor(TransformWindow->MatrixEdits[std::size_t(cell)]));
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, value);
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(feedback(b).rfind("Met", 0), 0u) << feedback(b);
+        EXPECT_EQ(list->itemText(3).toStdString(), "4. Type the third row (solved)");
+    };
+    start([&](TQtBackend& b) {
+        EXPECT_EQ(levels(b)->currentIndex(), 0);
+        EXPECT_FALSE(std::filesystem::exists(config.ProgressFile()));
+        solveLevel4(b);
+        // What screen readers hear of the window, through Qt's accessibility (AT-SPI's source).
+        const TChallengesWindow& w = *ChallengesWindow;
+        const struct {
+            const TControl* control;
+            const char* name;
+        } heard[] = {{w.HintButton, "Hint"},
+                     {w.CopyLinkButton, "Copy the challenge's link"},
+                     {w.FeedbackLabel, "Feedback"},
+                     {w.NextButton, "Next"}};
+        for (const auto& h : heard) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.WidgetFor(h.control));
+            ASSERT_NE(a, nullptr) << h.name;
+            EXPECT_EQ(a->text(QAccessible::Name).toStdString(), h.name);
+        }
+    });
+    std::ifstream kept(config.ProgressFile());
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "linear-transform challenges solved: 4");
+    start([&](TQtBackend& b) {
+        // The first level not solved is still the first; the fourth stays marked.
+        EXPECT_EQ(levels(b)->currentIndex(), 0);
+        EXPECT_EQ(levels(b)->itemText(3).toStdString(), "4. Type the third row (solved)");
+        EXPECT_EQ(levels(b)->itemText(0).toStdString(), "1. Slide right");
+    });
+
+    const std::string garbled = "linear-transform challenges solved: 4 \xff\x01 1e9";
+    std::ofstream(config.ProgressFile(), std::ios::binary) << garbled;
+    start([&](TQtBackend& b) {
+        EXPECT_EQ(levels(b)->itemText(3).toStdString(), "4. Type the third row");
+        EXPECT_EQ(feedback(b).rfind("The solved challenges in " +
+                                        config.Text(config.ProgressFile()) +
+                                        " are damaged (it holds something other than level "
+                                        "numbers) and are left aside.",
+                                    0),
+                  0u)
+            << feedback(b);
+        solveLevel4(b);
+    });
+    std::filesystem::path aside = config.ProgressFile();
+    aside.replace_extension(".damaged");
+    std::ifstream beside(aside, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(beside), {}), garbled);
 }
 
 // The picture fills the drawing window's client at any scale, by nearest neighbour: device pixel

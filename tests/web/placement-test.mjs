@@ -1,6 +1,7 @@
 // The Transform window's place on the page, as a table of common viewports: wholly inside the
 // viewport, caption bar included; clear of every pixel of the drawing window's picture; its whole
-// client shown, nothing to scroll to.
+// client shown, nothing to scroll to. On a viewport smaller than 1280 x 720 it still lies wholly
+// inside, its client cut to fit and scrolling, and Tab reaches every control, each in view.
 //   node placement-test.mjs DRIVER_DIR SITE_DIR
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
@@ -15,11 +16,46 @@ if (!driverDir || !siteDir) {
 }
 const puppeteer = createRequire(join(driverDir, 'package.json'))('puppeteer-core');
 const { check, crashed, finish } = checks('placement');
+// Tab from the window's first control, around the page: every control of the window that can have
+// the focus gets it, each then wholly inside the window's visible client and the viewport.
+async function everyControlReachedInView(page, caption) {
+  const selector = `.window[aria-label="${caption}"] .client`;
+  const count = await page.evaluate((s) => {
+    const stops = [...document.querySelector(s).querySelectorAll('input, select, button, textarea, canvas[tabindex]')]
+      .filter((e) => !e.disabled && !e.hidden && e.tabIndex >= 0 && e.offsetParent !== null);
+    stops.forEach((e, i) => { e.dataset.stop = String(i); });
+    stops[0].focus();
+    return stops.length;
+  }, selector);
+  const reached = new Set();
+  for (let press = 0; press < 4 * count + 20 && reached.size < count; press += 1) {
+    const at = await page.evaluate((s) => {
+      const e = document.activeElement;
+      const client = document.querySelector(s);
+      if (!client.contains(e) || e.dataset.stop === undefined) return null;
+      const r = e.getBoundingClientRect(), c = client.getBoundingClientRect();
+      const inView = r.left >= c.left - 0.5 && r.top >= c.top - 0.5 && r.right <= c.left + client.clientWidth + 0.5 &&
+        r.bottom <= c.top + client.clientHeight + 0.5 && r.top >= 0 && r.bottom <= window.innerHeight;
+      return { stop: e.dataset.stop, inView, what: e.getAttribute('aria-label') || e.textContent || e.id };
+    }, selector);
+    if (at) {
+      if (!at.inView) {
+        console.log(`     out of view when focused: ${at.what}`);
+        return false;
+      }
+      reached.add(at.stop);
+    }
+    await page.keyboard.press('Tab');
+  }
+  if (reached.size < count) console.log(`     reached ${reached.size} of ${count} controls`);
+  return reached.size === count;
+}
+
 const { origin, server } = await serveSite(siteDir);
 const browser = await launchChromium(puppeteer);
 
 try {
-  for (const [width, height] of [[1280, 720], [1366, 768], [1920, 1080]]) {
+  for (const [width, height] of [[1024, 600], [1280, 720], [1366, 768], [1920, 1080]]) {
     const page = await browser.newPage();
     await page.setViewport({ width, height, deviceScaleFactor: 1 });
     await page.goto(`${origin}/index.html?explore`);
@@ -38,6 +74,12 @@ try {
     const row = `${width}x${height}: drawing client ${d.client.join(',')}; Transform ${t.outer.join(',')}`;
     const inside = t.outer[0] >= 0 && t.outer[1] >= 0 && t.outer[2] <= width && t.outer[3] <= height;
     const clear = t.outer[2] <= d.client[0] || t.outer[0] >= d.client[2] || t.outer[3] <= d.client[1] || t.outer[1] >= d.client[3];
+    if (width < 1280 || height < 720) {
+      check(inside && t.cut, `on screen, cut to fit, scrolling: ${row}`);
+      check(await everyControlReachedInView(page, 'Transform'), `${width}x${height}: Tab reaches every control of the Transform window, each in view`);
+      await page.close();
+      continue;
+    }
     check(inside && clear && !t.cut, `on screen, clear of the picture, nothing cut: ${row}`);
     await page.close();
   }

@@ -3,6 +3,10 @@
 //   accessibility-probe watch TITLE SECONDS     waits for the description-changed event
 //   accessibility-probe fields TITLE            each text field's name, one per line
 //   accessibility-probe slider TITLE            the trackbar's role, name, value and description
+//   accessibility-probe controls TITLE          each visible control's role, name and value
+//   accessibility-probe items TITLE             the first drop-down list's items, one per line
+//   accessibility-probe focus TITLE             the focused control's place in the client, the
+//                                               client's size, and the number of tab stops
 #include <oleacc.h>
 #include <windows.h>
 
@@ -140,11 +144,128 @@ int PrintFieldNames(const wchar_t* title) {
     return 0;
 }
 
+BOOL CALLBACK AddVisible(HWND child, LPARAM out) {
+    if (IsWindowVisible(child)) reinterpret_cast<std::vector<HWND>*>(out)->push_back(child);
+    return TRUE;
+}
+
+HWND WaitForWindow(const wchar_t* title) {
+    HWND top = nullptr;
+    for (int i = 0; i < 100 && !top; ++i) {
+        top = FindWindowW(nullptr, title);
+        if (!top) Sleep(100);
+    }
+    return top;
+}
+
+// Every visible control of the window, in its order, as a screen reader hears it:
+// role=N|name=...|value=...
+int PrintControls(const wchar_t* title) {
+    HWND top = WaitForWindow(title);
+    std::vector<HWND> controls;
+    if (top) EnumChildWindows(top, AddVisible, reinterpret_cast<LPARAM>(&controls));
+    if (controls.empty()) {
+        std::puts("no controls");
+        return 1;
+    }
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    for (HWND control : controls) {
+        if (GetParent(control) != top) continue; // a drop-down list's own edit, say
+        IAccessible* object = nullptr;
+        VARIANT role;
+        VariantInit(&role);
+        BSTR name = nullptr, value = nullptr;
+        if (FAILED(AccessibleObjectFromWindow(control, DWORD(OBJID_CLIENT), kIAccessible,
+                                              reinterpret_cast<void**>(&object))) ||
+            FAILED(object->get_accRole(self, &role))) {
+            std::puts("a control did not answer");
+            return 1;
+        }
+        object->get_accName(self, &name);
+        object->get_accValue(self, &value);
+        const std::string label =
+            "role=" + std::to_string(role.vt == VT_I4 ? role.lVal : -1L) + "|name";
+        const std::wstring line =
+            std::wstring(name ? name : L"") + L"|value=" + (value ? value : L"");
+        PrintUtf8(label.c_str(), line.c_str());
+        SysFreeString(name);
+        SysFreeString(value);
+        object->Release();
+    }
+    return 0;
+}
+
+BOOL CALLBACK FindDropDown(HWND child, LPARAM out) {
+    wchar_t name[64];
+    GetClassNameW(child, name, 64);
+    if (_wcsicmp(name, L"ComboBox") != 0) return TRUE;
+    *reinterpret_cast<HWND*>(out) = child;
+    return FALSE;
+}
+
+// The items of the window's first drop-down list.
+int PrintItems(const wchar_t* title) {
+    HWND top = WaitForWindow(title), list = nullptr;
+    if (top) EnumChildWindows(top, FindDropDown, reinterpret_cast<LPARAM>(&list));
+    if (!list) {
+        std::puts("no list");
+        return 1;
+    }
+    const LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i) {
+        std::wstring item(std::size_t(SendMessageW(list, CB_GETLBTEXTLEN, WPARAM(i), 0)) + 1,
+                          L'\0');
+        SendMessageW(list, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(item.data()));
+        PrintUtf8("item", item.c_str());
+    }
+    std::printf("chosen=%ld\n", long(SendMessageW(list, CB_GETCURSEL, 0, 0)));
+    return 0;
+}
+
+// Where the window's focused control is, in its client: focus=left,top,right,bottom id=its id (or
+// focus=none), client=width,height, stops=the visible, enabled tab stops.
+int PrintFocus(const wchar_t* title) {
+    HWND top = WaitForWindow(title);
+    if (!top) {
+        std::puts("no window");
+        return 1;
+    }
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(top, nullptr), &thread);
+    RECT client{};
+    GetClientRect(top, &client);
+    if (thread.hwndFocus && IsChild(top, thread.hwndFocus)) {
+        RECT r{};
+        GetWindowRect(thread.hwndFocus, &r);
+        MapWindowPoints(nullptr, top, reinterpret_cast<POINT*>(&r), 2);
+        std::printf("focus=%ld,%ld,%ld,%ld id=%d ", r.left, r.top, r.right, r.bottom,
+                    GetDlgCtrlID(thread.hwndFocus));
+    } else {
+        std::printf("focus=none ");
+    }
+    std::vector<HWND> controls;
+    EnumChildWindows(top, AddVisible, reinterpret_cast<LPARAM>(&controls));
+    int stops = 0;
+    for (HWND c : controls)
+        if (GetParent(c) == top && IsWindowEnabled(c) &&
+            (GetWindowLongW(c, GWL_STYLE) & WS_TABSTOP))
+            ++stops;
+    std::printf("client=%ld,%ld stops=%d\n", client.right, client.bottom, stops);
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) return 2;
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     if (std::wcscmp(argv[1], L"fields") == 0) return PrintFieldNames(argv[2]);
     if (std::wcscmp(argv[1], L"slider") == 0) return PrintSlider(argv[2]);
+    if (std::wcscmp(argv[1], L"controls") == 0) return PrintControls(argv[2]);
+    if (std::wcscmp(argv[1], L"items") == 0) return PrintItems(argv[2]);
+    if (std::wcscmp(argv[1], L"focus") == 0) return PrintFocus(argv[2]);
     for (int i = 0; i < 100 && !picture; ++i) {
         picture = FindPicture(argv[2]);
         if (!picture) Sleep(100);
