@@ -150,13 +150,7 @@ void TChallengesWindow::StartChallenge(const TChallenge& challenge, std::size_t 
                                        bool keepAttempt) {
     const auto& levels = ChallengeLevels();
     LevelCombo->SetItemIndex(level ? int(level) - 1 : -1);
-    GroupLabel->SetCaption(level ? _(levels[level - 1].group) : _("A challenge of one's own"));
-    const TChallenge said = InLanguage(challenge, level);
-    std::string task =
-        said.task.empty() ? _("bring the image A1B1C1 onto the target A'B'C'.") : said.task;
-    // A level's title is in the list already; one's own challenge names itself here.
-    if (!level && !said.title.empty()) task = Filled(_("%s: %s"), {said.title, task});
-    TaskLabel->SetCaption(task + "\n" + ToolsText(challenge));
+    ShowChallengeWords(challenge, level);
     HintLabel->SetCaption("");
     HintButton->SetEnabled(!challenge.hint.empty());
     PreviousButton->SetEnabled(level > 1);
@@ -191,6 +185,26 @@ void TChallengesWindow::StartChallenge(const TChallenge& challenge, std::size_t 
     Scene.Change(scene, this);
     // A scene that is the same as before changes nothing, so the Transform window is told.
     if (TransformWindow) TransformWindow->ShowChallengeLimits();
+}
+
+void TChallengesWindow::ShowChallengeWords(const TChallenge& challenge, std::size_t level) {
+    GroupLabel->SetCaption(level ? _(ChallengeLevels()[level - 1].group)
+                                 : _("A challenge of one's own"));
+    const TChallenge said = InLanguage(challenge, level);
+    std::string task =
+        said.task.empty() ? _("bring the image A1B1C1 onto the target A'B'C'.") : said.task;
+    // A level's title is in the list already; one's own challenge names itself here.
+    if (!level && !said.title.empty()) task = Filled(_("%s: %s"), {said.title, task});
+    TaskLabel->SetCaption(task + "\n" + ToolsText(challenge));
+}
+
+void TChallengesWindow::LanguageChanged() {
+    ShowLevels();
+    if (!session) return;
+    ShowChallengeWords(session->challenge, session->level);
+    if (!HintLabel->Caption().empty())
+        HintLabel->SetCaption(InLanguage(session->challenge, session->level).hint);
+    SceneChanged(Scene);
 }
 
 void TChallengesWindow::SceneChanged(const TScene& scene) {

@@ -12,6 +12,7 @@
 #include "app/text/SceneOptions.h"
 #include "app/text/ShowList.h"
 #include "i18n/Filled.h"
+#include "i18n/Language.h"
 #include "i18n/Translation.h"
 
 #include <algorithm>
@@ -85,6 +86,12 @@ std::string ChallengeRefusal(const std::vector<TStep>& steps) {
 } // namespace
 
 void TTransformWindow::ShowChallengeLimits() {
+    ShowScene(Scene);
+}
+
+void TTransformWindow::LanguageChanged() {
+    for (std::size_t i = 0; i < Languages().size(); ++i)
+        if (Languages()[i] == CurrentLanguage()) LanguageCombo->SetItemIndex(int(i));
     ShowScene(Scene);
 }
 
