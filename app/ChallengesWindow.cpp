@@ -46,7 +46,8 @@ std::string ToolsText(const TChallenge& c) {
     if ((c.tools & kToolSteps) && c.kinds != kAllKinds)
         tools = Filled(_("%s (%s)"), {tools, KindNames(c.kinds)});
     if (c.mostSteps)
-        tools = Filled(TranslatePlural("%s; at most %s step", "%s; at most %s steps", c.mostSteps),
+        tools = Filled(TranslatePlural("%s; at most %s step", "%s; at most %s steps",
+                                       static_cast<unsigned long>(c.mostSteps)),
                        {tools, std::to_string(c.mostSteps)});
     return Filled(_("Tools: %s."), {tools});
 }

@@ -41,7 +41,8 @@ std::string Joined(const std::vector<std::string>& names) {
 }
 
 std::string StepCount(std::size_t n) {
-    return Filled(TranslatePlural("%s step", "%s steps", n), {std::to_string(n)});
+    return Filled(TranslatePlural("%s step", "%s steps", static_cast<unsigned long>(n)),
+                  {std::to_string(n)});
 }
 
 // "A1 and B1 are on target; C1 is at (2, 1), C' at (1, 2)".
@@ -51,8 +52,9 @@ std::string CornerByCorner(const TChallenge& c, const TCornerCheck& check) {
         if (check.onTarget[i]) on.push_back(ImageName(i));
     std::string text;
     if (!on.empty())
-        text =
-            Filled(TranslatePlural("%s is on target", "%s are on target", on.size()), {Joined(on)});
+        text = Filled(TranslatePlural("%s is on target", "%s are on target",
+                                      static_cast<unsigned long>(on.size())),
+                      {Joined(on)});
     for (std::size_t i = 0; i < 3; ++i)
         if (!check.onTarget[i]) {
             const std::string off =
@@ -227,7 +229,7 @@ TFeedback ChallengeFeedback(const TChallenge& c, const TAttempt& attempt) {
     if (feedback.met) {
         if (attempt.tool == kToolSteps) {
             // The count is the sentence's own, so that each language says it in its case.
-            const std::size_t made = attempt.steps.size();
+            const auto made = static_cast<unsigned long>(attempt.steps.size());
             const std::string count = std::to_string(made);
             if (fewest && made <= fewest)
                 feedback.words = Filled(TranslatePlural("Met in %s step, the fewest",
