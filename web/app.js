@@ -33,6 +33,9 @@ function say(text) {
   status.textContent = text;
 }
 
+const kChangeTransformHint =
+  'Opens the Transform window (Ctrl+M). The picture has a menu too: right-click it or press Shift+F10.';
+
 // The page's own words in the program's language, a value put in for "%s"; as written until the
 // module is there.
 function said(text, value) {
@@ -281,6 +284,8 @@ function render() {
       if (control.fontHeight) element.style.fontSize = `${control.fontHeight}px`;
     }
   }
+  changeTransform.textContent = said('Change the transform');
+  changeTransform.title = said(kChangeTransformHint);
   if (narrow) {
     changeTransform.style.top = `${stackTop}px`;
     status.style.top = `${stackTop + 40}px`;

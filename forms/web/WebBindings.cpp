@@ -183,6 +183,9 @@ val TakeDownload() {
     N_("The picture could not be copied: %s"),
     N_("The link could not be copied: %s"),
     N_("The address's settings are not valid: %s"),
+    N_("Change the transform"),
+    N_("Opens the Transform window (Ctrl+M). The picture has a menu too: right-click it or press "
+       "Shift+F10."),
 };
 
 } // namespace
