@@ -89,12 +89,6 @@ void TTransformWindow::ShowChallengeLimits() {
     ShowScene(Scene);
 }
 
-void TTransformWindow::LanguageChanged() {
-    for (std::size_t i = 0; i < Languages().size(); ++i)
-        if (Languages()[i] == CurrentLanguage()) LanguageCombo->SetItemIndex(int(i));
-    ShowScene(Scene);
-}
-
 void TTransformWindow::ShowAllowedSteps() {
     const TChallenge allowed = AllowedNow();
     std::vector<std::string> offered;
@@ -438,4 +432,20 @@ void TTransformWindow::SceneChanged(const TScene& scene, const void* source) {
 
 void TTransformWindow::CloseClicked(TObject*) {
     Close();
+}
+
+void TTransformWindow::LanguageChanged() {
+    for (std::size_t i = 0; i < Languages().size(); ++i)
+        if (Languages()[i] == CurrentLanguage()) LanguageCombo->SetItemIndex(int(i));
+    // The slider's targets are named afresh, the one chosen kept.
+    std::vector<std::string> names;
+    for (const TSlideTarget& t : SlideTargets(SceneSteps(Scene)))
+        names.push_back(t.name);
+    if (names.size() == VaryCombo->Items().size()) {
+        const int chosen = VaryCombo->ItemIndex();
+        VaryCombo->SetItems(names);
+        VaryCombo->SetItemIndex(chosen);
+    }
+    slideKnown_ = false;
+    ShowScene(Scene);
 }

@@ -174,12 +174,12 @@ TTransformWindow::TTransformWindow() {
     VaryCombo = new TComboBox(this, this);
     VaryCombo->SetBounds(kLeft + 62, 448, kLeftWidth - 62, 25);
     VaryCombo->TabOrder = tab++;
-    VaryCombo->AccessibleName = "Vary";
-    VaryLabel = AddLabel(this, "&Vary", kLeft, 452, 60, VaryCombo);
+    VaryCombo->AccessibleName = _("Vary");
+    VaryLabel = AddLabel(this, _("&Vary"), kLeft, 452, 60, VaryCombo);
     VarySlider = new TTrackBar(this, this);
     VarySlider->SetBounds(kLeft, 478, kLeftWidth, 30);
     VarySlider->TabOrder = tab++;
-    VarySlider->AccessibleName = "Slider";
+    VarySlider->AccessibleName = _("Slider");
 
     // Under the slider: the language, each by its own name, applied as it is chosen.
     LanguageCombo = new TComboBox(this, this);

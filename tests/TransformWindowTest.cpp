@@ -649,6 +649,7 @@ TEST_F(TransformWindowTest, TheLanguageChosenSaysEveryWindowsWordsAtOnce) {
     EXPECT_EQ(w.Caption(), "Transformation");
     EXPECT_EQ(w.LanguageLabel->Caption(), "Spra&che");
     EXPECT_EQ(w.StepsEdit->AccessibleName, "Schritte");
+    EXPECT_EQ(w.VaryCombo->Items()[0], "M Zeile x, Spalte x'");
     EXPECT_EQ(w.ExamplesCombo->Items()[0], _(TransformExamples()[0].name.c_str()));
     EXPECT_EQ(w.FactsLabel->Caption().rfind("Ihre Determinante", 0), 0u) << w.FactsLabel->Caption();
     EXPECT_EQ(Draw2D->Image1->PopupMenu->Items()[0]->Caption, "&Transformation \u00e4ndern\u2026");
