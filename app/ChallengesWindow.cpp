@@ -9,6 +9,7 @@
 #include "app/scene/CurrentScene.h"
 #include "app/text/ChallengeWords.h"
 #include "forms/Menus.h"
+#include "i18n/Filled.h"
 #include "i18n/Translation.h"
 #include "plot/Graph2d_2005.h"
 #include "plot/Overlays.h"
@@ -41,19 +42,14 @@ TButton* AddButton(TForm* form, const std::string& caption, int left, int top, i
 
 // What the challenge lets the learner use, in words.
 std::string ToolsText(const TChallenge& c) {
-    std::string text = "Tools: ";
-    text += ToolNames(c.tools);
-    if ((c.tools & kToolSteps) && c.kinds != kAllKinds) {
-        text += " (";
-        text += KindNames(c.kinds);
-        text += ')';
-    }
-    if (c.mostSteps) {
-        text += "; at most ";
-        text += std::to_string(c.mostSteps);
-        text += c.mostSteps == 1 ? " step" : " steps";
-    }
-    return text += '.';
+    std::string tools = ToolNames(c.tools);
+    if ((c.tools & kToolSteps) && c.kinds != kAllKinds)
+        tools = Filled(_("%s (%s)"), {tools, KindNames(c.kinds)});
+    if (c.mostSteps)
+        tools = Filled(TranslatePlural("%s; at most %s step", "%s; at most %s steps",
+                                       static_cast<unsigned long>(c.mostSteps)),
+                       {tools, std::to_string(c.mostSteps)});
+    return Filled(_("Tools: %s."), {tools});
 }
 
 } // namespace
@@ -67,7 +63,7 @@ TChallengesWindow::TChallengesWindow() {
     SetBounds(730, 40, kWidth + kFrameWidth, kHeight + kFrameHeight);
     SetClientWidth(kWidth);
     SetClientHeight(kHeight);
-    SetCaption("Challenges");
+    SetCaption(_("Challenges"));
     SetVisible(false);
     new TSceneListener(this, [this](const TScene& scene, const void*) { SceneChanged(scene); });
 
@@ -75,11 +71,11 @@ TChallengesWindow::TChallengesWindow() {
     LevelCombo->SetBounds(64, kMargin, kWidth - 64 - kMargin, 23);
     LevelCombo->TabOrder = 0;
     LevelCombo->OnChange = [this](TObject* s) { LevelChosen(s); };
-    LevelLabel = AddLabel(this, "&Level:", kMargin, kMargin + 3, 54, 17);
+    LevelLabel = AddLabel(this, _("&Level:"), kMargin, kMargin + 3, 54, 17);
     LevelLabel->FocusControl = LevelCombo;
     GroupLabel = AddLabel(this, "", kMargin, 38, kInner, 17);
     TaskLabel = AddLabel(this, "", kMargin, 60, kInner, 72);
-    HintButton = AddButton(this, "&Hint", kMargin, 138, 1);
+    HintButton = AddButton(this, _("&Hint"), kMargin, 138, 1);
     HintButton->OnClick = [this](TObject* s) { HintClicked(s); };
     HintLabel = AddLabel(this, "", kMargin + 94, 138, kInner - 94, 48);
     FeedbackLabel = AddLabel(this, "", kMargin, 192, kInner, 66);
@@ -87,20 +83,20 @@ TChallengesWindow::TChallengesWindow() {
     LinkEdit->SetBounds(64, 264, kWidth - 64 - kMargin - 66, 23);
     LinkEdit->SetReadOnly(true);
     LinkEdit->TabOrder = 2;
-    LinkLabel = AddLabel(this, "Lin&k:", kMargin, 267, 54, 17);
+    LinkLabel = AddLabel(this, _("Lin&k:"), kMargin, 267, 54, 17);
     LinkLabel->FocusControl = LinkEdit;
-    CopyLinkButton = AddButton(this, "&Copy", kWidth - kMargin - 60, 263, 3);
+    CopyLinkButton = AddButton(this, _("&Copy"), kWidth - kMargin - 60, 263, 3);
     CopyLinkButton->SetWidth(60);
-    CopyLinkButton->AccessibleName = "Copy the challenge's link";
+    CopyLinkButton->AccessibleName = _("Copy the challenge's link");
     CopyLinkButton->OnClick = [this](TObject* s) { CopyLinkClicked(s); };
     CopyLinkButton->SetEnabled(false);
-    FeedbackLabel->AccessibleName = "Feedback";
-    PreviousButton = AddButton(this, "&Previous", kMargin, 296, 4);
+    FeedbackLabel->AccessibleName = _("Feedback");
+    PreviousButton = AddButton(this, _("&Previous"), kMargin, 296, 4);
     PreviousButton->OnClick = [this](TObject* s) { PreviousClicked(s); };
-    NextButton = AddButton(this, "&Next", kMargin + 94, 296, 5);
+    NextButton = AddButton(this, _("&Next"), kMargin + 94, 296, 5);
     NextButton->OnClick = [this](TObject* s) { NextClicked(s); };
     NextButton->Default = true;
-    CloseButton = AddButton(this, "Close", kWidth - kMargin - 86, 296, 6);
+    CloseButton = AddButton(this, _("Close"), kWidth - kMargin - 86, 296, 6);
     CloseButton->OnClick = [this](TObject* s) { CloseClicked(s); };
     CloseButton->Cancel = true;
 
@@ -128,8 +124,9 @@ void TChallengesWindow::ShowLevels() {
     std::vector<std::string> items;
     const auto& levels = ChallengeLevels();
     for (std::size_t n = 1; n <= levels.size(); ++n) {
-        std::string item = std::to_string(n) + ". " + levels[n - 1].challenge.title;
-        if (progress_.solved.count(n)) item += " (solved)";
+        std::string item =
+            Filled(_("%s. %s"), {std::to_string(n), _(levels[n - 1].challenge.title.c_str())});
+        if (progress_.solved.count(n)) item = Filled(_("%s (solved)"), {item});
         items.push_back(item);
     }
     const int chosen = LevelCombo->ItemIndex();
@@ -154,12 +151,7 @@ void TChallengesWindow::StartChallenge(const TChallenge& challenge, std::size_t 
                                        bool keepAttempt) {
     const auto& levels = ChallengeLevels();
     LevelCombo->SetItemIndex(level ? int(level) - 1 : -1);
-    GroupLabel->SetCaption(level ? levels[level - 1].group : "A challenge of one's own");
-    // A level's title is in the list already; one's own challenge names itself here.
-    std::string task = level || challenge.title.empty() ? "" : challenge.title + ": ";
-    task +=
-        challenge.task.empty() ? "bring the image A1B1C1 onto the target A'B'C'." : challenge.task;
-    TaskLabel->SetCaption(task + "\n" + ToolsText(challenge));
+    ShowChallengeWords(challenge, level);
     HintLabel->SetCaption("");
     HintButton->SetEnabled(!challenge.hint.empty());
     PreviousButton->SetEnabled(level > 1);
@@ -196,6 +188,26 @@ void TChallengesWindow::StartChallenge(const TChallenge& challenge, std::size_t 
     if (TransformWindow) TransformWindow->ShowChallengeLimits();
 }
 
+void TChallengesWindow::ShowChallengeWords(const TChallenge& challenge, std::size_t level) {
+    GroupLabel->SetCaption(level ? _(ChallengeLevels()[level - 1].group)
+                                 : _("A challenge of one's own"));
+    const TChallenge said = InLanguage(challenge, level);
+    std::string task =
+        said.task.empty() ? _("bring the image A1B1C1 onto the target A'B'C'.") : said.task;
+    // A level's title is in the list already; one's own challenge names itself here.
+    if (!level && !said.title.empty()) task = Filled(_("%s: %s"), {said.title, task});
+    TaskLabel->SetCaption(task + "\n" + ToolsText(challenge));
+}
+
+void TChallengesWindow::LanguageChanged() {
+    ShowLevels();
+    if (!session) return;
+    ShowChallengeWords(session->challenge, session->level);
+    if (!HintLabel->Caption().empty())
+        HintLabel->SetCaption(InLanguage(session->challenge, session->level).hint);
+    SceneChanged(Scene);
+}
+
 void TChallengesWindow::SceneChanged(const TScene& scene) {
     if (!session) return;
     const TChallenge& c = session->challenge;
@@ -205,7 +217,8 @@ void TChallengesWindow::SceneChanged(const TScene& scene) {
     if (!same) {
         EndSession();
         CopyLinkButton->SetEnabled(false);
-        FeedbackLabel->SetCaption("The picture has left the challenge: choose a level to go back.");
+        FeedbackLabel->SetCaption(
+            _("The picture has left the challenge: choose a level to go back."));
         return;
     }
     TAttempt attempt = AttemptOfScene(scene);
@@ -221,7 +234,7 @@ void TChallengesWindow::SceneChanged(const TScene& scene) {
     if (session->feedback.met && session->feedback.byTheRules && session->level &&
         !progress_.solved.count(session->level)) {
         if (const std::string why = KeepSolved(progress_, session->level); !why.empty())
-            words += " (Not kept as solved: " + why + ".)";
+            words = Filled(_("%s (Not kept as solved: %s.)"), {words, why});
         else
             progressNote_.clear(); // written afresh, whole
         ShowLevels();
@@ -235,7 +248,7 @@ void TChallengesWindow::LevelChosen(TObject*) {
 }
 
 void TChallengesWindow::HintClicked(TObject*) {
-    if (session) HintLabel->SetCaption(session->challenge.hint);
+    if (session) HintLabel->SetCaption(InLanguage(session->challenge, session->level).hint);
 }
 
 void TChallengesWindow::PreviousClicked(TObject*) {

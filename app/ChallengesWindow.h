@@ -44,9 +44,12 @@ public:
     void CloseClicked(TObject* Sender);
     void CopyLinkClicked(TObject* Sender);
     void SceneChanged(const TScene& scene);
+    // Says the levels, the challenge and its feedback again, in the language just chosen.
+    void LanguageChanged();
 
 private:
     void ShowLevels();
+    void ShowChallengeWords(const TChallenge& challenge, std::size_t level);
     TChallengeProgress progress_;
     std::string progressNote_; // why a damaged file of progress was left aside, else ""
 };

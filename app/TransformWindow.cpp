@@ -12,6 +12,7 @@
 #include "app/text/SceneOptions.h"
 #include "app/text/ShowList.h"
 #include "i18n/Filled.h"
+#include "i18n/Language.h"
 #include "i18n/Translation.h"
 
 #include <algorithm>
@@ -432,4 +433,20 @@ void TTransformWindow::SceneChanged(const TScene& scene, const void* source) {
 
 void TTransformWindow::CloseClicked(TObject*) {
     Close();
+}
+
+void TTransformWindow::LanguageChanged() {
+    for (std::size_t i = 0; i < Languages().size(); ++i)
+        if (Languages()[i] == CurrentLanguage()) LanguageCombo->SetItemIndex(int(i));
+    // The slider's targets are named afresh, the one chosen kept.
+    std::vector<std::string> names;
+    for (const TSlideTarget& t : SlideTargets(SceneSteps(Scene)))
+        names.push_back(t.name);
+    if (names.size() == VaryCombo->Items().size()) {
+        const int chosen = VaryCombo->ItemIndex();
+        VaryCombo->SetItems(names);
+        VaryCombo->SetItemIndex(chosen);
+    }
+    slideKnown_ = false;
+    ShowScene(Scene);
 }

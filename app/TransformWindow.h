@@ -41,8 +41,10 @@ public:
     TLabel* VaryLabel;
     TComboBox* VaryCombo;
     TTrackBar* VarySlider;
-    TLabel* MotionLabel; // how Play moves the points, where they cannot turn
-    TLabel* FactsLabel;  // M's facts: determinant, inverse, eigenvalues, fixed point, kind
+    TLabel* LanguageLabel;
+    TComboBox* LanguageCombo; // the languages by their own names, in Languages()' order
+    TLabel* MotionLabel;      // how Play moves the points, where they cannot turn
+    TLabel* FactsLabel;       // M's facts: determinant, inverse, eigenvalues, fixed point, kind
     TButton* UndoButton;
     TButton* RedoButton;
     TButton* PlayButton;
@@ -60,6 +62,8 @@ public:
     void ShowUndoState();
     // A challenge started or ended: the matrix typed in, and the steps offered, only as it allows.
     void ShowChallengeLimits();
+    // Says again, in the language just chosen, what the window composes from the scene.
+    void LanguageChanged();
 
     void FieldChanged(TObject* Sender);
     void Transpose(TObject* Sender);

@@ -1,5 +1,6 @@
 // The Transform window's layout: beside the drawing window, which ends at column 728, in two
 // columns so that the whole frame fits a 1280 x 720 screen there.
+#include "app/LanguageChoice.h"
 #include "app/PictureMenu.h"
 #include "app/SceneListener.h"
 #include "app/TransformPlayer.h"
@@ -8,6 +9,7 @@
 #include "app/text/ShowList.h"
 #include "forms/Application.h"
 #include "forms/Menus.h"
+#include "i18n/Language.h"
 #include "i18n/Translation.h"
 
 #include <algorithm>
@@ -190,12 +192,21 @@ TTransformWindow::TTransformWindow() {
     VaryCombo = new TComboBox(this, this);
     VaryCombo->SetBounds(kLeft + 62, 448, kLeftWidth - 62, 25);
     VaryCombo->TabOrder = tab++;
-    VaryCombo->AccessibleName = "Vary";
-    VaryLabel = AddLabel(this, "&Vary", kLeft, 452, 60, VaryCombo);
+    VaryCombo->AccessibleName = _("Vary");
+    VaryLabel = AddLabel(this, _("&Vary"), kLeft, 452, 60, VaryCombo);
     VarySlider = new TTrackBar(this, this);
     VarySlider->SetBounds(kLeft, 478, kLeftWidth, 30);
     VarySlider->TabOrder = tab++;
-    VarySlider->AccessibleName = "Slider";
+    VarySlider->AccessibleName = _("Slider");
+
+    // Under the slider: the language, each by its own name, applied as it is chosen.
+    LanguageCombo = new TComboBox(this, this);
+    LanguageCombo->SetBounds(kLeft + 62, 508, kLeftWidth - 62, 25);
+    LanguageCombo->TabOrder = tab++;
+    LanguageCombo->SetItems({LanguageNames().begin(), LanguageNames().end()});
+    for (std::size_t i = 0; i < Languages().size(); ++i)
+        if (Languages()[i] == CurrentLanguage()) LanguageCombo->SetItemIndex(int(i));
+    LanguageLabel = AddLabel(this, _("&Language"), kLeft, 512, 60, LanguageCombo);
 
     // The scene as text, under what is shown.
     CommandLineEdit = AddEdit(this, kRight, 276, kRightWidth, tab++);
@@ -258,6 +269,10 @@ TTransformWindow::TTransformWindow() {
     ExamplesCombo->OnChange = [this](TObject* s) { ExampleChosen(s); };
     VaryCombo->OnChange = [this](TObject* s) { VaryChosen(s); };
     VarySlider->OnChange = [this](TObject* s) { VaryMoved(s); };
+    LanguageCombo->OnChange = [this](TObject*) {
+        const int chosen = LanguageCombo->ItemIndex();
+        if (chosen >= 0) ChooseLanguage(Languages()[std::size_t(chosen)]);
+    };
     PlayButton->OnClick = [this](TObject* s) { Play(s); };
     ResetButton->OnClick = [this](TObject* s) { Reset(s); };
     UndoButton->OnClick = [this](TObject* s) { UndoClicked(s); };

@@ -27,3 +27,11 @@ install(FILES ${metainfo_file} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES data/${LT_APP_ID}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES data/man/linear-transform.1 data/man/linear-transform-export.1
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# The manual pages in each language there are, where man finds them for LANGUAGE or LC_MESSAGES.
+file(GLOB lt_man_languages RELATIVE ${PROJECT_SOURCE_DIR}/data/man ${PROJECT_SOURCE_DIR}/data/man/*)
+foreach(language IN LISTS lt_man_languages)
+  if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/data/man/${language})
+    file(GLOB pages ${PROJECT_SOURCE_DIR}/data/man/${language}/*.1)
+    install(FILES ${pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
+  endif()
+endforeach()

@@ -65,6 +65,12 @@ void TControl::SetHint(const std::string& hint) {
     Changed();
 }
 
+void TControl::SetAccessibleName(const std::string& name) {
+    if (name == AccessibleName) return;
+    AccessibleName = name;
+    Changed();
+}
+
 TForm* TControl::ParentForm() {
     return parent_ ? parent_->ParentForm() : nullptr;
 }

@@ -64,6 +64,7 @@ public:
     void SetAlign(TAlign align);
     void SetCaption(const std::string& caption);
     void SetHint(const std::string& hint);
+    void SetAccessibleName(const std::string& name);
 
     // The form this control sits on (itself for a form).
     virtual TForm* ParentForm();

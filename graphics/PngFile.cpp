@@ -2,6 +2,8 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/WholeFile.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 
 #include <png.h>
 #include <zlib.h>
@@ -38,6 +40,6 @@ bool Encode(std::FILE* file, const TBitmap& bitmap) {
 
 std::string WritePngFile(const TBitmap& bitmap, const std::string& path) {
     if (bitmap.Width() <= 0 || bitmap.Height() <= 0)
-        return "cannot write " + path + ": the picture is empty";
+        return Filled(_("cannot write %s: the picture is empty"), {path});
     return WriteWholeFile(path, "PNG", [&bitmap](std::FILE* file) { return Encode(file, bitmap); });
 }

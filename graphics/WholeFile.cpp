@@ -1,5 +1,8 @@
 #include "graphics/WholeFile.h"
 
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -16,7 +19,7 @@
 namespace {
 
 std::string Reason(const std::string& path, int error) {
-    return "cannot write " + path + ": " + std::strerror(error);
+    return Filled(_("cannot write %s: %s"), {path, std::strerror(error)});
 }
 
 } // namespace
@@ -40,7 +43,7 @@ std::string WriteWholeFile(const std::string& path, const char* format,
     if (!encoded || !flushed || !closed) {
         unlink(temp.c_str());
         return encoded ? Reason(path, flushError)
-                       : "cannot write " + path + ": " + format + " encoding failed";
+                       : Filled(_("cannot write %s: %s encoding failed"), {path, format});
     }
     // mkstemp makes the file private; give it the usual permissions of a new file.
     const mode_t mask = static_cast<mode_t>(umask(0)); // an int on Windows
@@ -51,7 +54,7 @@ std::string WriteWholeFile(const std::string& path, const char* format,
     std::filesystem::rename(temp, path, renamed);
     if (renamed) {
         unlink(temp.c_str());
-        return "cannot write " + path + ": " + renamed.message();
+        return Filled(_("cannot write %s: %s"), {path, renamed.message()});
     }
     return {};
 }

@@ -1,6 +1,9 @@
 // The picture in words in each language, for a table of scenes: the description's own
 // sentences, numbers with the language's decimal mark (the facts of M follow on their own lines).
+#include "app/scene/ChallengeFeedback.h"
+#include "app/scene/ChallengeLevels.h"
 #include "app/scene/CurrentScene.h"
+#include "app/text/ChallengeWords.h"
 #include "app/text/MatrixFactsText.h"
 #include "app/text/PictureDescription.h"
 #include "app/text/SceneOptions.h"
@@ -320,6 +323,133 @@ TEST_F(DescriptionInEachLanguage, SaysTheFactsOfM) {
         TScene scene = DesignScene();
         ASSERT_FALSE(ReadSceneArguments({"--matrix", c.matrix}, scene));
         EXPECT_EQ(DescribeFacts(FactsOf(scene.matrix)), c.facts) << c.language;
+    }
+}
+
+// A built-in challenge in words, with the feedback on an attempt built from steps: the level's
+// own words, the points with the language's separator, the counts in the language's plural.
+TEST_F(DescriptionInEachLanguage, SaysAChallengesWordsAndFeedback) {
+    struct ChallengeCase {
+        const char* language;
+        std::size_t level;
+        const char* steps;
+        const char* words;
+    };
+    const ChallengeCase cases[] = {
+        {"en", 13, "translate 0 0",
+         "Challenge 13 of 24, \"Turn about a corner\": Turn the triangle by 90 degrees about A "
+         "onto the target. Feedback: A1 is on target; B1 is at (3, 1), B′ at (1, 3); C1 is at (1, "
+         "2), C′ at (0, 1)."},
+        {"en", 18, "reflect x; rotate 90; translate -1 1; translate 0 0",
+         "Challenge 18 of 24, \"Mirror in y = x + 1\": Reflect the triangle in the line y = x + 1, "
+         "with turns about the origin, reflections in the axes and translations. Feedback: Met in "
+         "4 steps (the fewest is 3)."},
+        {"en", 1, "translate 1 0.5",
+         "Challenge 1 of 24, \"Slide right\": Move the triangle onto the target. Feedback: Right "
+         "shape and orientation, but 2 to the left and 0.5 up: change the third row."},
+        {"en", 10, "rotate -90; translate 1 0",
+         "Challenge 10 of 24, \"Clockwise\": Turn the triangle clockwise onto the target. "
+         "Feedback: Right shape and orientation, but 1 to the right: change the third row. Not by "
+         "the rules: step 2, \"translate 1 0\", is of a kind this challenge does not allow (it "
+         "allows rotate, reflect-axes)."},
+        {"de", 13, "translate 0 0",
+         "Aufgabe 13 von 24, „Drehen um eine Ecke“: Das Dreieck um 90 Grad um A auf das Ziel "
+         "drehen. Rückmeldung: A1 liegt auf dem Ziel; B1 liegt bei (3; 1), B′ bei (1; 3); C1 liegt "
+         "bei (1; 2), C′ bei (0; 1)."},
+        {"de", 18, "reflect x; rotate 90; translate -1 1; translate 0 0",
+         "Aufgabe 18 von 24, „Spiegeln an y = x + 1“: Das Dreieck an der Geraden y = x + 1 "
+         "spiegeln, mit Drehungen um den Ursprung, Spiegelungen an den Achsen und Verschiebungen. "
+         "Rückmeldung: Ziel in 4 Schritten erreicht (Minimum: 3)."},
+        {"de", 1, "translate 1 0.5",
+         "Aufgabe 1 von 24, „Nach rechts schieben“: Das Dreieck auf das Ziel verschieben. "
+         "Rückmeldung: Form und Ausrichtung stimmen, aber um 2 nach links und 0,5 nach oben "
+         "versetzt: die dritte Zeile ändern."},
+        {"de", 10, "rotate -90; translate 1 0",
+         "Aufgabe 10 von 24, „Im Uhrzeigersinn“: Das Dreieck im Uhrzeigersinn auf das Ziel drehen. "
+         "Rückmeldung: Form und Ausrichtung stimmen, aber um 1 nach rechts versetzt: die dritte "
+         "Zeile ändern. Nicht nach den Regeln: Schritt 2, „translate 1 0“, ist von einer Art, die "
+         "diese Aufgabe nicht erlaubt (sie erlaubt rotate, reflect-axes)."},
+        {"fr", 13, "translate 0 0",
+         "Défi 13 sur 24, « Tourner autour d'un sommet » : Faites tourner le triangle de 90 degrés "
+         "autour de A jusqu'à la cible. Retour : A1 est sur la cible ; B1 est en (3 ; 1), B′ en (1 "
+         "; 3) ; C1 est en (1 ; 2), C′ en (0 ; 1)."},
+        {"fr", 18, "reflect x; rotate 90; translate -1 1; translate 0 0",
+         "Défi 18 sur 24, « Symétrie par rapport à y = x + 1 » : Réfléchissez le triangle par "
+         "rapport à la droite y = x + 1, avec des rotations autour de l'origine, des réflexions "
+         "par rapport aux axes et des translations. Retour : Cible atteinte en 4 étapes (le "
+         "minimum est 3)."},
+        {"fr", 1, "translate 1 0.5",
+         "Défi 1 sur 24, « Glisser vers la droite » : Déplacez le triangle sur la cible. Retour : "
+         "Bonne forme et bonne orientation, mais décalée de 2 vers la gauche et 0,5 vers le haut : "
+         "modifiez la troisième ligne."},
+        {"fr", 10, "rotate -90; translate 1 0",
+         "Défi 10 sur 24, « Dans le sens des aiguilles d'une montre » : Faites tourner le triangle "
+         "dans le sens des aiguilles d'une montre jusqu'à la cible. Retour : Bonne forme et bonne "
+         "orientation, mais décalée de 1 vers la droite : modifiez la troisième ligne. Hors des "
+         "règles : l'étape 2, « translate 1 0 », est d'un type que ce défi n'autorise pas (il "
+         "autorise rotate, reflect-axes)."},
+        {"es", 13, "translate 0 0",
+         "Reto 13 de 24, «Girar alrededor de un vértice»: Gire el triángulo 90 grados alrededor de "
+         "A hasta el objetivo. Comentarios: A1 está sobre el objetivo; B1 está en (3; 1), B′ en "
+         "(1; 3); C1 está en (1; 2), C′ en (0; 1)."},
+        {"es", 18, "reflect x; rotate 90; translate -1 1; translate 0 0",
+         "Reto 18 de 24, «Reflejo en y = x + 1»: Refleje el triángulo en la recta y = x + 1, con "
+         "giros alrededor del origen, reflexiones en los ejes y traslaciones. Comentarios: "
+         "Objetivo alcanzado en 4 pasos (el mínimo es 3)."},
+        {"es", 1, "translate 1 0.5",
+         "Reto 1 de 24, «Deslizar a la derecha»: Mueva el triángulo sobre el objetivo. "
+         "Comentarios: Forma y orientación correctas, pero desplazada 2 a la izquierda y 0,5 hacia "
+         "arriba: cambie la tercera fila."},
+        {"es", 10, "rotate -90; translate 1 0",
+         "Reto 10 de 24, «En sentido horario»: Gire el triángulo en sentido horario hasta el "
+         "objetivo. Comentarios: Forma y orientación correctas, pero desplazada 1 a la derecha: "
+         "cambie la tercera fila. No según las reglas: el paso 2, «translate 1 0», es de un tipo "
+         "que este reto no permite (permite rotate, reflect-axes)."},
+        {"pt_BR", 13, "translate 0 0",
+         "Desafio 13 de 24, \"Girar em torno de um vértice\": Gire o triângulo 90 graus em torno "
+         "de A até o alvo. Retorno: A1 está no alvo; B1 está em (3; 1), B′ em (1; 3); C1 está em "
+         "(1; 2), C′ em (0; 1)."},
+        {"pt_BR", 18, "reflect x; rotate 90; translate -1 1; translate 0 0",
+         "Desafio 18 de 24, \"Reflexão em y = x + 1\": Reflita o triângulo na reta y = x + 1, com "
+         "rotações em torno da origem, reflexões nos eixos e translações. Retorno: Alvo atingido "
+         "em 4 passos (o mínimo é 3)."},
+        {"pt_BR", 1, "translate 1 0.5",
+         "Desafio 1 de 24, \"Deslizar para a direita\": Mova o triângulo até o alvo. Retorno: "
+         "Forma e orientação corretas, mas deslocada 2 para a esquerda e 0,5 para cima: mude a "
+         "terceira linha."},
+        {"pt_BR", 10, "rotate -90; translate 1 0",
+         "Desafio 10 de 24, \"No sentido horário\": Gire o triângulo no sentido horário até o "
+         "alvo. Retorno: Forma e orientação corretas, mas deslocada 1 para a direita: mude a "
+         "terceira linha. Fora das regras: o passo 2, \"translate 1 0\", é de um tipo que este "
+         "desafio não permite (ele permite rotate, reflect-axes)."},
+        {"it", 13, "translate 0 0",
+         "Sfida 13 di 24, «Ruotare attorno a un vertice»: Ruotare il triangolo di 90 gradi attorno "
+         "ad A fino all'obiettivo. Riscontro: A1 è sull'obiettivo; B1 è in (3; 1), B′ in (1; 3); "
+         "C1 è in (1; 2), C′ in (0; 1)."},
+        {"it", 18, "reflect x; rotate 90; translate -1 1; translate 0 0",
+         "Sfida 18 di 24, «Riflessione rispetto a y = x + 1»: Riflettere il triangolo rispetto "
+         "alla retta y = x + 1, con rotazioni attorno all'origine, riflessioni rispetto agli assi "
+         "e traslazioni. Riscontro: Obiettivo raggiunto in 4 passi (il minimo è 3)."},
+        {"it", 1, "translate 1 0.5",
+         "Sfida 1 di 24, «Scivolare a destra»: Spostare il triangolo sull'obiettivo. Riscontro: "
+         "Forma e orientamento giusti, ma spostata di 2 a sinistra e 0,5 in alto: cambiare la "
+         "terza riga."},
+        {"it", 10, "rotate -90; translate 1 0",
+         "Sfida 10 di 24, «In senso orario»: Ruotare il triangolo in senso orario fino "
+         "all'obiettivo. Riscontro: Forma e orientamento giusti, ma spostata di 1 a destra: "
+         "cambiare la terza riga. Non secondo le regole: il passo 2, «translate 1 0», è di un tipo "
+         "che questa sfida non consente (consente rotate, reflect-axes)."},
+    };
+    for (const ChallengeCase& c : cases) {
+        ASSERT_TRUE(SetLanguage(c.language));
+        TAttempt attempt;
+        attempt.tool = kToolSteps;
+        ASSERT_FALSE(ReadSteps(c.steps, attempt.steps)) << c.steps;
+        attempt.matrix = StepsMatrix(attempt.steps);
+        const TChallenge& challenge = ChallengeLevels()[c.level - 1].challenge;
+        EXPECT_EQ(DescribeChallenge(challenge, c.level, ChallengeFeedback(challenge, attempt)),
+                  c.words)
+            << c.language << " " << c.level;
     }
 }
 

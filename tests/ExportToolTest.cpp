@@ -111,6 +111,13 @@ TEST_F(ExportTool, DescribesThePictureAsTheWindowTellsScreenReaders) {
     EXPECT_EQ(both.status, 0);
     EXPECT_TRUE(fs::exists(dir / "d.png"));
     EXPECT_NE(both.out.find("Triangle ABC"), std::string::npos);
+    // A frame of a motion that cannot turn says once how it moves.
+    const ToolRun frame = Export("--describe --frame 0.5 --matrix '-1 0 0; 0 1 0; 0 0 1'");
+    EXPECT_EQ(frame.status, 0) << frame.err;
+    const std::string note = "In the motion, each point moves straight to its image";
+    const std::size_t at = frame.out.find(note);
+    EXPECT_NE(at, std::string::npos) << frame.out;
+    EXPECT_EQ(frame.out.find(note, at + 1), std::string::npos) << frame.out;
 }
 
 TEST_F(ExportTool, AnswersHelpAndVersion) {

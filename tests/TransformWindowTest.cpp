@@ -1,6 +1,8 @@
 // The Transform window: fields to scene, the live picture, and the picture's context menu.
 #include "app/TransformWindow.h"
+#include "app/ChallengesWindow.h"
 #include "app/ControlPanel.h"
+#include "app/LanguageChoice.h"
 #include "app/LinearTransform.h"
 #include "app/ScenePicture.h"
 #include "app/scene/CurrentScene.h"
@@ -10,9 +12,12 @@
 #include "app/text/SceneOptions.h"
 #include "forms/Menus.h"
 #include "graphics/PngFile.h"
+#include "i18n/Language.h"
+#include "i18n/Translation.h"
 #include "plot/Overlays.h"
 #include "tests/HeadlessProgram.h"
 #include "tests/HeapInUse.h"
+#include "tests/OwnConfigFolder.h"
 #include "tests/ShellWords.h"
 
 #include <gtest/gtest.h>
@@ -602,6 +607,75 @@ TScene SceneOfSteps(const std::string& steps) {
     EXPECT_EQ(ReadSceneArguments({"--steps", steps}, scene), "");
     return scene;
 }
+
+#ifndef __EMSCRIPTEN__
+// Every text of every form: captions, hints, screen readers' names, lists' items, menus.
+void CollectTexts(const TComponent& component, std::vector<std::string>& texts) {
+    if (const auto* control = dynamic_cast<const TControl*>(&component)) {
+        texts.insert(texts.end(), {control->Caption(), control->Hint(), control->AccessibleName});
+        if (const auto* combo = dynamic_cast<const TComboBox*>(control))
+            texts.insert(texts.end(), combo->Items().begin(), combo->Items().end());
+    }
+    if (const auto* item = dynamic_cast<const TMenuItem*>(&component))
+        texts.push_back(item->Caption);
+    for (const TComponent* owned : component.Components())
+        CollectTexts(*owned, texts);
+}
+std::vector<std::string> EveryText() {
+    std::vector<std::string> texts;
+    for (const auto& form : TApplication::Current().Forms())
+        CollectTexts(*form, texts);
+    return texts;
+}
+
+TEST_F(TransformWindowTest, TheLanguageChosenSaysEveryWindowsWordsAtOnce) {
+    const TOwnConfigFolder config;
+    TTransformWindow& w = Open();
+    TScene scene = Scene;
+    ASSERT_FALSE(ReadSceneArguments({"--show", "all"}, scene));
+    Scene.Change(scene);
+    ShowChallengesWindow();
+    ASSERT_NE(ChallengesWindow, nullptr);
+    const std::vector<std::string> english = EveryText();
+    const std::vector<std::uint8_t> englishPicture = Picture();
+    ASSERT_EQ(w.LanguageCombo->Items(),
+              (std::vector<std::string>{"English", "Deutsch", "Fran\u00e7ais", "Espa\u00f1ol",
+                                        "Portugu\u00eas (Brasil)", "Italiano"}));
+    EXPECT_EQ(w.LanguageCombo->ItemIndex(), 0);
+    EXPECT_EQ(w.LanguageLabel->FocusControl, w.LanguageCombo);
+
+    w.LanguageCombo->UserSelected(1);
+    EXPECT_EQ(CurrentLanguage(), "de");
+    EXPECT_EQ(w.Caption(), "Transformation");
+    EXPECT_EQ(w.LanguageLabel->Caption(), "Spra&che");
+    EXPECT_EQ(w.StepsEdit->AccessibleName, "Schritte");
+    EXPECT_EQ(w.VaryCombo->Items()[0], "M Zeile x, Spalte x'");
+    EXPECT_EQ(w.ExamplesCombo->Items()[0], _(TransformExamples()[0].name.c_str()));
+    EXPECT_EQ(w.FactsLabel->Caption().rfind("Ihre Determinante", 0), 0u) << w.FactsLabel->Caption();
+    EXPECT_EQ(Draw2D->Image1->PopupMenu->Items()[0]->Caption, "&Transformation \u00e4ndern\u2026");
+    EXPECT_EQ(ChallengesWindow->Caption(), "Aufgaben");
+    EXPECT_EQ(ChallengesWindow->LevelCombo->Items()[0], "1. Nach rechts schieben");
+    EXPECT_EQ(ChallengesWindow->TaskLabel->Caption().rfind("Das Dreieck auf das Ziel", 0), 0u);
+    EXPECT_NE(Draw2D->Image1->Describe().find("Aufgabe 1 von 24"), std::string::npos);
+    // The design's own words stay; the overlays' words are drawn in German.
+    EXPECT_EQ(Control_Panel->Caption(), "Control Panel");
+    EXPECT_EQ(Control_Panel->Button1->Caption(), "Draw");
+    EXPECT_EQ(Control_Panel->Button2->Caption(), "Exit");
+    EXPECT_EQ(Draw2D->Caption(), "Linear Transform");
+    EXPECT_NE(Picture(), englishPicture);
+    EXPECT_EQ(Picture(), ExportedPicture(Scene));
+
+    // Through another language and back, every text is as it was.
+    w.LanguageCombo->UserSelected(2);
+    EXPECT_EQ(ChallengesWindow->Caption(), "D\u00e9fis");
+    w.LanguageCombo->UserSelected(0);
+    const std::vector<std::string> again = EveryText();
+    ASSERT_EQ(again.size(), english.size());
+    for (std::size_t i = 0; i < again.size(); ++i)
+        EXPECT_EQ(again[i], english[i]);
+    EXPECT_EQ(Picture(), englishPicture);
+}
+#endif
 
 } // namespace
 

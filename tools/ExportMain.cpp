@@ -83,10 +83,11 @@ std::string WriteMotion(const std::string& path) {
             frames.DrawFrame({double(k), double(last)});
             drawn = true;
         });
-        if (!drawn) return "frame " + std::to_string(k) + " of the motion could not be drawn";
+        if (!drawn)
+            return Filled(_("frame %s of the motion could not be drawn"), {std::to_string(k)});
         const int delay = k == last ? 200 : k % 3 == 2 ? 4 : 3;
         if (std::string why = gif.AddFrame(*Draw2D->Image1->Picture->Bitmap(), delay); !why.empty())
-            return "cannot write " + path + ": " + why;
+            return Filled(_("cannot write %s: %s"), {path, why});
     }
     return gif.Write(path);
 }
@@ -188,8 +189,8 @@ int main(int argc, char** argv) {
     if (!out && !describe && !animation && !check) return UsageError(_("no output file given"));
     for (const char* path : {out, animation})
         if (path && IsDirectory(path)) {
-            std::fprintf(stderr, "linear-transform-export: cannot write %s: Is a directory\n",
-                         path);
+            std::fprintf(stderr, "linear-transform-export: %s\n",
+                         Filled(_("cannot write %s: Is a directory"), {path}).c_str());
             return 1;
         }
 
@@ -228,7 +229,6 @@ int main(int argc, char** argv) {
         std::printf("%s\n", Draw2D->Image1->Describe().c_str());
         const std::string straight = SceneMotionSentence(Scene);
         if (frame && !straight.empty()) std::printf(_("In the motion, %s.\n"), straight.c_str());
-        if (frame && !straight.empty()) std::printf("In the motion, %s.\n", straight.c_str());
         if (feedback)
             std::printf(
                 "%s\n",

@@ -2,6 +2,8 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/WholeFile.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 
 #include <gif_lib.h>
 
@@ -48,13 +50,13 @@ int TGifAnimation::IndexOf(std::uint32_t rgb) {
 std::string TGifAnimation::AddFrame(const TBitmap& picture, int delay) {
     if (picture.Width() <= 0 || picture.Height() <= 0 || picture.Width() > 65535 ||
         picture.Height() > 65535)
-        return "the picture cannot be a GIF frame";
+        return _("the picture cannot be a GIF frame");
     if (frames_.empty()) {
         width_ = picture.Width();
         height_ = picture.Height();
         lastPicture_.assign(std::size_t(width_) * std::size_t(height_), 0);
     } else if (picture.Width() != width_ || picture.Height() != height_) {
-        return "the frames differ in size";
+        return _("the frames differ in size");
     }
     // Indices of the whole picture; a picture has few colours, so the last one found is kept.
     std::vector<std::uint8_t> indices(lastPicture_.size());
@@ -67,7 +69,7 @@ std::string TGifAnimation::AddFrame(const TBitmap& picture, int delay) {
                                       std::uint32_t(row[3 * x + 1]) << 8 | row[3 * x + 2];
             if (lastIndex < 0 || rgb != lastRgb) {
                 lastIndex = IndexOf(rgb);
-                if (lastIndex < 0) return "the frames have more than 256 colours";
+                if (lastIndex < 0) return _("the frames have more than 256 colours");
                 lastRgb = rgb;
             }
             indices[std::size_t(y) * std::size_t(width_) + std::size_t(x)] =
@@ -99,7 +101,7 @@ std::string TGifAnimation::AddFrame(const TBitmap& picture, int delay) {
 }
 
 std::string TGifAnimation::Write(const std::string& path) const {
-    if (frames_.empty()) return "cannot write " + path + ": there are no frames";
+    if (frames_.empty()) return Filled(_("cannot write %s: there are no frames"), {path});
     return WriteWholeFile(path, "GIF", [this](std::FILE* file) {
         int error = 0;
         GifFileType* gif = EGifOpen(file, WriteToFile, &error);

@@ -33,6 +33,16 @@ function say(text) {
   status.textContent = text;
 }
 
+const kChangeTransformHint =
+  'Opens the Transform window (Ctrl+M). The picture has a menu too: right-click it or press Shift+F10.';
+
+// The page's own words in the program's language, a value put in for "%s"; as written until the
+// module is there.
+function said(text, value) {
+  const words = module ? module.translate(text) : text;
+  return value === undefined ? words : words.replace('%s', () => String(value));
+}
+
 function makeWindow(form) {
   const frame = document.createElement('section');
   frame.className = 'window';
@@ -47,14 +57,13 @@ function makeWindow(form) {
   close.type = 'button';
   close.tabIndex = -1;
   close.textContent = '\u00d7';
-  close.setAttribute('aria-label', 'Close');
   close.addEventListener('click', () => handle(() => module.closeForm(form.id)));
   bar.append(close);
   const client = document.createElement('div');
   client.className = 'client';
   frame.append(bar, client);
   desktop.append(frame);
-  const w = { frame, title, client, controls: new Map() };
+  const w = { frame, title, close, client, controls: new Map() };
   windows.set(form.id, w);
   return w;
 }
@@ -72,7 +81,7 @@ function makeControl(w, control) {
     element = document.createElement('canvas');
     w.frame.classList.add('picture-window'); // what printing prints
     element.setAttribute('role', 'img');
-    element.setAttribute('aria-label', control.accessibleName || 'Picture');
+    element.setAttribute('aria-label', control.accessibleName || said('Picture'));
     const description = document.createElement('p');
     description.id = `description-${control.id}`;
     description.className = 'visually-hidden';
@@ -110,7 +119,7 @@ function attachContextMenu(canvas, control) {
   canvas.tabIndex = 0;
   const openAt = (x, y) => {
     const items = latestControl.get(control.id).menu;
-    openContextMenu(items, x, y, 'Picture', (index) => handle(() => module.chooseMenuItem(control.id, index)));
+    openContextMenu(items, x, y, said('Picture'), (index) => handle(() => module.chooseMenuItem(control.id, index)));
   };
   canvas.addEventListener('contextmenu', (event) => {
     event.preventDefault();
@@ -265,6 +274,7 @@ function render() {
     const w = windows.get(form.id) || makeWindow(form);
     w.title.textContent = form.caption;
     w.frame.setAttribute('aria-label', form.caption);
+    w.close.setAttribute('aria-label', said('Close'));
     // After the end the windows stay as they were, greyed.
     if (!view.ended) w.frame.hidden = !form.visible;
     const box = narrow ? stack(form, w) : designedPlace(form);
@@ -282,7 +292,7 @@ function render() {
       if (element.title !== control.hint) element.title = control.hint;
       if (control.kind === 'image') {
         syncFullScreen(element, control, (why) => {
-          say(`The picture could not be shown full screen: ${why}`);
+          say(said('The picture could not be shown full screen: %s', why));
           handle(() => module.leftFullScreen(control.id));
         });
         paintPicture(element, control, box);
@@ -300,6 +310,8 @@ function render() {
       if (control.fontHeight) element.style.fontSize = `${control.fontHeight}px`;
     }
   }
+  changeTransform.textContent = said('Change the transform');
+  changeTransform.title = said(kChangeTransformHint);
   if (narrow) {
     changeTransform.style.top = `${stackTop}px`;
     status.style.top = `${stackTop + 40}px`;
@@ -312,7 +324,7 @@ function render() {
   if (view.ended && !ended) {
     ended = true;
     document.body.classList.add('ended');
-    say('The program has ended');
+    say(said('The program has ended'));
   }
 }
 
@@ -342,11 +354,11 @@ function afterAction() {
   const copied = module.takeCopiedPng();
   if (copied) {
     const item = new ClipboardItem({ 'image/png': new Blob([copied], { type: 'image/png' }) });
-    navigator.clipboard.write([item]).catch((error) => say(`The picture could not be copied: ${error.message || error}`));
+    navigator.clipboard.write([item]).catch((error) => say(said('The picture could not be copied: %s', error.message || error)));
   }
   // Still within the click's handler, as the browser asks of a page that writes the clipboard.
   const copiedText = module.takeCopiedText();
-  if (copiedText) navigator.clipboard.writeText(copiedText).catch((error) => say(`The link could not be copied: ${error.message || error}`));
+  if (copiedText) navigator.clipboard.writeText(copiedText).catch((error) => say(said('The link could not be copied: %s', error.message || error)));
   const download = module.takeDownload();
   if (download) {
     const url = URL.createObjectURL(new Blob([download.data], { type: 'image/png' }));
@@ -467,7 +479,7 @@ async function main() {
   // &lang=de speaks that language; otherwise the first of the browser's that the program has.
   const refused = module.start(location.search, (navigator.languages || [navigator.language || '']).join(','));
   if (refused) {
-    say(`The address's settings are not valid: ${refused}`);
+    say(said("The address's settings are not valid: %s", refused));
     return;
   }
   render();

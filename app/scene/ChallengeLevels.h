@@ -8,9 +8,13 @@
 #include <vector>
 
 struct TChallengeLevel {
-    const char* group;
+    const char* group; // in English, as marked; shown with _(...)
     TChallenge challenge;
 };
 
 // The levels in order; level n (from 1) is ChallengeLevels()[n - 1].
 const std::vector<TChallengeLevel>& ChallengeLevels();
+
+// The challenge's own words (title, task, hint) in the current language: a built-in level's
+// (level from 1) are translated, a challenge of one's own (level 0) keeps the words it was given.
+TChallenge InLanguage(const TChallenge& challenge, std::size_t level);

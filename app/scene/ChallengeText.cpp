@@ -2,6 +2,8 @@
 
 #include "app/scene/DoubleText.h"
 #include "app/scene/NumberText.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 
 #include <charconv>
 #include <cmath>
@@ -52,17 +54,17 @@ std::vector<std::string> ListWords(const std::string& text) {
 }
 
 template <std::size_t N>
-std::string ReadNames(const std::string& text, const TName (&names)[N], const char* what,
-                      unsigned& out) {
+std::string ReadNames(const std::string& text, const TName (&names)[N], const char* isNo,
+                      const char* namesNo, unsigned& out) {
     out = 0;
     for (const std::string& w : ListWords(text)) {
         unsigned bit = 0;
         for (const TName& n : names)
             if (w == n.name) bit = n.bit;
-        if (!bit) return QuotedText(w) + " is no " + what;
+        if (!bit) return Filled(_(isNo), {QuotedText(w)});
         out |= bit;
     }
-    if (!out) return std::string("names no ") + what;
+    if (!out) return _(namesNo);
     return {};
 }
 
@@ -82,7 +84,7 @@ std::string ReadCorners(const std::string& text, std::array<TVector3, 3>& out) {
         if (TRefusal refused = ReadSceneNumber(w, x)) return refused.Why();
         v.push_back(x);
     }
-    if (v.size() != 6) return "needs 6 numbers, got " + std::to_string(v.size());
+    if (v.size() != 6) return Filled(_("needs 6 numbers, got %s"), {std::to_string(v.size())});
     for (std::size_t i = 0; i < 3; ++i)
         out[i] = {v[2 * i], v[2 * i + 1], 1};
     return {};
@@ -116,15 +118,16 @@ std::string ReadParts(const std::string& text, std::map<std::string, std::string
         std::string name;
         while (at < text.size() && ((text[at] >= 'a' && text[at] <= 'z') || text[at] == '-'))
             name += text[at++];
-        if (name.empty()) return "a part's name is missing at " + QuotedText(text.substr(at, 20));
+        if (name.empty())
+            return Filled(_("a part's name is missing at %s"), {QuotedText(text.substr(at, 20))});
         bool known = false;
         for (const char* p : kParts)
             known = known || name == p;
-        if (!known) return "there is no part " + QuotedText(name);
-        if (parts.count(name)) return "part " + QuotedText(name) + " is given twice";
+        if (!known) return Filled(_("there is no part %s"), {QuotedText(name)});
+        if (parts.count(name)) return Filled(_("part %s is given twice"), {QuotedText(name)});
         skipSpaces();
         if (at >= text.size() || text[at] != '"')
-            return "part " + QuotedText(name) + " needs a value in double quotes";
+            return Filled(_("part %s needs a value in double quotes"), {QuotedText(name)});
         ++at;
         std::string value;
         bool closed = false;
@@ -135,16 +138,17 @@ std::string ReadParts(const std::string& text, std::map<std::string, std::string
                 break;
             }
             if (static_cast<unsigned char>(c) < 0x20)
-                return "part " + QuotedText(name) + " holds a control character";
+                return Filled(_("part %s holds a control character"), {QuotedText(name)});
             if (c == '\\') {
                 if (at >= text.size() || (text[at] != '"' && text[at] != '\\'))
-                    return "part " + QuotedText(name) + ": a \\ stands only before \" or \\";
+                    return Filled(_("part %s: a \\ stands only before \" or \\"),
+                                  {QuotedText(name)});
                 value += text[at++];
             } else {
                 value += c;
             }
         }
-        if (!closed) return "part " + QuotedText(name) + " has no closing double quote";
+        if (!closed) return Filled(_("part %s has no closing double quote"), {QuotedText(name)});
         parts[name] = std::move(value);
     }
     return {};
@@ -156,7 +160,7 @@ std::string Interpret(const std::map<std::string, std::string>& parts, TChalleng
         return found == parts.end() ? nullptr : &found->second;
     };
     const auto in = [](const char* name, const std::string& why) {
-        return "part " + QuotedText(name) + ": " + why;
+        return Filled(_("part %s: %s"), {QuotedText(name), why});
     };
     if (const std::string* v = part("title")) c.title = *v;
     if (const std::string* v = part("task")) c.task = *v;
@@ -169,12 +173,16 @@ std::string Interpret(const std::map<std::string, std::string>& parts, TChalleng
         c.C = corners[2];
     }
     const double cross = (c.B.x - c.A.x) * (c.C.y - c.A.y) - (c.B.y - c.A.y) * (c.C.x - c.A.x);
-    if (!(cross != 0)) return in("triangle", "its corners lie on one line");
+    if (!(cross != 0)) return in("triangle", _("its corners lie on one line"));
     if (const std::string* v = part("tools"))
-        if (std::string why = ReadNames(*v, kTools, "tool", c.tools); !why.empty())
+        if (std::string why =
+                ReadNames(*v, kTools, N_("%s is no tool"), N_("names no tool"), c.tools);
+            !why.empty())
             return in("tools", why);
     if (const std::string* v = part("steps")) {
-        if (std::string why = ReadNames(*v, kKinds, "kind of step", c.kinds); !why.empty())
+        if (std::string why = ReadNames(*v, kKinds, N_("%s is no kind of step"),
+                                        N_("names no kind of step"), c.kinds);
+            !why.empty())
             return in("steps", why);
     }
     if (const std::string* v = part("most")) {
@@ -182,48 +190,48 @@ std::string Interpret(const std::map<std::string, std::string>& parts, TChalleng
         const char* end = v->data() + v->size();
         const auto [ptr, ec] = std::from_chars(v->data(), end, most);
         if (ec != std::errc() || ptr != end || most < 1 || most > kMaxSteps)
-            return in("most", QuotedText(*v) + " is no count of steps from 1 to " +
-                                  std::to_string(kMaxSteps));
+            return in("most", Filled(_("%s is no count of steps from 1 to %s"),
+                                     {QuotedText(*v), std::to_string(kMaxSteps)}));
         c.mostSteps = most;
     }
     std::vector<TStep> solution;
     if (const std::string* v = part("solution")) {
         if (TRefusal refused = ReadSteps(*v, solution)) return in("solution", refused.Why());
-        if (solution.empty()) return in("solution", "it has no step");
+        if (solution.empty()) return in("solution", _("it has no step"));
         for (std::size_t i = 0; i < solution.size(); ++i)
             if (!(StepKindBit(solution[i]) & c.kinds))
-                return in("solution", "step " + std::to_string(i + 1) +
-                                          " is of a kind the challenge does not allow");
+                return in("solution", Filled(_("step %s is of a kind the challenge does not allow"),
+                                             {std::to_string(i + 1)}));
         if (c.mostSteps && solution.size() > c.mostSteps)
-            return in("solution", "it has more steps than the challenge allows");
+            return in("solution", _("it has more steps than the challenge allows"));
         c.solution = StepsText(solution);
     }
     const auto far = [](const TVector3& p) {
         return !(std::fabs(p.x) <= 1e300 && std::fabs(p.y) <= 1e300);
     };
     for (const TVector3* p : {&c.A, &c.B, &c.C})
-        if (far(*p)) return in("triangle", "it lies too far out");
+        if (far(*p)) return in("triangle", _("it lies too far out"));
     TMatrix3 M;
     if (!solution.empty()) {
         M = StepsMatrix(solution);
         for (const auto& row : M.M)
             for (double entry : row)
                 if (!std::isfinite(entry))
-                    return in("solution", "its product is beyond the doubles");
+                    return in("solution", _("its product is beyond the doubles"));
     }
     if (const std::string* v = part("target")) {
         if (std::string why = ReadCorners(*v, c.target); !why.empty()) return in("target", why);
         for (const TVector3& t : c.target)
-            if (far(t)) return in("target", "it lies too far out");
+            if (far(t)) return in("target", _("it lies too far out"));
         if (!solution.empty() && !ChallengeMet(c, M))
-            return in("solution", "it does not meet the target");
+            return in("solution", _("it does not meet the target"));
     } else if (!solution.empty()) {
         c.target = {TVector3{}, TVector3{}, TVector3{}};
         c.target = CheckCorners(c, M).image;
         for (const TVector3& t : c.target)
-            if (far(t)) return in("solution", "its target lies too far out");
+            if (far(t)) return in("solution", _("its target lies too far out"));
     } else {
-        return "the target is missing: give part \"target\" or a \"solution\"";
+        return _("the target is missing: give part \"target\" or a \"solution\"");
     }
     return {};
 }
@@ -240,11 +248,14 @@ std::string KindNames(unsigned kinds) {
 
 TRefusal ReadChallengeText(const std::string& text, TChallenge& out) {
     if (text.size() > kChallengeTextMaxLength)
-        return "challenge: longer than " + std::to_string(kChallengeTextMaxLength) + " characters";
+        return Filled(_("challenge: longer than %s characters"),
+                      {std::to_string(kChallengeTextMaxLength)});
     std::map<std::string, std::string> parts;
-    if (std::string why = ReadParts(text, parts); !why.empty()) return "challenge: " + why;
+    if (std::string why = ReadParts(text, parts); !why.empty())
+        return Filled(_("challenge: %s"), {why});
     TChallenge c;
-    if (std::string why = Interpret(parts, c); !why.empty()) return "challenge: " + why;
+    if (std::string why = Interpret(parts, c); !why.empty())
+        return Filled(_("challenge: %s"), {why});
     out = std::move(c);
     return {};
 }

@@ -2,6 +2,8 @@
 
 #include "app/scene/ChallengeLevels.h"
 #include "app/scene/ChallengeText.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 
 std::string ChallengeQuery(const TChallenge& challenge, std::size_t level) {
     if (level) return "challenge=" + std::to_string(level);
@@ -28,22 +30,16 @@ std::string FeedbackSentence(const TFeedback& feedback) {
     return text;
 }
 
-std::string DescribeChallenge(const TChallenge& c, std::size_t level, const TFeedback& feedback) {
-    std::string text = "Challenge";
-    if (level) {
-        text += ' ';
-        text += std::to_string(level);
-        text += " of ";
-        text += std::to_string(ChallengeLevels().size());
-    }
-    if (!c.title.empty()) {
-        text += ", \"";
-        text += c.title;
-        text += '"';
-    }
-    text += ": ";
-    text += c.task.empty() ? "bring the image A1B1C1 onto the target" : c.task;
+std::string DescribeChallenge(const TChallenge& challenge, std::size_t level,
+                              const TFeedback& feedback) {
+    const TChallenge c = InLanguage(challenge, level);
+    std::string text =
+        level ? Filled(_("Challenge %s of %s"),
+                       {std::to_string(level), std::to_string(ChallengeLevels().size())})
+              : std::string(_("Challenge"));
+    if (!c.title.empty()) text = Filled(_("%s, \"%s\""), {text, c.title});
+    text = Filled(_("%s: %s"),
+                  {text, c.task.empty() ? _("bring the image A1B1C1 onto the target") : c.task});
     if (!text.empty() && text.back() != '.') text += '.';
-    text += " Feedback: ";
-    return text += FeedbackSentence(feedback);
+    return Filled(_("%s Feedback: %s"), {text, FeedbackSentence(feedback)});
 }

@@ -190,8 +190,6 @@ void TQtBackend::State::Build(TControl& control, QWidget* parent) {
     QWidget* widget = kind.build(control, parent);
     if (kind.picture) pictures.push_back(static_cast<TPictureWidget*>(widget));
     widgets[&control] = widget;
-    if (!control.AccessibleName.empty())
-        widget->setAccessibleName(QString::fromStdString(control.AccessibleName));
     Sync(control);
     for (TControl* child : control.Controls())
         Build(*child, widget);
@@ -203,6 +201,10 @@ void TQtBackend::State::Sync(TControl& control) {
     if (const TQtKind& kind = KindOf(kKinds, control); kind.sync) kind.sync(control, *widget);
     if (const QString hint = QString::fromStdString(control.Hint()); widget->toolTip() != hint)
         widget->setToolTip(hint);
+    // A name follows the language as the caption does.
+    if (const QString name = QString::fromStdString(control.AccessibleName);
+        !name.isEmpty() && widget->accessibleName() != name)
+        widget->setAccessibleName(name);
     widget->setEnabled(control.Enabled());
     widget->setVisible(control.Visible());
     widget->update();

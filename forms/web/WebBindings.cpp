@@ -2,6 +2,7 @@
 
 #include "graphics/Bitmap.h"
 #include "graphics/PngFile.h"
+#include "i18n/Translation.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -172,10 +173,27 @@ val TakeDownload() {
     return o;
 }
 
+// The page script's own words, marked here for the catalogues; the script asks for each in the
+// current language.
+[[maybe_unused]] constexpr const char* kPageWords[] = {
+    N_("Close"),
+    N_("Picture"),
+    N_("The picture could not be shown full screen: %s"),
+    N_("The program has ended"),
+    N_("The picture could not be copied: %s"),
+    N_("The link could not be copied: %s"),
+    N_("The address's settings are not valid: %s"),
+    N_("Change the transform"),
+    N_("Opens the Transform window (Ctrl+M). The picture has a menu too: right-click it or press "
+       "Shift+F10."),
+};
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(web_backend) {
     emscripten::function("view", &View);
+    emscripten::function(
+        "translate", +[](std::string text) { return std::string(Translate(text.c_str())); });
     emscripten::function("takeFaults", &TakeFaults);
     emscripten::function(
         "click", +[](int id) { PageBackend().Click(id); });

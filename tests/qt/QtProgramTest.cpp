@@ -306,6 +306,35 @@ TEST_F(QtProgram, EachFieldLabelIsItsFieldsBuddy) {
     EXPECT_EQ(buddy(TransformWindow->MessageLabel), nullptr);
 }
 
+// The language chosen from the keyboard in the real list: the window's title, a label, a field's
+// screen-reader name and the picture follow at once; "Draw" stays; back to English as it was.
+TEST_F(QtProgram, TheLanguageChoiceAppliesAtOnceOnTheWidgets) {
+    Click(Control_Panel->Button1);
+    app.HandleEvent([] { ShowTransformWindow(); });
+    QApplication::processEvents();
+    ASSERT_NE(TransformWindow, nullptr);
+    const QImage english = Grab();
+    auto* languages = qobject_cast<QComboBox*>(Widget(TransformWindow->LanguageCombo));
+    ASSERT_NE(languages, nullptr);
+    EXPECT_EQ(languages->count(), 6);
+    EXPECT_EQ(qobject_cast<QLabel*>(Widget(TransformWindow->LanguageLabel))->buddy(), languages);
+    languages->setFocus();
+    QTest::keyClick(languages, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(languages->currentText().toStdString(), "Deutsch");
+    EXPECT_EQ(Widget(TransformWindow)->windowTitle().toStdString(), "Transformation");
+    EXPECT_EQ(qobject_cast<QLabel*>(Widget(TransformWindow->LanguageLabel))->text().toStdString(),
+              "Spra&che");
+    EXPECT_EQ(Widget(TransformWindow->StepsEdit)->accessibleName().toStdString(), "Schritte");
+    EXPECT_EQ(Button(Control_Panel->Button1)->text().toStdString(), "Draw");
+    EXPECT_EQ(Widget(Draw2D->Image1)->accessibleName().toStdString(), "Bild");
+    QTest::keyClick(languages, Qt::Key_Up);
+    QApplication::processEvents();
+    EXPECT_EQ(Widget(TransformWindow)->windowTitle().toStdString(), "Transform");
+    EXPECT_EQ(Widget(TransformWindow->StepsEdit)->accessibleName().toStdString(), "Steps");
+    EXPECT_EQ(Grab(), english);
+}
+
 TEST_F(QtProgram, PlayMovesThePictureOnQtsTimerAndEndsOnTheExport) {
     const QImage press = Exported("qt-play.png", "");
     QWidget* picture = Widget(Draw2D->Image1);
