@@ -20,7 +20,7 @@ TChallengesWindow* ChallengesWindow = nullptr;
 
 namespace {
 
-std::optional<TChallengeSession> session;
+std::optional<TChallengeSession>& session = ChallengeSession();
 
 constexpr int kWidth = 380, kMargin = 8, kInner = kWidth - 2 * kMargin;
 
@@ -53,10 +53,6 @@ std::string ToolsText(const TChallenge& c) {
 }
 
 } // namespace
-
-const TChallengeSession* ActiveChallenge() {
-    return session ? &*session : nullptr;
-}
 
 TChallengesWindow::TChallengesWindow() {
     constexpr int kHeight = 330;

@@ -3,6 +3,7 @@
 // Next, and the feedback on the picture after every change of the scene. A level chosen becomes
 // the current scene: its triangle, the identity and the target A'B'C' to reach; a level met by
 // the rules is kept as solved.
+#include "app/ChallengeSession.h"
 #include "app/scene/ChallengeFeedback.h"
 #include "app/scene/ChallengeProgress.h"
 #include "forms/Application.h"
@@ -55,18 +56,6 @@ private:
 };
 
 extern TChallengesWindow* ChallengesWindow;
-
-// What is being played: the challenge, its level (0 for one's own) and the last feedback; none
-// before a challenge is started, or once the scene has left it.
-struct TChallengeSession {
-    TChallenge challenge;
-    std::size_t level = 0;
-    TFeedback feedback;
-    // The tool that made M as it is: a change that leaves M alone (an overlay shown) keeps it.
-    unsigned tool = kToolMatrix;
-    TMatrix3 matrix{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-};
-const TChallengeSession* ActiveChallenge();
 
 // The picture's description, however it is made, ends with the challenge played and its feedback:
 // heard on each change.

@@ -1,6 +1,6 @@
 #include "app/TransformWindow.h"
 
-#include "app/ChallengesWindow.h"
+#include "app/ChallengeSession.h"
 #include "app/TransformPlayer.h"
 #include "app/scene/ChallengeText.h"
 #include "app/scene/CurrentScene.h"
