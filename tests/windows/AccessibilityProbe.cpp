@@ -7,6 +7,8 @@
 //   accessibility-probe items TITLE             the first drop-down list's items, one per line
 //   accessibility-probe focus TITLE             the focused control's place in the client, the
 //                                               client's size, and the number of tab stops
+//   accessibility-probe layout TITLE            controls that cover one another, and texts cut
+//                                               off by their boxes
 #include <oleacc.h>
 #include <windows.h>
 
@@ -69,14 +71,23 @@ BOOL CALLBACK FindTrackBar(HWND child, LPARAM out) {
     return FALSE;
 }
 
+// The window of that title, waited for as it opens.
+HWND WaitForWindow(const wchar_t* title) {
+    HWND top = nullptr;
+    for (int i = 0; i < 100 && !top; ++i) {
+        top = FindWindowW(nullptr, title);
+        if (!top) Sleep(100);
+    }
+    return top;
+}
+
 } // namespace
 
 // The window's slider as a screen reader hears it.
 int PrintSlider(const wchar_t* title) {
-    HWND top = nullptr, slider = nullptr;
-    for (int i = 0; i < 100 && !slider; ++i) {
-        top = FindWindowW(nullptr, title);
-        if (top) EnumChildWindows(top, FindTrackBar, reinterpret_cast<LPARAM>(&slider));
+    HWND top = WaitForWindow(title), slider = nullptr;
+    for (int i = 0; i < 100 && top && !slider; ++i) {
+        EnumChildWindows(top, FindTrackBar, reinterpret_cast<LPARAM>(&slider));
         if (!slider) Sleep(100);
     }
     IAccessible* object = nullptr;
@@ -113,11 +124,7 @@ int PrintSlider(const wchar_t* title) {
 
 // Each text field of the window, in its order, as a screen reader names it.
 int PrintFieldNames(const wchar_t* title) {
-    HWND top = nullptr;
-    for (int i = 0; i < 100 && !top; ++i) {
-        top = FindWindowW(nullptr, title);
-        if (!top) Sleep(100);
-    }
+    HWND top = WaitForWindow(title);
     std::vector<HWND> fields;
     if (top) EnumChildWindows(top, AddField, reinterpret_cast<LPARAM>(&fields));
     if (fields.empty()) {
@@ -147,15 +154,6 @@ int PrintFieldNames(const wchar_t* title) {
 BOOL CALLBACK AddVisible(HWND child, LPARAM out) {
     if (IsWindowVisible(child)) reinterpret_cast<std::vector<HWND>*>(out)->push_back(child);
     return TRUE;
-}
-
-HWND WaitForWindow(const wchar_t* title) {
-    HWND top = nullptr;
-    for (int i = 0; i < 100 && !top; ++i) {
-        top = FindWindowW(nullptr, title);
-        if (!top) Sleep(100);
-    }
-    return top;
 }
 
 // Every visible control of the window, in its order, as a screen reader hears it:
@@ -258,6 +256,63 @@ int PrintFocus(const wchar_t* title) {
     return 0;
 }
 
+// Any two visible controls of the window whose boxes meet (a drop-down list by its closed box),
+// and any static text broken into more lines than its box holds in the forms' font:
+// one line each, then controls=N problems=N.
+int PrintLayout(const wchar_t* title) {
+    HWND top = WaitForWindow(title);
+    std::vector<HWND> all, controls;
+    if (top) EnumChildWindows(top, AddVisible, reinterpret_cast<LPARAM>(&all));
+    for (HWND c : all)
+        if (GetParent(c) == top) controls.push_back(c);
+    const auto name = [](HWND c) {
+        wchar_t kind[64], text[80];
+        GetClassNameW(c, kind, 64);
+        GetWindowTextW(c, text, 80);
+        return std::wstring(kind) + L" \"" + text + L"\"";
+    };
+    int problems = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        RECT a{}, b{}, both{};
+        GetWindowRect(controls[i], &a);
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            GetWindowRect(controls[j], &b);
+            if (!IntersectRect(&both, &a, &b)) continue;
+            PrintUtf8("overlap", (name(controls[i]) + L" and " + name(controls[j])).c_str());
+            ++problems;
+        }
+        wchar_t kind[64];
+        GetClassNameW(controls[i], kind, 64);
+        const int length = GetWindowTextLengthW(controls[i]);
+        if (_wcsicmp(kind, L"Static") != 0 || length == 0) continue;
+        std::wstring text(std::size_t(length) + 1, L'\0');
+        GetWindowTextW(controls[i], text.data(), length + 1);
+        RECT box{};
+        GetClientRect(controls[i], &box);
+        // Another process cannot select the control's own font: the forms' font, made alike.
+        HDC dc = GetDC(controls[i]);
+        HFONT font =
+            CreateFontW(MulDiv(-11, GetDeviceCaps(dc, LOGPIXELSY), 96), 0, 0, 0, FW_NORMAL, FALSE,
+                        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+        HGDIOBJ before = SelectObject(dc, font);
+        RECT needed{0, 0, box.right, 0};
+        // "&" marks a mnemonic unless the control shows it as it is.
+        const bool plain = (GetWindowLongW(controls[i], GWL_STYLE) & SS_NOPREFIX) != 0;
+        DrawTextW(dc, text.c_str(), length, &needed,
+                  DT_CALCRECT | DT_WORDBREAK | (plain ? DT_NOPREFIX : 0u));
+        SelectObject(dc, before);
+        DeleteObject(font);
+        ReleaseDC(controls[i], dc);
+        if (needed.bottom > box.bottom) {
+            PrintUtf8("cut", name(controls[i]).c_str());
+            ++problems;
+        }
+    }
+    std::printf("controls=%d problems=%d\n", int(controls.size()), problems);
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) return 2;
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -266,6 +321,7 @@ int wmain(int argc, wchar_t** argv) {
     if (std::wcscmp(argv[1], L"controls") == 0) return PrintControls(argv[2]);
     if (std::wcscmp(argv[1], L"items") == 0) return PrintItems(argv[2]);
     if (std::wcscmp(argv[1], L"focus") == 0) return PrintFocus(argv[2]);
+    if (std::wcscmp(argv[1], L"layout") == 0) return PrintLayout(argv[2]);
     for (int i = 0; i < 100 && !picture; ++i) {
         picture = FindPicture(argv[2]);
         if (!picture) Sleep(100);
