@@ -27,6 +27,17 @@ wait_for() { # title
   fail "no window \"$1\" appeared"
 }
 
+# Opens the Transform window from the picture's menu ("t" for "Change the transform…"), after a
+# pause for the menu to show, and sets transform.
+open_transform_from_menu() { # menu-seconds
+  eval "$(xdotool getwindowgeometry --shell "$drawing")"
+  xdotool mousemove $((X + 250)) $((Y + 250)) click 3
+  sleep "$1"
+  xdotool key t
+  wait_for "Transform"
+  transform=$(window "Transform")
+}
+
 # The drawing window shows exactly expected.png, soon.
 same_picture() { # expected.png what
   local differing=
