@@ -69,70 +69,57 @@ TEST(FullScreenPlace, ThePointerMapsBackToThePixelShown) {
     EXPECT_EQ(PicturePixelAt(5, 0, 0, 7), 0);
 }
 
-class FullScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Scene = DesignScene();
-        program.emplace();
-        program->PressDraw();
-    }
-    void TearDown() override {
-        program.reset();
-        Scene = DesignScene();
-    }
-    TImage& Picture() { return *Draw2D->Image1; }
-    std::optional<HeadlessProgram> program;
-};
+using FullScreenTest = DrawnProgramTest;
 
 TEST_F(FullScreenTest, F11AndTheMenuGoInAndF11OrEscapeComeBack) {
     const std::vector<std::uint8_t> before = program->Picture().Bytes();
-    TMenuItem* item = Picture().PopupMenu->FindShortCut("F11");
+    TMenuItem* item = Image().PopupMenu->FindShortCut("F11");
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->Caption, "&Full screen");
     // From the control panel too, as the picture's other shortcuts.
     EXPECT_TRUE(Control_Panel->PressShortCut("F11"));
-    EXPECT_TRUE(Picture().FullScreen());
+    EXPECT_TRUE(Image().FullScreen());
     // The window stays as designed, and so does the picture.
     EXPECT_EQ(Draw2D->ClientWidth(), 500);
     EXPECT_EQ(Draw2D->ClientHeight(), 500);
     EXPECT_EQ(program->Picture().Bytes(), before);
     // F11 on the full-screen picture: the form's shortcut.
-    EXPECT_TRUE(Picture().UserFullScreenKeyDown("", "F11"));
-    EXPECT_FALSE(Picture().FullScreen());
+    EXPECT_TRUE(Image().UserFullScreenKeyDown("", "F11"));
+    EXPECT_FALSE(Image().FullScreen());
     item->Click();
-    EXPECT_TRUE(Picture().FullScreen());
-    EXPECT_TRUE(Picture().UserFullScreenKeyDown("Esc", "Esc"));
-    EXPECT_FALSE(Picture().FullScreen());
+    EXPECT_TRUE(Image().FullScreen());
+    EXPECT_TRUE(Image().UserFullScreenKeyDown("Esc", "Esc"));
+    EXPECT_FALSE(Image().FullScreen());
     // Escape elsewhere is not full screen's.
-    EXPECT_FALSE(Picture().UserFullScreenKeyDown("Esc", "Esc"));
+    EXPECT_FALSE(Image().UserFullScreenKeyDown("Esc", "Esc"));
     // The browser or the window manager left it: the model follows.
     item->Click();
-    Picture().UserLeftFullScreen();
-    EXPECT_FALSE(Picture().FullScreen());
+    Image().UserLeftFullScreen();
+    EXPECT_FALSE(Image().FullScreen());
 }
 
 TEST_F(FullScreenTest, KeysGoToThePictureAndTheShortcutsFirst) {
-    Picture().SetFullScreen(true);
+    Image().SetFullScreen(true);
     // Escape during a drag gives the drag up, and stays on the full screen.
     const TScene before = Scene;
-    Picture().UserMouseDown(TMouseButton::mbLeft, ssLeft, 250, 250);
-    Picture().UserMouseMove(ssLeft, 300, 320);
-    EXPECT_TRUE(Picture().UserFullScreenKeyDown("Esc", "Esc"));
-    EXPECT_TRUE(Picture().FullScreen());
-    Picture().UserMouseUp(TMouseButton::mbLeft, 0, 300, 320);
+    Image().UserMouseDown(TMouseButton::mbLeft, ssLeft, 250, 250);
+    Image().UserMouseMove(ssLeft, 300, 320);
+    EXPECT_TRUE(Image().UserFullScreenKeyDown("Esc", "Esc"));
+    EXPECT_TRUE(Image().FullScreen());
+    Image().UserMouseUp(TMouseButton::mbLeft, 0, 300, 320);
     EXPECT_EQ(Scene->window.xmin, before.window.xmin);
     // Tab reaches the handles there too; the shortcuts work (Ctrl+Z undoes a drag made there).
-    EXPECT_TRUE(Picture().UserFullScreenKeyDown("Tab", "Tab"));
-    EXPECT_TRUE(Picture().UserFullScreenKeyDown("Esc", "Esc")); // lets the handle go
-    EXPECT_TRUE(Picture().FullScreen());
-    Picture().UserMouseDown(TMouseButton::mbLeft, ssLeft, 250, 250);
-    Picture().UserMouseMove(ssLeft, 300, 320);
-    Picture().UserMouseUp(TMouseButton::mbLeft, 0, 300, 320);
+    EXPECT_TRUE(Image().UserFullScreenKeyDown("Tab", "Tab"));
+    EXPECT_TRUE(Image().UserFullScreenKeyDown("Esc", "Esc")); // lets the handle go
+    EXPECT_TRUE(Image().FullScreen());
+    Image().UserMouseDown(TMouseButton::mbLeft, ssLeft, 250, 250);
+    Image().UserMouseMove(ssLeft, 300, 320);
+    Image().UserMouseUp(TMouseButton::mbLeft, 0, 300, 320);
     EXPECT_NE(Scene->window.xmin, before.window.xmin);
-    EXPECT_TRUE(Picture().UserFullScreenKeyDown("", "Ctrl+Z"));
+    EXPECT_TRUE(Image().UserFullScreenKeyDown("", "Ctrl+Z"));
     EXPECT_EQ(Scene->window.xmin, before.window.xmin);
-    EXPECT_FALSE(Picture().UserFullScreenKeyDown("", "Ctrl+Q"));
-    EXPECT_TRUE(Picture().FullScreen());
+    EXPECT_FALSE(Image().UserFullScreenKeyDown("", "Ctrl+Q"));
+    EXPECT_TRUE(Image().FullScreen());
 }
 
 } // namespace

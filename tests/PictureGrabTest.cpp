@@ -34,18 +34,8 @@ bool SameBits(const TScene& a, const TScene& b) {
            a.steps == b.steps && a.show == b.show;
 }
 
-class PictureGrabTest : public ::testing::Test {
+class PictureGrabTest : public DrawnProgramTest {
 protected:
-    void SetUp() override {
-        Scene = DesignScene();
-        program.emplace();
-        program->PressDraw();
-    }
-    void TearDown() override {
-        program.reset();
-        Scene = DesignScene();
-    }
-    TImage& Image() { return *Draw2D->Image1; }
     // Where a world point is on the picture, as the press rounds it.
     std::pair<int, int> PixelOf(double x, double y) {
         return {Draw2D->ScreenX(x), Draw2D->ScreenY(y)};
@@ -61,7 +51,6 @@ protected:
     void ExpectPictureIsTheExport() {
         EXPECT_EQ(program->Picture().Bytes(), ExportedPicture(Scene));
     }
-    std::optional<HeadlessProgram> program;
 };
 
 TEST_F(PictureGrabTest, DraggingACornerMovesItSnappedAndUndoGivesBackTheBits) {
