@@ -12,13 +12,8 @@ screen_shows() { # picture.png what
   convert -size "${screen_width}x${screen_height}" xc:black \( "$1" -sample "$((k * 100))%" \) \
     -geometry "+$left+0" -composite "$work/expected-screen.png"
   # Long enough for a machine busy with other work: the screen is compared many times.
-  for _ in $(seq 80); do
-    import -window root "$work/screen.png"
-    differing=$(compare -metric AE "$work/screen.png" "$work/expected-screen.png" null: 2>&1 || true)
-    [ "$differing" = 0 ] && return 0
-    sleep 0.25
-  done
-  fail "$2: $differing pixels of the screen differ from the export in ${k}x$k blocks"
+  window_shows root 80 "$work/expected-screen.png" ||
+    fail "$2: $differing pixels of the screen differ from the export in ${k}x$k blocks"
 }
 
 # A window's client: X, Y (its top-left corner on the screen), WIDTH and HEIGHT. From xwininfo,
