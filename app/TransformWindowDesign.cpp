@@ -28,10 +28,10 @@ constexpr int kLeftWidth = 254;
 constexpr int kRight = 274; // the right column: the steps, what is shown, the scene as text
 constexpr int kRightWidth = 248;
 constexpr int kWide = kRight + kRightWidth - kLeft; // the rows across both columns
-constexpr int kMotionTop = 356;                     // how Play moves the points, above M's facts
+constexpr int kMotionTop = 352;                     // how Play moves the points, above M's facts
 constexpr int kMotionHeight = 44; // room for three lines, more where its text takes more
 constexpr int kClientHeight = 600;
-constexpr int kFactsBottom = kClientHeight - 72; // above the problem line
+constexpr int kFactsBottom = kClientHeight - 68; // just above the problem line
 
 } // namespace
 

@@ -4,7 +4,7 @@
 #include "app/scene/CurrentScene.h"
 #include "forms/Menus.h"
 #include "graphics/NearestScale.h"
-#include "tests/DrawnProgramTest.h"
+#include "tests/HeadlessProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,10 @@
 #include "app/scene/SceneHistory.h"
 #include "forms/HeadlessBackend.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct HeadlessProgram {
@@ -45,3 +48,20 @@ inline std::vector<std::uint8_t> ExportedPicture(const TScene& scene) {
     Scene.History() = history;
     return bytes;
 }
+
+// Tests on the program started on the design's scene and drawn once; the scene is the design's
+// again after each.
+class DrawnProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Scene = DesignScene();
+        program.emplace();
+        program->PressDraw();
+    }
+    void TearDown() override {
+        program.reset();
+        Scene = DesignScene();
+    }
+    TImage& Image() { return *Draw2D->Image1; }
+    std::optional<HeadlessProgram> program;
+};

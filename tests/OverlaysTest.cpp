@@ -12,7 +12,7 @@
 #include "plot/Graph2d_2005.h"
 #include "plot/MatrixFacts.h"
 #include "tests/HeadlessProgram.h"
-#include "tests/ShellWords.h"
+#include "tests/SceneFromOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +24,6 @@
 #include <vector>
 
 namespace {
-
-TScene SceneOf(const std::string& options) {
-    TScene scene;
-    const std::string why = ReadSceneArguments(ShellWords(options, '\''), scene).Why();
-    EXPECT_EQ(why, "") << options;
-    return scene;
-}
 
 std::vector<TDrawnWords> WordsDrawn() {
     std::vector<TDrawnWords> words;

@@ -11,7 +11,7 @@
 #include "app/scene/Steps.h"
 #include "forms/Menus.h"
 #include "plot/Overlays.h"
-#include "tests/DrawnProgramTest.h"
+#include "tests/HeadlessProgram.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "plot/Graph2d_2005.h"
 #include "plot/Overlays.h"
 #include "tests/HeadlessProgram.h"
-#include "tests/ShellWords.h"
+#include "tests/SceneFromOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -25,13 +25,6 @@
 #include <vector>
 
 namespace {
-
-TScene SceneOf(const std::string& options) {
-    TScene scene;
-    const std::string why = ReadSceneArguments(ShellWords(options, '\''), scene).Why();
-    EXPECT_EQ(why, "") << options;
-    return scene;
-}
 
 bool Covers(const TPixelBox& box, std::int64_t x, std::int64_t y) {
     return x >= box.left && x < box.left + box.width && y >= box.top && y < box.top + box.height;

@@ -8,10 +8,11 @@
 
 # The whole screen shows picture.png scaled k times in its middle, black around it, soon.
 screen_shows() { # picture.png what
+  local differing=
   convert -size "${screen_width}x${screen_height}" xc:black \( "$1" -sample "$((k * 100))%" \) \
     -geometry "+$left+0" -composite "$work/expected-screen.png"
   # Long enough for a machine busy with other work: the screen is compared many times.
-  window_shows root "$work/expected-screen.png" 80 ||
+  window_shows root 80 "$work/expected-screen.png" ||
     fail "$2: $differing pixels of the screen differ from the export in ${k}x$k blocks"
 }
 

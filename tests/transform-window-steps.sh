@@ -33,13 +33,26 @@ wait_for() { # title
   fail "no window \"$1\" appeared"
 }
 
-# A window (or root, the whole screen) shows exactly expected.png within TRIES quarter seconds;
-# else returns 1, with how many pixels differ in $differing.
-window_shows() { # window expected.png tries
-  differing=
-  for _ in $(seq "$3"); do
+# Opens the Transform window from the picture's menu ("t" for "Change the transform…"), after a
+# pause for the menu to show, and sets transform.
+open_transform_from_menu() { # menu-seconds
+  eval "$(xdotool getwindowgeometry --shell "$drawing")"
+  xdotool mousemove $((X + 250)) $((Y + 250)) click 3
+  sleep "$1"
+  xdotool key t
+  wait_for "Transform"
+  transform=$(window "Transform")
+}
+
+# How many pixels of two pictures differ (or why they cannot be compared).
+pixels_differ() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+
+# A window (root: the whole screen) shows exactly expected.png within tries quarter seconds; the
+# caller's differing is then the last count of pixels that differ.
+window_shows() { # window tries expected.png
+  for _ in $(seq "$2"); do
     import -window "$1" "$work/shown.png"
-    differing=$(compare -metric AE "$work/shown.png" "$2" null: 2>&1 || true)
+    differing=$(pixels_differ "$work/shown.png" "$3")
     [ "$differing" = 0 ] && return 0
     sleep 0.25
   done
@@ -48,7 +61,8 @@ window_shows() { # window expected.png tries
 
 # The drawing window shows exactly expected.png, soon.
 same_picture() { # expected.png what
-  window_shows "$drawing" "$1" 40 || fail "$2: $differing pixels differ from the export"
+  local differing=
+  window_shows "$drawing" 40 "$1" || fail "$2: $differing pixels differ from the export"
 }
 
 # The clipboard, read as TYPE (image/png, image/bmp), holds exactly expected.png, soon.
@@ -57,7 +71,7 @@ clipboard_holds() { # type expected.png
   for _ in $(seq 20); do
     sleep 0.25
     xclip -selection clipboard -t "$1" -o >"$work/clipboard" 2>/dev/null || continue
-    differing=$(compare -metric AE "$work/clipboard" "$2" null: 2>&1 || true)
+    differing=$(pixels_differ "$work/clipboard" "$2")
     [ "$differing" = 0 ] && return 0
   done
   fail "the clipboard's picture differs: $differing"
@@ -71,11 +85,9 @@ saved_as() { # saved.png expected.png
 
 # The picture differs from expected.png within tries tenths of a second.
 picture_moves() { # expected.png tries
-  local differing
   for _ in $(seq "$2"); do
     import -window "$drawing" "$work/shown.png"
-    differing=$(compare -metric AE "$work/shown.png" "$1" null: 2>&1 || true)
-    [ "$differing" != 0 ] && return 0
+    [ "$(pixels_differ "$work/shown.png" "$1")" != 0 ] && return 0
     sleep 0.1
   done
   return 1
@@ -92,7 +104,7 @@ plays_and_stops() { # expected.png
   xdotool key Escape
   sleep 0.3
   import -window "$drawing" "$work/shown.png"
-  [ "$(compare -metric AE "$work/shown.png" "$1" null: 2>&1 || true)" = 0 ] ||
+  [ "$(pixels_differ "$work/shown.png" "$1")" = 0 ] ||
     fail "Escape did not stop the play on the still picture"
 }
 

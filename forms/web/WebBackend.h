@@ -95,6 +95,8 @@ public:
     static constexpr const char* kDownloadFolder = "/downloads";
     void TimerChanged(TTimer& timer, bool running) override;
     bool PrefersReducedMotion() const override { return reducedMotion_; }
+    // Measured in the page, in WebBindings.cpp.
+    int WrappedTextHeight(TControl& control, const std::string& text) const override;
 
     TWebView View() const;
     // The faults reported since the last call, oldest first.

@@ -1,5 +1,6 @@
 #include "forms/web/WebBindings.h"
 
+#include "forms/Form.h"
 #include "graphics/Bitmap.h"
 #include "graphics/PngFile.h"
 #include "i18n/Translation.h"
@@ -8,8 +9,10 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -117,6 +120,32 @@ val View() {
     result.set("exitCode", view.exitCode);
     return result;
 }
+
+} // namespace
+
+int TWebBackend::WrappedTextHeight(TControl& control, const std::string& text) const {
+    val document = val::global("document");
+    if (text.empty() || !document["body"].as<bool>()) return 0;
+    // A hidden copy of a label of several lines (style.css: .client .text.lines), in the form's
+    // font at the control's width, as the page breaks it.
+    const TForm* form = control.ParentForm();
+    const int font = form ? std::abs(form->Font.Height) : 11;
+    val probe = document.call<val>("createElement", std::string("span"));
+    val style = probe["style"];
+    style.set("position", std::string("absolute"));
+    style.set("visibility", std::string("hidden"));
+    style.set("whiteSpace", std::string("normal"));
+    style.set("lineHeight", std::string("1.2"));
+    style.set("fontSize", std::to_string(font) + "px");
+    style.set("width", std::to_string(control.Width()) + "px");
+    probe.set("textContent", text);
+    document["body"].call<void>("appendChild", probe);
+    const double height = probe.call<val>("getBoundingClientRect")["height"].as<double>();
+    probe.call<void>("remove");
+    return int(std::ceil(height));
+}
+
+namespace {
 
 val TakeFaults() {
     val faults = val::array();

@@ -15,7 +15,7 @@ import { checks, decodePng, reportPolicyViolations } from './page-checks.mjs';
 
 const [driverDir, siteDir, exportTool, sourceDir, buildDir] = process.argv.slice(2);
 const puppeteer = createRequire(join(driverDir, 'package.json'))('puppeteer-core');
-const { check, crashed, finish } = checks('app');
+const { check, crashed, closeAndFinish } = checks('app');
 
 const scratch = mkdtempSync(join(tmpdir(), 'lt-app-test-'));
 const exportFile = join(scratch, 'press.png');
@@ -204,9 +204,5 @@ try {
   check(noise.length === 0, `no console error and no policy violation${noise.length ? `: ${noise.join(' | ')}` : ''}`);
 } catch (error) {
   crashed(error);
-} finally {
-  for (const browser of browsers) await browser.close();
-  for (const server of servers) server.close();
-  rmSync(scratch, { recursive: true, force: true });
 }
-finish();
+await closeAndFinish(...browsers, ...servers, scratch);

@@ -20,7 +20,7 @@ const lighthouseDir = join(driverDir, 'node_modules', 'lighthouse');
 const { default: lighthouse } = await import(pathToFileURL(join(lighthouseDir, 'core', 'index.js')).href);
 const { default: desktopConfig } = await import(pathToFileURL(join(lighthouseDir, 'core', 'config', 'desktop-config.js')).href);
 
-const { check, crashed, finish } = checks('audit');
+const { check, crashed, closeAndFinish } = checks('audit');
 
 mkdirSync(reportDir, { recursive: true });
 const { origin, server } = await serveSite(siteDir);
@@ -71,8 +71,5 @@ try {
   }
 } catch (error) {
   crashed(error);
-} finally {
-  await browser.close();
-  server.close();
 }
-finish();
+await closeAndFinish(browser, server);

@@ -15,7 +15,7 @@ if (!driverDir || !siteDir) {
   process.exit(2);
 }
 const puppeteer = createRequire(join(driverDir, 'package.json'))('puppeteer-core');
-const { check, crashed, finish } = checks('challenges');
+const { check, crashed, closeAndFinish } = checks('challenges');
 const { origin, server } = await serveSite(siteDir);
 const browser = await launchChromium(puppeteer, { width: 1366, height: 768, deviceScaleFactor: 1 });
 const key = 'linear-transform-challenges';
@@ -92,8 +92,5 @@ try {
   await page.close();
 } catch (error) {
   crashed(error);
-} finally {
-  await browser.close();
-  server.close();
 }
-finish();
+await closeAndFinish(browser, server);

@@ -4,7 +4,7 @@
 // the menu's "Full screen" goes in too.
 //   node full-screen-test.mjs DRIVER_DIR SITE_DIR EXPORT_TOOL
 import { execFileSync } from 'node:child_process';
-import { readFileSync, mkdtempSync, rmSync } from 'node:fs';
+import { readFileSync, mkdtempSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -18,7 +18,7 @@ if (!driverDir || !siteDir || !exportTool) {
   process.exit(2);
 }
 const puppeteer = createRequire(join(driverDir, 'package.json'))('puppeteer-core');
-const { check, crashed, finish } = checks('full-screen');
+const { check, crashed, closeAndFinish } = checks('full-screen');
 
 const scratch = mkdtempSync(join(tmpdir(), 'lt-full-screen-test-'));
 function nativePicture(options = []) {
@@ -126,9 +126,5 @@ try {
   await page.close();
 } catch (error) {
   crashed(error);
-} finally {
-  await browser.close();
-  server.close();
-  rmSync(scratch, { recursive: true, force: true });
 }
-finish();
+await closeAndFinish(browser, server, scratch);

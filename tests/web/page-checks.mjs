@@ -1,12 +1,18 @@
 // What the page's tests share besides the site: their checks and verdict, the native export's PNG
 // decoded (8-bit RGB or RGBA, not interlaced), and the page's policy violations made console
 // errors.
+import { rmSync } from 'node:fs';
 import { inflateSync } from 'node:zlib';
 
 // Each check printed as it passes or fails; a test that throws counts as a failure; finish()
-// prints the verdict and ends the process with its status.
+// prints the verdict and ends the process with its status; closeAndFinish(...opened) first closes
+// what the test opened (browsers, servers, and scratch folders by their paths).
 export function checks(noun) {
   let failures = 0;
+  const finish = () => {
+    console.log(failures === 0 ? `all ${noun} checks passed` : `${failures} ${noun} check(s) failed`);
+    process.exit(failures === 0 ? 0 : 1);
+  };
   return {
     check(ok, what) {
       console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
@@ -16,9 +22,13 @@ export function checks(noun) {
       console.log(`FAIL ${error.stack || error}`);
       failures += 1;
     },
-    finish() {
-      console.log(failures === 0 ? `all ${noun} checks passed` : `${failures} ${noun} check(s) failed`);
-      process.exit(failures === 0 ? 0 : 1);
+    finish,
+    async closeAndFinish(...opened) {
+      for (const thing of opened) {
+        if (typeof thing === 'string') rmSync(thing, { recursive: true, force: true });
+        else await thing.close();
+      }
+      finish();
     },
   };
 }

@@ -3,7 +3,7 @@
 // dialog, the close rules and Exit, the address's settings, and no console error or warning.
 //   node page-test.mjs DRIVER_DIR SITE_DIR EXPORT_TOOL
 import { execFileSync } from 'node:child_process';
-import { readFileSync, mkdirSync, mkdtempSync, rmSync, existsSync } from 'node:fs';
+import { readFileSync, mkdirSync, mkdtempSync, existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -22,7 +22,7 @@ if (!existsSync(join(driverDir, 'node_modules', 'puppeteer-core'))) {
 }
 const puppeteer = createRequire(join(driverDir, 'package.json'))('puppeteer-core');
 
-const { check, crashed, finish } = checks('page');
+const { check, crashed, closeAndFinish } = checks('page');
 
 const scratch = mkdtempSync(join(tmpdir(), 'lt-page-test-'));
 function nativePicture(presses, options = []) {
@@ -447,9 +447,5 @@ try {
   check(consoleNoise.length === 0, `no console error or warning${consoleNoise.length ? ': ' + consoleNoise.join(' | ') : ''}`);
 } catch (error) {
   crashed(error);
-} finally {
-  await browser.close();
-  server.close();
-  rmSync(scratch, { recursive: true, force: true });
 }
-finish();
+await closeAndFinish(browser, server, scratch);

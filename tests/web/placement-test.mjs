@@ -15,7 +15,7 @@ if (!driverDir || !siteDir) {
   process.exit(2);
 }
 const puppeteer = createRequire(join(driverDir, 'package.json'))('puppeteer-core');
-const { check, crashed, finish } = checks('placement');
+const { check, crashed, closeAndFinish } = checks('placement');
 // Tab from the window's first control, around the page: every control of the window that can have
 // the focus gets it, each then wholly inside the window's visible client and the viewport.
 async function everyControlReachedInView(page, caption) {
@@ -85,8 +85,5 @@ try {
   }
 } catch (error) {
   crashed(error);
-} finally {
-  await browser.close();
-  server.close();
 }
-finish();
+await closeAndFinish(browser, server);

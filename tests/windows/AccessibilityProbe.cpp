@@ -7,6 +7,8 @@
 //   accessibility-probe items TITLE             the first drop-down list's items, one per line
 //   accessibility-probe focus TITLE             the focused control's place in the client, the
 //                                               client's size, and the number of tab stops
+//   accessibility-probe layout TITLE            controls that cover one another, and texts cut
+//                                               off by their boxes
 #include <oleacc.h>
 #include <windows.h>
 
@@ -24,27 +26,58 @@ HWND picture = nullptr;
 bool changed = false;
 
 // A named callback: on 32-bit Windows a lambda cannot be a stdcall function pointer.
-BOOL CALLBACK FindPictureChild(HWND child, LPARAM out) {
+BOOL CALLBACK AddChild(HWND child, LPARAM out) {
+    reinterpret_cast<std::vector<HWND>*>(out)->push_back(child);
+    return TRUE;
+}
+
+// The window's child windows and theirs, in their order.
+std::vector<HWND> ChildrenOf(HWND top) {
+    std::vector<HWND> children;
+    if (top) EnumChildWindows(top, AddChild, reinterpret_cast<LPARAM>(&children));
+    return children;
+}
+
+std::vector<HWND> VisibleChildrenOf(HWND top) {
+    std::vector<HWND> visible;
+    for (HWND c : ChildrenOf(top))
+        if (IsWindowVisible(c)) visible.push_back(c);
+    return visible;
+}
+
+bool IsOfClass(HWND window, const wchar_t* kind) {
     wchar_t name[64];
-    GetClassNameW(child, name, 64);
-    if (std::wcscmp(name, L"LinearTransformPicture") != 0) return TRUE;
-    *reinterpret_cast<HWND*>(out) = child;
-    return FALSE;
+    GetClassNameW(window, name, 64);
+    return _wcsicmp(name, kind) == 0;
+}
+
+HWND FirstOfClass(HWND top, const wchar_t* kind) {
+    for (HWND c : ChildrenOf(top))
+        if (IsOfClass(c, kind)) return c;
+    return nullptr;
 }
 
 HWND FindPicture(const wchar_t* title) {
     HWND top = FindWindowW(nullptr, title);
-    if (!top) return nullptr;
-    HWND found = nullptr;
-    EnumChildWindows(top, FindPictureChild, reinterpret_cast<LPARAM>(&found));
-    return found;
+    return top ? FirstOfClass(top, L"LinearTransformPicture") : nullptr;
 }
 
-BOOL CALLBACK AddField(HWND child, LPARAM out) {
-    wchar_t name[64];
-    GetClassNameW(child, name, 64);
-    if (_wcsicmp(name, L"Edit") == 0) reinterpret_cast<std::vector<HWND>*>(out)->push_back(child);
-    return TRUE;
+// The object itself rather than one of its children.
+VARIANT Self() {
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    return self;
+}
+
+// The window's client as a screen reader reaches it; null where it does not answer.
+IAccessible* ObjectOf(HWND window) {
+    IAccessible* object = nullptr;
+    if (!window || FAILED(AccessibleObjectFromWindow(window, DWORD(OBJID_CLIENT), kIAccessible,
+                                                     reinterpret_cast<void**>(&object))))
+        return nullptr;
+    return object;
 }
 
 void PrintUtf8(const char* label, const wchar_t* text) {
@@ -61,34 +94,31 @@ void CALLBACK OnEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG
         changed = true;
 }
 
-BOOL CALLBACK FindTrackBar(HWND child, LPARAM out) {
-    wchar_t name[64];
-    GetClassNameW(child, name, 64);
-    if (_wcsicmp(name, L"msctls_trackbar32") != 0) return TRUE;
-    *reinterpret_cast<HWND*>(out) = child;
-    return FALSE;
+// The window of that title, waited for as it opens.
+HWND WaitForWindow(const wchar_t* title) {
+    HWND top = nullptr;
+    for (int i = 0; i < 100 && !top; ++i) {
+        top = FindWindowW(nullptr, title);
+        if (!top) Sleep(100);
+    }
+    return top;
 }
 
 } // namespace
 
 // The window's slider as a screen reader hears it.
 int PrintSlider(const wchar_t* title) {
-    HWND top = nullptr, slider = nullptr;
-    for (int i = 0; i < 100 && !slider; ++i) {
-        top = FindWindowW(nullptr, title);
-        if (top) EnumChildWindows(top, FindTrackBar, reinterpret_cast<LPARAM>(&slider));
+    HWND top = WaitForWindow(title), slider = nullptr;
+    for (int i = 0; i < 100 && top && !slider; ++i) {
+        slider = FirstOfClass(top, L"msctls_trackbar32");
         if (!slider) Sleep(100);
     }
-    IAccessible* object = nullptr;
-    if (!slider || FAILED(AccessibleObjectFromWindow(slider, DWORD(OBJID_CLIENT), kIAccessible,
-                                                     reinterpret_cast<void**>(&object)))) {
+    IAccessible* object = ObjectOf(slider);
+    if (!object) {
         std::puts("no slider");
         return 1;
     }
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    const VARIANT self = Self();
     VARIANT role;
     VariantInit(&role);
     BSTR name = nullptr, value = nullptr, description = nullptr;
@@ -113,27 +143,19 @@ int PrintSlider(const wchar_t* title) {
 
 // Each text field of the window, in its order, as a screen reader names it.
 int PrintFieldNames(const wchar_t* title) {
-    HWND top = nullptr;
-    for (int i = 0; i < 100 && !top; ++i) {
-        top = FindWindowW(nullptr, title);
-        if (!top) Sleep(100);
-    }
+    HWND top = WaitForWindow(title);
     std::vector<HWND> fields;
-    if (top) EnumChildWindows(top, AddField, reinterpret_cast<LPARAM>(&fields));
+    for (HWND c : ChildrenOf(top))
+        if (IsOfClass(c, L"Edit")) fields.push_back(c);
     if (fields.empty()) {
         std::puts("no fields");
         return 1;
     }
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    const VARIANT self = Self();
     for (HWND field : fields) {
-        IAccessible* object = nullptr;
+        IAccessible* object = ObjectOf(field);
         BSTR name = nullptr;
-        if (FAILED(AccessibleObjectFromWindow(field, DWORD(OBJID_CLIENT), kIAccessible,
-                                              reinterpret_cast<void**>(&object))) ||
-            FAILED(object->get_accName(self, &name))) {
+        if (!object || FAILED(object->get_accName(self, &name))) {
             std::puts("a field did not answer");
             return 1;
         }
@@ -144,43 +166,23 @@ int PrintFieldNames(const wchar_t* title) {
     return 0;
 }
 
-BOOL CALLBACK AddVisible(HWND child, LPARAM out) {
-    if (IsWindowVisible(child)) reinterpret_cast<std::vector<HWND>*>(out)->push_back(child);
-    return TRUE;
-}
-
-HWND WaitForWindow(const wchar_t* title) {
-    HWND top = nullptr;
-    for (int i = 0; i < 100 && !top; ++i) {
-        top = FindWindowW(nullptr, title);
-        if (!top) Sleep(100);
-    }
-    return top;
-}
-
 // Every visible control of the window, in its order, as a screen reader hears it:
 // role=N|name=...|value=...
 int PrintControls(const wchar_t* title) {
     HWND top = WaitForWindow(title);
-    std::vector<HWND> controls;
-    if (top) EnumChildWindows(top, AddVisible, reinterpret_cast<LPARAM>(&controls));
+    const std::vector<HWND> controls = VisibleChildrenOf(top);
     if (controls.empty()) {
         std::puts("no controls");
         return 1;
     }
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+    const VARIANT self = Self();
     for (HWND control : controls) {
         if (GetParent(control) != top) continue; // a drop-down list's own edit, say
-        IAccessible* object = nullptr;
+        IAccessible* object = ObjectOf(control);
         VARIANT role;
         VariantInit(&role);
         BSTR name = nullptr, value = nullptr;
-        if (FAILED(AccessibleObjectFromWindow(control, DWORD(OBJID_CLIENT), kIAccessible,
-                                              reinterpret_cast<void**>(&object))) ||
-            FAILED(object->get_accRole(self, &role))) {
+        if (!object || FAILED(object->get_accRole(self, &role))) {
             std::puts("a control did not answer");
             return 1;
         }
@@ -198,18 +200,9 @@ int PrintControls(const wchar_t* title) {
     return 0;
 }
 
-BOOL CALLBACK FindDropDown(HWND child, LPARAM out) {
-    wchar_t name[64];
-    GetClassNameW(child, name, 64);
-    if (_wcsicmp(name, L"ComboBox") != 0) return TRUE;
-    *reinterpret_cast<HWND*>(out) = child;
-    return FALSE;
-}
-
 // The items of the window's first drop-down list.
 int PrintItems(const wchar_t* title) {
-    HWND top = WaitForWindow(title), list = nullptr;
-    if (top) EnumChildWindows(top, FindDropDown, reinterpret_cast<LPARAM>(&list));
+    HWND list = FirstOfClass(WaitForWindow(title), L"ComboBox");
     if (!list) {
         std::puts("no list");
         return 1;
@@ -247,14 +240,66 @@ int PrintFocus(const wchar_t* title) {
     } else {
         std::printf("focus=none ");
     }
-    std::vector<HWND> controls;
-    EnumChildWindows(top, AddVisible, reinterpret_cast<LPARAM>(&controls));
     int stops = 0;
-    for (HWND c : controls)
+    for (HWND c : VisibleChildrenOf(top))
         if (GetParent(c) == top && IsWindowEnabled(c) &&
             (GetWindowLongW(c, GWL_STYLE) & WS_TABSTOP))
             ++stops;
     std::printf("client=%ld,%ld stops=%d\n", client.right, client.bottom, stops);
+    return 0;
+}
+
+// Any two visible controls of the window whose boxes meet (a drop-down list by its closed box),
+// and any static text broken into more lines than its box holds in the forms' font:
+// one line each, then controls=N problems=N.
+int PrintLayout(const wchar_t* title) {
+    HWND top = WaitForWindow(title);
+    std::vector<HWND> controls;
+    for (HWND c : VisibleChildrenOf(top))
+        if (GetParent(c) == top) controls.push_back(c);
+    const auto name = [](HWND c) {
+        wchar_t kind[64], text[80];
+        GetClassNameW(c, kind, 64);
+        GetWindowTextW(c, text, 80);
+        return std::wstring(kind) + L" \"" + text + L"\"";
+    };
+    int problems = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        RECT a{}, b{}, both{};
+        GetWindowRect(controls[i], &a);
+        for (std::size_t j = i + 1; j < controls.size(); ++j) {
+            GetWindowRect(controls[j], &b);
+            if (!IntersectRect(&both, &a, &b)) continue;
+            PrintUtf8("overlap", (name(controls[i]) + L" and " + name(controls[j])).c_str());
+            ++problems;
+        }
+        const int length = GetWindowTextLengthW(controls[i]);
+        if (!IsOfClass(controls[i], L"Static") || length == 0) continue;
+        std::wstring text(std::size_t(length) + 1, L'\0');
+        GetWindowTextW(controls[i], text.data(), length + 1);
+        RECT box{};
+        GetClientRect(controls[i], &box);
+        // Another process cannot select the control's own font: the forms' font, made alike.
+        HDC dc = GetDC(controls[i]);
+        HFONT font =
+            CreateFontW(MulDiv(-11, GetDeviceCaps(dc, LOGPIXELSY), 96), 0, 0, 0, FW_NORMAL, FALSE,
+                        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+        HGDIOBJ before = SelectObject(dc, font);
+        RECT needed{0, 0, box.right, 0};
+        // "&" marks a mnemonic unless the control shows it as it is.
+        const bool plain = (GetWindowLongW(controls[i], GWL_STYLE) & SS_NOPREFIX) != 0;
+        DrawTextW(dc, text.c_str(), length, &needed,
+                  DT_CALCRECT | DT_WORDBREAK | (plain ? DT_NOPREFIX : 0u));
+        SelectObject(dc, before);
+        DeleteObject(font);
+        ReleaseDC(controls[i], dc);
+        if (needed.bottom > box.bottom) {
+            PrintUtf8("cut", name(controls[i]).c_str());
+            ++problems;
+        }
+    }
+    std::printf("controls=%d problems=%d\n", int(controls.size()), problems);
     return 0;
 }
 
@@ -266,6 +311,7 @@ int wmain(int argc, wchar_t** argv) {
     if (std::wcscmp(argv[1], L"controls") == 0) return PrintControls(argv[2]);
     if (std::wcscmp(argv[1], L"items") == 0) return PrintItems(argv[2]);
     if (std::wcscmp(argv[1], L"focus") == 0) return PrintFocus(argv[2]);
+    if (std::wcscmp(argv[1], L"layout") == 0) return PrintLayout(argv[2]);
     for (int i = 0; i < 100 && !picture; ++i) {
         picture = FindPicture(argv[2]);
         if (!picture) Sleep(100);
@@ -275,16 +321,12 @@ int wmain(int argc, wchar_t** argv) {
         return 1;
     }
     if (std::wcscmp(argv[1], L"describe") == 0) {
-        IAccessible* object = nullptr;
-        if (FAILED(AccessibleObjectFromWindow(picture, DWORD(OBJID_CLIENT), kIAccessible,
-                                              reinterpret_cast<void**>(&object)))) {
+        IAccessible* object = ObjectOf(picture);
+        if (!object) {
             std::puts("no accessible object");
             return 1;
         }
-        VARIANT self;
-        VariantInit(&self);
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
+        const VARIANT self = Self();
         VARIANT role;
         VariantInit(&role);
         BSTR name = nullptr, description = nullptr;

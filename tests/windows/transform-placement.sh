@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Where the Windows program's Transform window opens under Wine on this screen: the steps of
 # transform-placement-steps.sh. On a screen smaller than 1280 x 720, where its client scrolls,
-# Tab also reaches every control, each wholly in view when it has the focus.
+# Tab also reaches every control, each wholly in view when it has the focus. No control covers
+# another, and no text is broken into more lines than its box holds.
 # usage: transform-placement.sh PROGRAM.exe WINE-PREFIX [PROBE.exe]   (on an X display)
 set -euo pipefail
 program=$1 probe=${3:-}
@@ -12,6 +13,12 @@ program=$1 probe=${3:-}
 start_program 1 "${run[@]}" "$program" --explore
 check_transform_placement
 passed=1
+if [ -n "$probe" ]; then
+  layout=$("${run[@]}" "$probe" layout Transform 2>/dev/null | tr -d '\r')
+  echo "$layout" | grep -q '^controls=[1-9][0-9]* problems=0$' || fail "the Transform window's layout: $layout"
+  echo "no control covers another, no text is cut: ${layout%% *}"
+  passed=2
+fi
 read -r screen_width screen_height < <(xdotool getdisplaygeometry)
 if [ -n "$probe" ] && { [ "$screen_width" -lt 1280 ] || [ "$screen_height" -lt 720 ]; }; then
   focus() { "${run[@]}" "$probe" focus Transform 2>/dev/null | tr -d '\r'; }
@@ -34,6 +41,6 @@ if [ -n "$probe" ] && { [ "$screen_width" -lt 1280 ] || [ "$screen_height" -lt 7
   reached=$(sort -u "$work/reached" | wc -l)
   [ "$reached" -eq "$stops" ] || fail "Tab reached $reached of the $stops controls"
   echo "Tab reaches each of the $stops controls, each in view"
-  passed=2
+  passed=$((passed + 1))
 fi
 echo "$passed passed, 0 failed"

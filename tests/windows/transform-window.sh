@@ -15,12 +15,7 @@ program=$1 reference=$2 motion_setting=$4
 
 start_program 1 "${run[@]}" "$program"
 
-eval "$(xdotool getwindowgeometry --shell "$drawing")"
-xdotool mousemove $((X + 250)) $((Y + 250)) click 3
-sleep 1
-xdotool key t
-wait_for "Transform"
-transform=$(window "Transform")
+open_transform_from_menu 1
 xdotool windowfocus --sync "$transform" 2>/dev/null || true
 sleep 0.5
 # The first field has the focus; Tab goes through the matrix row by row.

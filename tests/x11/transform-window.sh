@@ -12,12 +12,7 @@ program=$1 export_tool=$2
 
 start_program 0.3 "$program"
 
-eval "$(xdotool getwindowgeometry --shell "$drawing")"
-xdotool mousemove $((X + 250)) $((Y + 250)) click 3
-sleep 0.5
-xdotool key t
-wait_for "Transform"
-transform=$(window "Transform")
+open_transform_from_menu 0.5
 sleep 0.3
 # The first field has the focus; Tab goes through the matrix row by row.
 for value in 0 1 0 -1 0 0 0 0 1; do
