@@ -205,32 +205,13 @@ inline void PaintMajor(i64 major0, i64 minor0, i64 aMajor, int sMajor, i64 dMino
 
 } // namespace line_raster_detail
 
-// plot(x, y) is called for each pixel of the line that lies inside box.
-template <class Plot>
-void WalkClippedLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                     const TClipBox& box, Plot&& plot) {
-    using line_raster_detail::i64;
-    const i64 dx = i64(x1) - x0;
-    const i64 dy = i64(y1) - y0;
-    const i64 adx = dx < 0 ? -dx : dx;
-    const i64 ady = dy < 0 ? -dy : dy;
-    if (adx == 0 && ady == 0) return;
-    if (box.left > box.right || box.top > box.bottom) return;
-    if (adx >= ady) {
-        line_raster_detail::WalkMajor(x0, y0, adx, dx > 0 ? 1 : -1, dy, box.left, box.right,
-                                      box.top, box.bottom, [&](i64 x, i64 y) { plot(x, y); });
-    } else {
-        line_raster_detail::WalkMajor(y0, x0, ady, dy > 0 ? 1 : -1, dx, box.top, box.bottom,
-                                      box.left, box.right, [&](i64 y, i64 x) { plot(x, y); });
-    }
-}
+namespace line_raster_detail {
 
-// As WalkClippedLine, writing the three bytes at each pixel (x, y) inside the box of an image
-// whose pixel (x, y) starts at pixels + y * rowBytes + x * 3.
-inline void PaintClippedLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
-                             const TClipBox& box, std::uint8_t* pixels, std::ptrdiff_t rowBytes,
-                             const std::uint8_t (&bytes)[3]) {
-    using line_raster_detail::i64;
+// What every line shares before it is walked: nothing for a single point or an empty box; else
+// alongX(length, step, dy) where x is the major axis, alongY(length, step, dx) where y is.
+template <class AlongX, class AlongY>
+void ByMajorAxis(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                 const TClipBox& box, AlongX&& alongX, AlongY&& alongY) {
     const i64 dx = i64(x1) - x0;
     const i64 dy = i64(y1) - y0;
     const i64 adx = dx < 0 ? -dx : dx;
@@ -238,9 +219,44 @@ inline void PaintClippedLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, 
     if (adx == 0 && ady == 0) return;
     if (box.left > box.right || box.top > box.bottom) return;
     if (adx >= ady)
-        line_raster_detail::PaintMajor(x0, y0, adx, dx > 0 ? 1 : -1, dy, box.left, box.right,
-                                       box.top, box.bottom, pixels, 3, rowBytes, bytes);
+        alongX(adx, dx > 0 ? 1 : -1, dy);
     else
-        line_raster_detail::PaintMajor(y0, x0, ady, dy > 0 ? 1 : -1, dx, box.top, box.bottom,
-                                       box.left, box.right, pixels, rowBytes, 3, bytes);
+        alongY(ady, dy > 0 ? 1 : -1, dx);
+}
+
+} // namespace line_raster_detail
+
+// plot(x, y) is called for each pixel of the line that lies inside box.
+template <class Plot>
+void WalkClippedLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                     const TClipBox& box, Plot&& plot) {
+    using namespace line_raster_detail;
+    ByMajorAxis(
+        x0, y0, x1, y1, box,
+        [&](i64 length, int step, i64 dy) {
+            WalkMajor(x0, y0, length, step, dy, box.left, box.right, box.top, box.bottom,
+                      [&](i64 x, i64 y) { plot(x, y); });
+        },
+        [&](i64 length, int step, i64 dx) {
+            WalkMajor(y0, x0, length, step, dx, box.top, box.bottom, box.left, box.right,
+                      [&](i64 y, i64 x) { plot(x, y); });
+        });
+}
+
+// As WalkClippedLine, writing the three bytes at each pixel (x, y) inside the box of an image
+// whose pixel (x, y) starts at pixels + y * rowBytes + x * 3.
+inline void PaintClippedLine(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+                             const TClipBox& box, std::uint8_t* pixels, std::ptrdiff_t rowBytes,
+                             const std::uint8_t (&bytes)[3]) {
+    using namespace line_raster_detail;
+    ByMajorAxis(
+        x0, y0, x1, y1, box,
+        [&](i64 length, int step, i64 dy) {
+            PaintMajor(x0, y0, length, step, dy, box.left, box.right, box.top, box.bottom, pixels,
+                       3, rowBytes, bytes);
+        },
+        [&](i64 length, int step, i64 dx) {
+            PaintMajor(y0, x0, length, step, dx, box.top, box.bottom, box.left, box.right, pixels,
+                       rowBytes, 3, bytes);
+        });
 }
