@@ -128,6 +128,20 @@ activate_control_panel() {
   sleep 0.5
 }
 
+# Escape in an open list (Alt+E, the examples; Alt+Down opens it) closes the list only.
+escape_closes_only_an_open_list() {
+  give_keys_to "$transform"
+  sleep 0.5
+  xdotool key alt+e
+  sleep 0.3
+  xdotool key alt+Down
+  sleep 0.5
+  xdotool key Escape
+  sleep 0.5
+  xwininfo -id "$transform" 2>/dev/null | grep -q IsViewable ||
+    fail "Escape in the open list of examples closed the Transform window"
+}
+
 # Escape in the Transform window's first field closes the window; the program runs on.
 escape_closes_transform() {
   eval "$(xdotool getwindowgeometry --shell "$transform")"

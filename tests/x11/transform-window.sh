@@ -51,6 +51,8 @@ activate_control_panel
 plays_and_stops "$work/rotation.png"
 echo "F8: the motion played and ended on one press's picture; Escape stopped it at once"
 
+escape_closes_only_an_open_list
+echo "Escape in an open list: the list closed, the Transform window stays"
 escape_closes_transform
 echo "Escape: the Transform window closed, the program runs on"
 echo "1 passed, 0 failed"
