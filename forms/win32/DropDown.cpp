@@ -3,6 +3,42 @@
 
 #include "forms/StdCtrls.h"
 
+namespace {
+
+// The open list shows every item whole (up to 16 at once, then it scrolls), each in its whole
+// width: the box's own width may be narrower than its longest item.
+void FitOpenList(HWND window, std::size_t count) {
+    const LRESULT item = SendMessageW(window, CB_GETITEMHEIGHT, 0, 0);
+    const LRESULT field = SendMessageW(window, CB_GETITEMHEIGHT, WPARAM(-1), 0);
+    if (item <= 0 || field <= 0) return;
+    const int shown = int(count < 1 ? 1 : count > 16 ? 16 : count);
+    RECT box;
+    GetWindowRect(window, &box);
+    const int height = int(field) + 8 + shown * int(item);
+    if (box.bottom - box.top != height)
+        SetWindowPos(window, nullptr, 0, 0, box.right - box.left, height,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    HDC dc = GetDC(window);
+    if (!dc) return;
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)));
+    LONG widest = 0;
+    for (LRESULT i = 0, n = SendMessageW(window, CB_GETCOUNT, 0, 0); i < n; ++i) {
+        const LRESULT length = SendMessageW(window, CB_GETLBTEXTLEN, WPARAM(i), 0);
+        std::wstring text(std::size_t(length > 0 ? length : 0) + 1, L'\0');
+        SendMessageW(window, CB_GETLBTEXT, WPARAM(i), reinterpret_cast<LPARAM>(text.data()));
+        SIZE size{};
+        if (GetTextExtentPoint32W(dc, text.c_str(), int(length > 0 ? length : 0), &size))
+            widest = size.cx > widest ? size.cx : widest;
+    }
+    SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    const int wanted =
+        int(widest) + 2 * GetSystemMetrics(SM_CXEDGE) + GetSystemMetrics(SM_CXVSCROLL) + 8;
+    if (wanted > box.right - box.left) SendMessageW(window, CB_SETDROPPEDWIDTH, WPARAM(wanted), 0);
+}
+
+} // namespace
+
 HWND CreateDropDown(TComboBox&, HWND parent, HMENU id) {
     return CreateWindowExW(0, L"COMBOBOX", L"",
                            WS_CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0, 0,
@@ -26,6 +62,7 @@ void SyncDropDown(TComboBox& combo, HWND window) {
     }
     // CB_SETCURSEL sends no CBN_SELCHANGE: only the user's choice does.
     SendMessageW(window, CB_SETCURSEL, WPARAM(combo.ItemIndex()), 0);
+    FitOpenList(window, items.size());
 }
 
 void DropDownCommand(TComboBox& combo, HWND window, WORD code) {
