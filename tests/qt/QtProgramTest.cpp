@@ -10,6 +10,8 @@
 #include "app/text/SceneOptions.h"
 #include "forms/Menus.h"
 #include "forms/qt/QtBackend.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 #include "tests/OwnConfigFolder.h"
 
 #include <QAccessible>
@@ -400,6 +402,20 @@ TEST_F(QtProgram, EveryTextFitsItsControlInEveryLanguage) {
                                   static_cast<const TForm*>(ChallengesWindow)})
             for (const std::string& text : TextsCutShort(*Widget(form), examples))
                 ADD_FAILURE() << code << ": " << text;
+        // A level's name as it reads once solved.
+        const auto* levels = qobject_cast<QComboBox*>(Widget(ChallengesWindow->LevelCombo));
+        QStyleOptionComboBox option;
+        option.initFrom(levels);
+        const int have =
+            levels->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, levels)
+                .width();
+        for (int i = 0; i < levels->count(); ++i) {
+            const QString solved = QString::fromStdString(
+                Filled(_("%s (solved)"), {levels->itemText(i).toStdString()}));
+            EXPECT_LE(levels->fontMetrics().horizontalAdvance(solved), have)
+                << code << ": " << solved.toStdString();
+        }
     }
     app.HandleEvent([] { ChooseLanguage("en"); });
 }
