@@ -106,9 +106,12 @@ TTransformWindow::TTransformWindow() {
     for (int j = 0; j < 3; ++j)
         AddLabel(this, rows[j], kLeft, kMatrixTop + 3 + j * kRow, 22,
                  MatrixEdits[std::size_t(j * 3)]);
-    // Under the matrix, in line with its last column.
+    // Under the matrix, its right edge in line with the last column's, wider than a field for
+    // the longer words some languages have for it.
+    constexpr int kTransposeWidth = 96;
     TransposeButton = new TButton(this, this);
-    TransposeButton->SetBounds(kColumn0 + 2 * kColumnStep, kMatrixTop + 3 * kRow + 1, kField, 25);
+    TransposeButton->SetBounds(kColumn0 + 2 * kColumnStep + kField - kTransposeWidth,
+                               kMatrixTop + 3 * kRow + 1, kTransposeWidth, 25);
     TransposeButton->SetCaption(_("&Transpose"));
     TransposeButton->TabOrder = tab++;
 
@@ -225,6 +228,7 @@ TTransformWindow::TTransformWindow() {
     MessageLabel->AccessibleName = _("Problem");
 
     constexpr int kButtonsTop = kClientHeight - 33;
+    constexpr int kButtonWidth = 84; // room for the longest of the languages' words
     UndoButton = new TButton(this, this);
     UndoButton->SetBounds(kLeft, kButtonsTop, 78, 25);
     UndoButton->SetCaption(_("&Undo"));
@@ -234,15 +238,15 @@ TTransformWindow::TTransformWindow() {
     RedoButton->SetCaption(_("Red&o"));
     RedoButton->TabOrder = tab++;
     PlayButton = new TButton(this, this);
-    PlayButton->SetBounds(kLeft + kWide - 3 * 78 - 2 * 6, kButtonsTop, 78, 25);
+    PlayButton->SetBounds(kLeft + kWide - 3 * kButtonWidth - 2 * 6, kButtonsTop, kButtonWidth, 25);
     PlayButton->SetCaption(_("&Play"));
     PlayButton->TabOrder = tab++;
     ResetButton = new TButton(this, this);
-    ResetButton->SetBounds(kLeft + kWide - 2 * 78 - 6, kButtonsTop, 78, 25);
+    ResetButton->SetBounds(kLeft + kWide - 2 * kButtonWidth - 6, kButtonsTop, kButtonWidth, 25);
     ResetButton->SetCaption(_("&Reset"));
     ResetButton->TabOrder = tab++;
     CloseButton = new TButton(this, this);
-    CloseButton->SetBounds(kLeft + kWide - 78, kButtonsTop, 78, 25);
+    CloseButton->SetBounds(kLeft + kWide - kButtonWidth, kButtonsTop, kButtonWidth, 25);
     CloseButton->SetCaption(_("Close"));
     CloseButton->TabOrder = tab++;
     CloseButton->Cancel = true;

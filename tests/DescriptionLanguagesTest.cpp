@@ -383,7 +383,7 @@ TEST_F(DescriptionInEachLanguage, SaysAChallengesWordsAndFeedback) {
          "Bonne forme et bonne orientation, mais décalée de 2 vers la gauche et 0,5 vers le haut : "
          "modifiez la troisième ligne."},
         {"fr", 10, "rotate -90; translate 1 0",
-         "Défi 10 sur 24, « Dans le sens des aiguilles d'une montre » : Faites tourner le triangle "
+         "Défi 10 sur 24, « Dans le sens horaire » : Faites tourner le triangle "
          "dans le sens des aiguilles d'une montre jusqu'à la cible. Retour : Bonne forme et bonne "
          "orientation, mais décalée de 1 vers la droite : modifiez la troisième ligne. Hors des "
          "règles : l'étape 2, « translate 1 0 », est d'un type que ce défi n'autorise pas (il "

@@ -61,6 +61,20 @@ HWND CreateButton(TButton& button, HWND parent, HMENU id) {
     return window;
 }
 
+void SyncButton(TButton& button, HWND window) {
+    SetWindowTextW(window, Widen(button.Caption()).c_str());
+    // A name given anew (another language) is heard from now on; none: the caption is read.
+    const auto it = Names().find(window);
+    const std::wstring before = it != Names().end() ? it->second : std::wstring();
+    const std::wstring name = Widen(button.AccessibleName);
+    if (name == before) return;
+    if (name.empty())
+        Names().erase(window);
+    else
+        Names()[window] = name;
+    AnnounceNameChange(window);
+}
+
 void ButtonCommand(TButton& button, HWND, WORD code) {
     if (code == BN_CLICKED) button.Click();
 }

@@ -236,3 +236,7 @@ void DisconnectPictureObjects(HWND picture) {
 void AnnounceDescriptionChange(HWND picture) {
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, picture, OBJID_CLIENT, CHILDID_SELF);
 }
+
+void AnnounceNameChange(HWND window) {
+    NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window, OBJID_CLIENT, CHILDID_SELF);
+}

@@ -23,3 +23,5 @@ LRESULT AnswerNamedObject(HWND window, WPARAM wParam, LPARAM lParam, const std::
 void DisconnectPictureObjects(HWND picture);
 // Tells screen readers that the description has changed.
 void AnnounceDescriptionChange(HWND picture);
+// Tells screen readers that the name has changed.
+void AnnounceNameChange(HWND window);

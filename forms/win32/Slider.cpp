@@ -71,6 +71,12 @@ HWND CreateSlider(TTrackBar& bar, HWND parent, HMENU id) {
 void SyncSlider(TTrackBar& bar, HWND window) {
     const auto texts = Texts().find(window);
     if (texts == Texts().end()) return;
+    // A name given anew (another language) is heard from now on, as the caption is.
+    if (const std::wstring name = Widen(bar.AccessibleName); texts->second.name != name) {
+        texts->second.name = name;
+        SetWindowTextW(window, name.c_str());
+        AnnounceNameChange(window);
+    }
     if (SendMessageW(window, TBM_GETRANGEMIN, 0, 0) != bar.Min() ||
         SendMessageW(window, TBM_GETRANGEMAX, 0, 0) != bar.Max()) {
         SendMessageW(window, TBM_SETRANGEMIN, FALSE, bar.Min());

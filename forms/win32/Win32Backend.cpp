@@ -71,7 +71,7 @@ const TControlFont* FormFont(TControl& control) {
 const TWin32Kind kKinds[] = {
     {.is = IsKind<TButton>,
      .create = ForKind<CreateButton>,
-     .sync = SyncCaption,
+     .sync = ForKind<SyncButton>,
      .command = ForKind<ButtonCommand>,
      .enter = ForKind<PressButton>,
      .font = FormFont},

@@ -40,6 +40,8 @@ std::string Narrow(const std::wstring& text);
 void AddToolTip(HWND control, const std::string& hint);
 
 HWND CreateButton(TButton& button, HWND parent, HMENU id);
+// Its caption, and the name screen readers hear where it has one of its own.
+void SyncButton(TButton& button, HWND window);
 void ButtonCommand(TButton& button, HWND window, WORD code);
 void PressButton(TButton& button);
 

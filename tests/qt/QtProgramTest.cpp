@@ -1,6 +1,7 @@
 // The program on real Qt widgets, on the offscreen platform: real buttons, real windows.
 #include "app/ChallengesWindow.h"
 #include "app/ControlPanel.h"
+#include "app/LanguageChoice.h"
 #include "app/LinearTransform.h"
 #include "app/PictureMenu.h"
 #include "app/TransformPlayer.h"
@@ -9,10 +10,13 @@
 #include "app/text/SceneOptions.h"
 #include "forms/Menus.h"
 #include "forms/qt/QtBackend.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 #include "tests/OwnConfigFolder.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -26,6 +30,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -333,6 +339,85 @@ TEST_F(QtProgram, TheLanguageChoiceAppliesAtOnceOnTheWidgets) {
     EXPECT_EQ(Widget(TransformWindow)->windowTitle().toStdString(), "Transform");
     EXPECT_EQ(Widget(TransformWindow->StepsEdit)->accessibleName().toStdString(), "Steps");
     EXPECT_EQ(Grab(), english);
+}
+
+// What a text needs beyond what its widget gives, in pixels; nothing where it fits.
+std::vector<std::string> TextsCutShort(const QWidget& window, const QList<const QWidget*>& skip) {
+    std::vector<std::string> cut;
+    const auto note = [&cut](const QString& text, int need, int have) {
+        if (need > have)
+            cut.push_back(text.toStdString() + " (" + std::to_string(need - have) + " px short)");
+    };
+    for (const QWidget* w : window.findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        const QFontMetrics metrics = w->fontMetrics();
+        if (const auto* button = qobject_cast<const QPushButton*>(w)) {
+            // the words inside the button's frame, with a little room on either side
+            QString text = button->text();
+            text.remove('&');
+            const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+            note(text, metrics.horizontalAdvance(text) + 2 * frame + 4, button->width());
+        } else if (const auto* check = qobject_cast<const QCheckBox*>(w)) {
+            QStyleOptionButton option;
+            option.initFrom(check);
+            QString text = check->text();
+            text.remove('&');
+            const int have =
+                check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
+            note(text, metrics.horizontalAdvance(text), have);
+        } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            if (label->wordWrap())
+                note(label->text(), label->heightForWidth(label->width()), label->height());
+            else
+                note(label->text(), label->sizeHint().width(), label->width());
+        } else if (const auto* combo = qobject_cast<const QComboBox*>(w);
+                   combo && !skip.contains(combo)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            const int have = combo->style()
+                                 ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                  QStyle::SC_ComboBoxEditField, combo)
+                                 .width();
+            for (int i = 0; i < combo->count(); ++i)
+                note(combo->itemText(i), metrics.horizontalAdvance(combo->itemText(i)), have);
+        }
+    }
+    return cut;
+}
+
+TEST_F(QtProgram, EveryTextFitsItsControlInEveryLanguage) {
+    app.HandleEvent([] {
+        ShowTransformWindow();
+        ShowChallengesWindow();
+    });
+    QApplication::processEvents();
+    ASSERT_NE(TransformWindow, nullptr);
+    ASSERT_NE(ChallengesWindow, nullptr);
+    // The examples' names are sentences; their list opens as wide as they are.
+    const QList<const QWidget*> examples{Widget(TransformWindow->ExamplesCombo)};
+    for (const char* code : {"en", "de", "fr", "es", "pt_BR", "it"}) {
+        app.HandleEvent([code] { ChooseLanguage(code); });
+        QApplication::processEvents();
+        for (const TForm* form : {static_cast<const TForm*>(TransformWindow),
+                                  static_cast<const TForm*>(ChallengesWindow)})
+            for (const std::string& text : TextsCutShort(*Widget(form), examples))
+                ADD_FAILURE() << code << ": " << text;
+        // A level's name as it reads once solved.
+        const auto* levels = qobject_cast<QComboBox*>(Widget(ChallengesWindow->LevelCombo));
+        QStyleOptionComboBox option;
+        option.initFrom(levels);
+        const int have =
+            levels->style()
+                ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, levels)
+                .width();
+        for (int i = 0; i < levels->count(); ++i) {
+            const QString solved = QString::fromStdString(
+                Filled(_("%s (solved)"), {levels->itemText(i).toStdString()}));
+            EXPECT_LE(levels->fontMetrics().horizontalAdvance(solved), have)
+                << code << ": " << solved.toStdString();
+        }
+    }
+    app.HandleEvent([] { ChooseLanguage("en"); });
 }
 
 TEST_F(QtProgram, PlayMovesThePictureOnQtsTimerAndEndsOnTheExport) {

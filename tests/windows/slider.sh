@@ -2,7 +2,7 @@
 # The Transform window's slider in the native Windows program under Wine, on the current X
 # display: a trackbar that screen readers hear named "Slider" with its position in words; the
 # arrow keys turn the step a degree each, and the picture follows as the Linux export draws
-# those steps.
+# those steps; another language chosen, its name follows.
 # usage: slider.sh PROGRAM.exe PROBE.exe LINUX-EXPORT-TOOL WINE-PREFIX [SCREENSHOT.png]
 set -euo pipefail
 program=$1 probe=$2 reference=$3 shot=${5:-}
@@ -37,4 +37,15 @@ grep -qx 'description=step 1, rotate: the angle, 32°' "$work/after" ||
   fail "the words did not follow: $(cat "$work/after")"
 echo "Right twice: the step turned by 2 degrees, and the picture is the export's"
 if [ -n "$shot" ]; then import -window "$transform" "$shot"; fi
+
+# Deutsch, one down from English in the Language list below the slider: the slider is then heard
+# by its German name, as the other controls' names follow at once.
+xdotool mousemove $((X + 150)) $((Y + 520)) click 1
+sleep 0.5
+xdotool key Down Return
+sleep 0.5
+"${run[@]}" "$probe" slider Transformation 2>/dev/null | tr -d '\r' >"$work/german"
+grep -qx 'name=Schieberegler' "$work/german" ||
+  fail "the name did not follow the language: $(cat "$work/german")"
+echo "in German: the slider named Schieberegler"
 echo "1 passed, 0 failed"
