@@ -4,6 +4,7 @@
 #include "app/ProgramArguments.h"
 #include "forms/win32/Win32Backend.h"
 #include "i18n/Language.h"
+#include "i18n/Translation.h"
 #include "numeric/X87Precision.h"
 
 #include <windows.h>
@@ -20,14 +21,23 @@ std::string Narrow(const wchar_t* text) {
     return utf8;
 }
 
+std::wstring Wide(const std::string& text) {
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, nullptr, 0);
+    std::wstring wide(std::size_t(length > 0 ? length - 1 : 0), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.c_str(), -1, wide.data(), length);
+    return wide;
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** wargv) {
     // The extended arithmetic needs the x87 at 64 bits; a wrong picture is worse than none.
+    SystemLanguage = [] { return LanguageOfWindowsId(GetUserDefaultUILanguage()); };
     if (!UseX87ExtendedPrecision()) {
         MessageBoxW(nullptr,
-                    L"This processor's extended precision cannot be set, so the picture would be "
-                    L"wrong. The program ends.",
+                    Wide(_("This processor's extended precision cannot be set, so the picture "
+                           "would be wrong. The program ends."))
+                        .c_str(),
                     L"linear-transform", MB_OK | MB_ICONERROR);
         return 1;
     }
@@ -38,7 +48,6 @@ int wmain(int argc, wchar_t** wargv) {
     for (std::string& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
-    SystemLanguage = [] { return LanguageOfWindowsId(GetUserDefaultUILanguage()); };
     if (const int status = TakeProgramArguments(argc, argv.data()); status >= 0) return status;
     TWin32Backend backend;
     TApplication app(backend);
