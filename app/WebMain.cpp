@@ -39,7 +39,10 @@ std::string Start(std::string query, std::string browserLanguages) {
     if (!addressLanguage.empty()) SetLanguage(addressLanguage);
     Scene = start.scene;
     OpenTransformAtStart = start.explore;
-    if (start.challenge) OpenChallengeAtStart(start.challenge, start.level);
+    if (start.challenge)
+        OpenChallengeAtStart(start.challenge, start.level);
+    else if (start.challenges)
+        OpenChallengeAtStart(std::nullopt, 0);
     StartLinearTransform(App());
     App().Run();
     return "";

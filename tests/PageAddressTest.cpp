@@ -10,6 +10,7 @@ struct AddressCase {
     const char* error; // empty: accepted
     double m00;        // the matrix's first number when accepted
     bool fit, explore;
+    bool challenges = false;
 };
 
 TEST(PageAddress, SettingsAreDecodedAndReadAsOptions) {
@@ -25,6 +26,8 @@ TEST(PageAddress, SettingsAreDecodedAndReadAsOptions) {
         {"?matrix=1,2", "--matrix \"1,2\": needs 9 numbers, got 2", 0, false, false},
         {"?colour=red", "unknown setting --colour=red", 0, false, false},
         {"?explore=yes", "unknown setting --explore=yes", 0, false, false},
+        {"?challenges&explore", "", -2, false, true, true},
+        {"?challenges=3", "unknown setting --challenges=3", 0, false, false},
         {"?show=labels,grid&fit", "", -2, true, false},
         {"?show=sparkles",
          "--show \"sparkles\": \"sparkles\" is not an overlay; the overlays are labels, grid, "
@@ -44,6 +47,7 @@ TEST(PageAddress, SettingsAreDecodedAndReadAsOptions) {
         EXPECT_EQ(start.scene.matrix[0][0], c.m00) << c.query;
         EXPECT_EQ(start.scene.fit, c.fit) << c.query;
         EXPECT_EQ(start.explore, c.explore) << c.query;
+        EXPECT_EQ(start.challenges, c.challenges) << c.query;
     }
 }
 

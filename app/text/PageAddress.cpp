@@ -54,6 +54,8 @@ TPageStart ReadPageAddress(const std::string& query) {
         const std::string value = eq == std::string::npos ? "" : Decoded(pair.substr(eq + 1));
         if (name == "explore" && value.empty()) {
             start.explore = true;
+        } else if (name == "challenges" && value.empty()) {
+            start.challenges = true;
         } else if (name == "lang") {
             start.language = value;
             languageGiven = true;

@@ -12,6 +12,8 @@
 struct TPageStart {
     TScene scene;
     bool explore = false; // "explore": the Transform window opens at start
+    bool challenges =
+        false;            // "challenges": the Challenges window opens at the first unsolved level
     std::string language; // "lang": one of Languages(), or "" for the browser's choice
     // "challenge=N" or "challenge=TEXT": the Challenges window opens on it at start.
     std::optional<TChallenge> challenge;
