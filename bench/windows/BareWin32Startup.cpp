@@ -1,6 +1,7 @@
 // The yardstick for the program's start-up: a bare Win32 program with the same two windows, the
-// same buttons and credit line and a white 500 x 500 client, ending once both have painted (with
-// LT_STARTUP_UNTIL_ENDED set, running until it is ended).
+// same buttons and credit line (common controls of version 6, by the program's manifest) and a
+// white 500 x 500 client, ending once both have painted (with LT_STARTUP_UNTIL_ENDED set, running
+// until it is ended).
 #include "bench/windows/PaintedProbe.h"
 
 #include <cstdlib>
