@@ -1,6 +1,9 @@
 #include "app/ChallengeProgressFile.h"
 
 #include "graphics/WholeFile.h"
+#include "i18n/Filled.h"
+#include "i18n/SystemError.h"
+#include "i18n/Translation.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -138,27 +141,28 @@ TChallengeProgress LoadProgress(std::string& note) {
     const std::optional<std::string> stored = StoredText(kStorageKey);
     if (!stored) return progress;
     text = *stored;
-    const std::string where = "the page's storage";
+    const std::string where = _("the page's storage");
 #else
     const std::filesystem::path path = ProgressFile();
     std::error_code error;
     if (path.empty() || !std::filesystem::exists(path, error)) return progress;
     const std::optional<std::string> read = ReadFileText(path);
     if (!read) {
-        note =
-            "The solved challenges in " + PathText(path) + " could not be read and are left aside.";
+        note = Filled(_("The solved challenges in %s could not be read and are left aside."),
+                      {PathText(path)});
         return progress;
     }
     text = *read;
     const std::string where = PathText(path);
 #endif
     if (text.size() > kLongest) {
-        note = "The solved challenges in " + where + " are damaged (too long) and are left aside.";
+        note = Filled(_("The solved challenges in %s are damaged (too long) and are left aside."),
+                      {where});
         return progress;
     }
     if (const TRefusal damaged = ReadProgressText(text, progress))
-        note = "The solved challenges in " + where + " are damaged (" + damaged.Why() +
-               ") and are left aside.";
+        note = Filled(_("The solved challenges in %s are damaged (%s) and are left aside."),
+                      {where, damaged.Why()});
     return progress;
 }
 
@@ -176,17 +180,19 @@ std::string KeepSolved(TChallengeProgress& progress, std::size_t level) {
         if (text.size() <= kLongest && !ReadProgressText(text, other))
             kept.solved.merge(other.solved);
         else if (!StoreText(kDamagedKey, text.c_str()))
-            return "the page's storage refused to keep the damaged progress aside";
+            return _("the page's storage refused to keep the damaged progress aside");
     }
     if (!StoreText(kStorageKey, ProgressText(kept).c_str()))
-        return "the page's storage refused the progress";
+        return _("the page's storage refused the progress");
 #else
     const std::filesystem::path path = ProgressFile();
     progress.solved.insert(level); // solved all the same for this run, should it not be kept
-    if (path.empty()) return "there is no folder to keep the progress in";
+    if (path.empty()) return _("there is no folder to keep the progress in");
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    if (error) return "cannot make the folder for " + PathText(path) + ": " + error.message();
+    if (error)
+        return Filled(_("cannot make the folder for %s: %s"),
+                      {PathText(path), SystemErrorText(error)});
     // Another run of the program may have solved levels meanwhile: they stay. A damaged file is
     // kept beside, not written over.
     if (const std::optional<std::string> text = ReadFileText(path)) {
@@ -198,7 +204,8 @@ std::string KeepSolved(TChallengeProgress& progress, std::size_t level) {
             aside.replace_extension(".damaged");
             std::filesystem::rename(path, aside, error);
             if (error)
-                return "cannot move the damaged " + PathText(path) + " aside: " + error.message();
+                return Filled(_("cannot move the damaged %s aside: %s"),
+                              {PathText(path), SystemErrorText(error)});
         }
     }
     const std::string text = ProgressText(kept);

@@ -42,9 +42,9 @@ TButton* AddButton(TForm* form, const std::string& caption, int left, int top, i
 
 // What the challenge lets the learner use, in words.
 std::string ToolsText(const TChallenge& c) {
-    std::string tools = ToolNames(c.tools);
+    std::string tools = ToolsInWords(c.tools);
     if ((c.tools & kToolSteps) && c.kinds != kAllKinds)
-        tools = Filled(_("%s (%s)"), {tools, KindNames(c.kinds)});
+        tools = Filled(_("%s (%s)"), {tools, KindsInWords(c.kinds)});
     if (c.mostSteps)
         tools = Filled(TranslatePlural("%s; at most %s step", "%s; at most %s steps",
                                        static_cast<unsigned long>(c.mostSteps)),

@@ -9,6 +9,7 @@
 #include "graphics/CanvasState.h"
 #include "graphics/SegmentFootprint.h"
 #include "i18n/Language.h"
+#include "i18n/Latin1.h"
 #include "plot/Graph2d_2005.h"
 #include "plot/Overlays.h"
 
@@ -62,13 +63,11 @@ std::vector<TStep> ReadSceneSteps(const TScene& scene) {
     return steps;
 }
 
-// Each step's name: its first word ("translate").
+// Each step's name, in the picture's Latin-1: its kind's word ("translate", "Verschiebung").
 std::vector<std::string> StepNames(const std::vector<TStep>& steps) {
     std::vector<std::string> names;
-    for (const TStep& step : steps) {
-        const std::string text = StepsText({step});
-        names.push_back(text.substr(0, text.find(' ')));
-    }
+    for (const TStep& step : steps)
+        names.push_back(Latin1Of(StepKindWord(step, false)));
     return names;
 }
 

@@ -72,14 +72,16 @@ TChallenge AllowedNow() {
 // Why the challenge played does not take these steps; "" where it does.
 std::string ChallengeRefusal(const std::vector<TStep>& steps) {
     const TChallenge allowed = AllowedNow();
-    if (!(allowed.tools & kToolSteps)) return "this challenge does not allow steps";
+    if (!(allowed.tools & kToolSteps)) return _("this challenge does not allow steps");
     for (const TStep& step : steps)
         if (const unsigned kind = StepKindBit(step); !(allowed.kinds & kind))
-            return "this challenge does not allow " + KindNames(kind) + " (only " +
-                   KindNames(allowed.kinds) + ")";
+            return Filled(_("this challenge does not allow %s (only %s)"),
+                          {KindsInWords(kind), KindsInWords(allowed.kinds)});
     if (allowed.mostSteps && steps.size() > allowed.mostSteps)
-        return "this challenge allows at most " + std::to_string(allowed.mostSteps) +
-               (allowed.mostSteps == 1 ? " step" : " steps");
+        return Filled(TranslatePlural("this challenge allows at most %s step",
+                                      "this challenge allows at most %s steps",
+                                      static_cast<unsigned long>(allowed.mostSteps)),
+                      {std::to_string(allowed.mostSteps)});
     return "";
 }
 

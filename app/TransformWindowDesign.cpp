@@ -98,7 +98,7 @@ TTransformWindow::TTransformWindow() {
             e->AccessibleName = "M " + SceneFieldName(kMatrixField + j * 3 + k);
             MatrixEdits[std::size_t(j * 3 + k)] = e;
         }
-    MatrixLabel = AddLabel(this, _("&Matrix M. Points are rows: [x' y' w'] = [x y 1] \u00b7 M"),
+    MatrixLabel = AddLabel(this, _("Matrix M. Points are rows: [x' y' w'] = [x y 1] \u00b7 M"),
                            kLeft, 8, kLeftWidth, MatrixEdits[0]);
     MatrixLabel->SetHeight(30);
     for (int k = 0; k < 3; ++k)
@@ -131,7 +131,7 @@ TTransformWindow::TTransformWindow() {
     AddStepLabel = AddLabel(this, _("A&dd a step"), kRight, 114, 64, AddStepCombo);
     ClearStepsButton = new TButton(this, this);
     ClearStepsButton->SetBounds(kRight + kRightWidth - 118, 141, 118, 25);
-    ClearStepsButton->SetCaption(_("C&lear the steps"));
+    ClearStepsButton->SetCaption(_("Clear t&he steps"));
     ClearStepsButton->TabOrder = tab++;
 
     // The triangle ABC, in the matrix's columns.

@@ -2,6 +2,7 @@
 // after each change, the description, Next and Previous, and the level kept as solved.
 #include "app/ChallengesWindow.h"
 #include "app/ChallengeProgressFile.h"
+#include "app/LanguageChoice.h"
 #include "app/PictureGrab.h"
 #include "app/TransformWindow.h"
 #include "app/scene/ChallengeLevels.h"
@@ -161,6 +162,21 @@ TEST_F(ChallengesWindowTest, TheTransformWindowOffersOnlyWhatTheChallengeAllows)
         EXPECT_EQ(t.MessageLabel->Caption(), t.StepsEdit->Problem());
         EXPECT_TRUE(Scene->steps.empty()) << r.steps;
     }
+    // In another language the kinds are the language's words, each with the word to type.
+    ChooseLanguage("de");
+    EXPECT_NE(w.TaskLabel->Caption().find(
+                  "Werkzeuge: Schritte (Verschiebung \u201etranslate\u201c, Drehung "
+                  "\u201erotate\u201c, Spiegelung an einer Achse \u201ereflect-axes\u201c); "
+                  "h\u00f6chstens 2 Schritte."),
+              std::string::npos)
+        << w.TaskLabel->Caption();
+    t.StepsEdit->UserEdited("rotate 90 about 1 1");
+    EXPECT_EQ(t.StepsEdit->Problem().rfind("Schritte: diese Aufgabe erlaubt Drehung um einen "
+                                           "Punkt \u201erotate-about\u201c nicht (nur ",
+                                           0),
+              0u)
+        << t.StepsEdit->Problem();
+    ChooseLanguage("en");
     t.StepsEdit->UserEdited("rotate 90\nreflect x");
     EXPECT_EQ(t.StepsEdit->Problem(), "");
     EXPECT_EQ(Scene->steps, "rotate 90; reflect x");

@@ -368,7 +368,8 @@ TEST_F(DescriptionInEachLanguage, SaysAChallengesWordsAndFeedback) {
          "Aufgabe 10 von 24, „Im Uhrzeigersinn“: Das Dreieck im Uhrzeigersinn auf das Ziel drehen. "
          "Rückmeldung: Form und Ausrichtung stimmen, aber um 1 nach rechts versetzt: die dritte "
          "Zeile ändern. Nicht nach den Regeln: Schritt 2, „translate 1 0“, ist von einer Art, die "
-         "diese Aufgabe nicht erlaubt (sie erlaubt rotate, reflect-axes)."},
+         "diese Aufgabe nicht erlaubt (sie erlaubt Drehung „rotate“, Spiegelung an einer Achse "
+         "„reflect-axes“)."},
         {"fr", 13, "translate 0 0",
          "Défi 13 sur 24, « Tourner autour d'un sommet » : Faites tourner le triangle de 90 degrés "
          "autour de A jusqu'à la cible. Retour : A1 est sur la cible ; B1 est en (3 ; 1), B′ en (1 "
@@ -387,7 +388,7 @@ TEST_F(DescriptionInEachLanguage, SaysAChallengesWordsAndFeedback) {
          "dans le sens des aiguilles d'une montre jusqu'à la cible. Retour : Bonne forme et bonne "
          "orientation, mais décalée de 1 vers la droite : modifiez la troisième ligne. Hors des "
          "règles : l'étape 2, « translate 1 0 », est d'un type que ce défi n'autorise pas (il "
-         "autorise rotate, reflect-axes)."},
+         "autorise rotation « rotate », réflexion par rapport à un axe « reflect-axes »)."},
         {"es", 13, "translate 0 0",
          "Reto 13 de 24, «Girar alrededor de un vértice»: Gire el triángulo 90 grados alrededor de "
          "A hasta el objetivo. Comentarios: A1 está sobre el objetivo; B1 está en (3; 1), B′ en "
@@ -404,7 +405,8 @@ TEST_F(DescriptionInEachLanguage, SaysAChallengesWordsAndFeedback) {
          "Reto 10 de 24, «En sentido horario»: Gire el triángulo en sentido horario hasta el "
          "objetivo. Comentarios: Forma y orientación correctas, pero desplazada 1 a la derecha: "
          "cambie la tercera fila. No según las reglas: el paso 2, «translate 1 0», es de un tipo "
-         "que este reto no permite (permite rotate, reflect-axes)."},
+         "que este reto no permite (permite rotación «rotate», reflexión en un eje "
+         "«reflect-axes»)."},
         {"pt_BR", 13, "translate 0 0",
          "Desafio 13 de 24, \"Girar em torno de um vértice\": Gire o triângulo 90 graus em torno "
          "de A até o alvo. Retorno: A1 está no alvo; B1 está em (3; 1), B′ em (1; 3); C1 está em "
@@ -421,7 +423,8 @@ TEST_F(DescriptionInEachLanguage, SaysAChallengesWordsAndFeedback) {
          "Desafio 10 de 24, \"No sentido horário\": Gire o triângulo no sentido horário até o "
          "alvo. Retorno: Forma e orientação corretas, mas deslocada 1 para a direita: mude a "
          "terceira linha. Fora das regras: o passo 2, \"translate 1 0\", é de um tipo que este "
-         "desafio não permite (ele permite rotate, reflect-axes)."},
+         "desafio não permite (ele permite rotação \"rotate\", reflexão em um eixo "
+         "\"reflect-axes\")."},
         {"it", 13, "translate 0 0",
          "Sfida 13 di 24, «Ruotare attorno a un vertice»: Ruotare il triangolo di 90 gradi attorno "
          "ad A fino all'obiettivo. Riscontro: A1 è sull'obiettivo; B1 è in (3; 1), B′ in (1; 3); "
@@ -438,7 +441,8 @@ TEST_F(DescriptionInEachLanguage, SaysAChallengesWordsAndFeedback) {
          "Sfida 10 di 24, «In senso orario»: Ruotare il triangolo in senso orario fino "
          "all'obiettivo. Riscontro: Forma e orientamento giusti, ma spostata di 1 a destra: "
          "cambiare la terza riga. Non secondo le regole: il passo 2, «translate 1 0», è di un tipo "
-         "che questa sfida non consente (consente rotate, reflect-axes)."},
+         "che questa sfida non consente (consente rotazione «rotate», riflessione rispetto a "
+         "un asse «reflect-axes»)."},
     };
     for (const ChallengeCase& c : cases) {
         ASSERT_TRUE(SetLanguage(c.language));

@@ -128,6 +128,32 @@ TEST_F(OverlayWordsInEachLanguage, AreAllThatChangesInThePicture) {
     }
 }
 
+// Each step's image is named by its number and its kind's word in the language, in Latin-1.
+TEST_F(OverlayWordsInEachLanguage, NameEachStepInTheLanguage) {
+    const struct {
+        std::string_view language;
+        const char* first;  // "translate -1 -1"
+        const char* second; // "rotate 90"
+    } names[] = {
+        {kEnglish, "1 translate", "2 rotate"},
+        {"de", "1 Verschiebung", "2 Drehung"},
+        {"fr", "1 translation", "2 rotation"},
+        {"es", "1 traslaci\xF3n", "2 rotaci\xF3n"},
+        {"pt_BR", "1 transla\xE7\xE3o", "2 rota\xE7\xE3o"},
+        {"it", "1 traslazione", "2 rotazione"},
+    };
+    for (const auto& n : names) {
+        ASSERT_TRUE(SetLanguage(n.language));
+        Draw(kScenes[5]);
+        std::vector<std::string> texts;
+        for (const TDrawnWords& w : WordsDrawn())
+            texts.push_back(w.text);
+        for (const char* name : {n.first, n.second})
+            EXPECT_NE(std::find(texts.begin(), texts.end(), name), texts.end())
+                << n.language << ": " << name;
+    }
+}
+
 TEST(Latin1, KeepsWhatTheGlyphsHaveAndMarksTheRest) {
     EXPECT_EQ(Latin1Of("areas \u00d7 2"), "areas \xD7 2");
     EXPECT_EQ(Latin1Of("Fl\u00e4che, \u00e9, \u00f1, \u00e7, \u00b0"),

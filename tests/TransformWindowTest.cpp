@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -628,6 +629,73 @@ std::vector<std::string> EveryText() {
     return texts;
 }
 
+// The letter after a caption's lone "&", in lower case (a whole character where it is not
+// ASCII); none where the caption has no mnemonic.
+std::string MnemonicOf(const std::string& caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&') continue;
+        if (caption[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        std::size_t length = 1;
+        while (i + 1 + length < caption.size() && (caption[i + 1 + length] & 0xC0) == 0x80)
+            ++length;
+        std::string letter = caption.substr(i + 1, length);
+        if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z') letter[0] += 'a' - 'A';
+        return letter;
+    }
+    return {};
+}
+
+// Where two captions of one window, or two items of one menu, answer to the same Alt letter:
+// "letter: caption / caption".
+void NoteSharedMnemonics(const std::vector<std::string>& captions,
+                         std::vector<std::string>& shared) {
+    std::map<std::string, std::string> first;
+    for (const std::string& caption : captions) {
+        const std::string letter = MnemonicOf(caption);
+        if (letter.empty()) continue;
+        if (const auto [at, fresh] = first.emplace(letter, caption); !fresh)
+            shared.push_back(letter + ": " + at->second + " / " + caption);
+    }
+}
+void WindowCaptions(const TComponent& component, std::vector<std::string>& captions) {
+    if (dynamic_cast<const TLabel*>(&component) || dynamic_cast<const TButton*>(&component) ||
+        dynamic_cast<const TCheckBox*>(&component))
+        captions.push_back(static_cast<const TControl&>(component).Caption());
+    for (const TComponent* owned : component.Components())
+        WindowCaptions(*owned, captions);
+}
+void MenuMnemonics(const std::vector<TMenuItem*>& items, std::vector<std::string>& shared) {
+    std::vector<std::string> captions;
+    for (const TMenuItem* item : items) {
+        captions.push_back(item->Caption);
+        MenuMnemonics(item->Items(), shared);
+    }
+    NoteSharedMnemonics(captions, shared);
+}
+
+TEST_F(TransformWindowTest, NoTwoControlsOfAWindowShareAMnemonicInAnyLanguage) {
+    TTransformWindow& w = Open();
+    ShowChallengesWindow();
+    ASSERT_NE(ChallengesWindow, nullptr);
+    for (const std::string_view language : Languages()) {
+        ChooseLanguage(language);
+        std::vector<std::string> shared;
+        for (const TForm* form :
+             {static_cast<const TForm*>(&w), static_cast<const TForm*>(ChallengesWindow)}) {
+            std::vector<std::string> captions;
+            WindowCaptions(*form, captions);
+            NoteSharedMnemonics(captions, shared);
+        }
+        MenuMnemonics(Draw2D->Image1->PopupMenu->Items(), shared);
+        for (const std::string& s : shared)
+            ADD_FAILURE() << language << ": " << s;
+    }
+    ChooseLanguage(kEnglish);
+}
+
 TEST_F(TransformWindowTest, TheLanguageChosenSaysEveryWindowsWordsAtOnce) {
     const TOwnConfigFolder config;
     TTransformWindow& w = Open();
@@ -729,6 +797,22 @@ TEST_F(TransformWindowTest, TheSliderTakesTheStepTypedInAndThePictureFollowsIt) 
     w.VarySlider->UserMoved(3);
     EXPECT_EQ(Scene->steps, "rotate 45/2; scale 0.3");
     EXPECT_EQ(Picture(), ExportedPicture(SceneOfSteps("rotate 45/2; scale 0.3")));
+}
+
+// The slider's list names each step's kind in the language; the steps stay as typed.
+TEST_F(TransformWindowTest, TheSlidersListSaysTheStepsKindsInTheLanguage) {
+    TTransformWindow& w = Open();
+    w.StepsEdit->UserEdited("rotate 30 about 0 2\nshear x 1");
+    ChooseLanguage("de");
+    EXPECT_EQ(w.VaryCombo->Items(), (std::vector<std::string>{
+                                        "Schritt 1, Drehung: der Winkel",
+                                        "Schritt 1, Drehung: x des Zentrums",
+                                        "Schritt 1, Drehung: y des Zentrums",
+                                        "Schritt 2, x-Scherung: der Faktor",
+                                    }));
+    EXPECT_EQ(w.StepsEdit->Text(), "rotate 30 about 0 2\nshear x 1");
+    ChooseLanguage("en");
+    EXPECT_EQ(w.VaryCombo->Items()[3], "step 2, shear x: the factor");
 }
 
 TEST_F(TransformWindowTest, TheSliderMovesAChosenCellOfTheMatrix) {

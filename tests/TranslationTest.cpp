@@ -4,6 +4,10 @@
 #include "app/text/SceneOptions.h"
 #include "i18n/Filled.h"
 #include "i18n/Language.h"
+#include "i18n/SystemError.h"
+
+#include <cerrno>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +78,19 @@ TEST_F(Translation, RefusalsSpeakTheLanguage) {
         TScene scene = DesignScene();
         EXPECT_EQ(ReadSceneArguments(c.args, scene).Why(), c.expected) << c.language;
     }
+}
+
+// A file's refusal: the program's own sentence for the common causes in another language, the C
+// library's text in English and for a cause it has no sentence for.
+TEST_F(Translation, SystemErrorsSpeakTheLanguageWhereTheyCan) {
+    EXPECT_EQ(SystemErrorText(ENOSPC), std::strerror(ENOSPC));
+    EXPECT_EQ(SystemErrorText(std::make_error_code(std::errc::permission_denied)),
+              std::strerror(EACCES));
+    ASSERT_TRUE(SetLanguage("de"));
+    EXPECT_EQ(SystemErrorText(ENOSPC), "auf dem Datentr\u00e4ger ist kein Platz mehr");
+    EXPECT_EQ(SystemErrorText(std::make_error_code(std::errc::no_such_file_or_directory)),
+              "diese Datei oder dieser Ordner existiert nicht");
+    EXPECT_EQ(SystemErrorText(EIO), std::strerror(EIO));
 }
 
 TEST_F(Translation, UnknownCodesChangeNothing) {

@@ -36,10 +36,52 @@ function say(text) {
 const kChangeTransformHint =
   'Opens the Transform window (Ctrl+M). The picture has a menu too: right-click it or press Shift+F10.';
 
-// The page's own words in the program's language, a value put in for "%s"; as written until the
-// module is there.
+// What the page says where the module is not there yet, or cannot be: the catalogues' own words
+// (tests/page-words.sh holds them to po/), in each language but English.
+const kBeforeTheModule = {
+  de: {
+    "This browser cannot run WebAssembly, which this program needs. Please open it in a current browser.": "Dieser Browser kann kein WebAssembly ausführen, das dieses Programm braucht. Bitte in einem aktuellen Browser öffnen.",
+    "The program could not be loaded: %s": "Das Programm ließ sich nicht laden: %s",
+  },
+  fr: {
+    "This browser cannot run WebAssembly, which this program needs. Please open it in a current browser.": "Ce navigateur ne peut pas exécuter WebAssembly, dont ce programme a besoin. Ouvrez-le dans un navigateur récent.",
+    "The program could not be loaded: %s": "Le programme n'a pas pu être chargé : %s",
+  },
+  es: {
+    "This browser cannot run WebAssembly, which this program needs. Please open it in a current browser.": "Este navegador no puede ejecutar WebAssembly, que este programa necesita. Ábralo en un navegador actual.",
+    "The program could not be loaded: %s": "No se pudo cargar el programa: %s",
+  },
+  pt_BR: {
+    "This browser cannot run WebAssembly, which this program needs. Please open it in a current browser.": "Este navegador não consegue executar WebAssembly, de que este programa precisa. Abra-o em um navegador atual.",
+    "The program could not be loaded: %s": "Não foi possível carregar o programa: %s",
+  },
+  it: {
+    "This browser cannot run WebAssembly, which this program needs. Please open it in a current browser.": "Questo browser non può eseguire WebAssembly, di cui questo programma ha bisogno. Aprirlo in un browser aggiornato.",
+    "The program could not be loaded: %s": "Impossibile caricare il programma: %s",
+  },
+};
+
+// The language the module would choose: the address's ?lang=, else the first of the browser's
+// that the program has ("de-AT" is German, "pt-BR" Brazil's Portuguese); English where none fits.
+function languageBeforeTheModule() {
+  const asked = new URLSearchParams(location.search).get('lang');
+  const tags = asked ? [asked] : (navigator.languages || [navigator.language || '']);
+  for (const tag of tags) {
+    const pieces = String(tag).trim().split(/[-_]/);
+    const primary = pieces[0].toLowerCase();
+    const region = pieces.slice(1).find((piece) => piece.length === 2);
+    for (const code of region ? [`${primary}_${region.toUpperCase()}`, primary] : [primary]) {
+      if (code === 'en') return code;
+      if (Object.hasOwn(kBeforeTheModule, code)) return code;
+    }
+  }
+  return 'en';
+}
+
+// The page's own words in the program's language, a value put in for "%s".
 function said(text, value) {
-  const words = module ? module.translate(text) : text;
+  const before = kBeforeTheModule[languageBeforeTheModule()];
+  const words = module ? module.translate(text) : (before && before[text]) || text;
   return value === undefined ? words : words.replace('%s', () => String(value));
 }
 
@@ -462,13 +504,13 @@ document.addEventListener('fullscreenchange', () => {
 
 async function main() {
   if (typeof WebAssembly !== 'object') {
-    say('This browser cannot run WebAssembly, which this program needs. Please open it in a current browser.');
+    say(said('This browser cannot run WebAssembly, which this program needs. Please open it in a current browser.'));
     return;
   }
   try {
     module = await createLinearTransform({ locateFile: (path, prefix) => `${prefix}${path}${version}` });
   } catch (error) {
-    say(`The program could not be loaded: ${error.message || error}`);
+    say(said('The program could not be loaded: %s', error.message || error));
     return;
   }
   performance.mark('lt-module-ready');

@@ -213,7 +213,7 @@ std::string RulesBroken(const TChallenge& c, const TAttempt& attempt) {
             const std::string text = StepsText({attempt.steps[i]});
             return Filled(_("step %s, \"%s\", is of a kind this challenge does not allow (it "
                             "allows %s)"),
-                          {std::to_string(i + 1), text, KindNames(c.kinds)});
+                          {std::to_string(i + 1), text, KindsInWords(c.kinds)});
         }
     if (c.mostSteps && attempt.steps.size() > c.mostSteps)
         return Filled(_("this challenge allows at most %s, this has %s"),

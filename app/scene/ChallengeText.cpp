@@ -14,22 +14,28 @@
 namespace {
 
 struct TName {
-    const char* name;
+    const char* name; // as the text writes it
     unsigned bit;
+    const char* words; // as the learner reads it, marked for the catalogues
 };
-const TName kTools[] = {{"matrix", kToolMatrix},
-                        {"steps", kToolSteps},
-                        {"basis", kToolBasis},
-                        {"corners", kToolCorners}};
-const TName kKinds[] = {{"translate", kKindTranslate},
-                        {"rotate", kKindRotate},
-                        {"rotate-about", kKindRotateAbout},
-                        {"scale", kKindScale},
-                        {"scale-about", kKindScaleAbout},
-                        {"shear", kKindShear},
-                        {"reflect-axes", kKindReflectAxes},
-                        {"reflect-lines", kKindReflectLine},
-                        {"matrix", kKindMatrix}};
+// TRANSLATORS: a challenge's tools, as its window lists what it allows: typing M, building M
+// from steps, dragging the basis arrows, dragging the image's corners.
+const TName kTools[] = {{"matrix", kToolMatrix, N_("matrix")},
+                        {"steps", kToolSteps, N_("steps")},
+                        {"basis", kToolBasis, N_("basis")},
+                        {"corners", kToolCorners, N_("corners")}};
+// TRANSLATORS: the kinds of steps a challenge allows, as nouns in the language: a translation, a
+// rotation about the origin, one about a point, a scaling, one about a point, a shear, a
+// reflection in an axis, one in another line, a matrix step.
+const TName kKinds[] = {{"translate", kKindTranslate, N_("translate")},
+                        {"rotate", kKindRotate, N_("rotate")},
+                        {"rotate-about", kKindRotateAbout, N_("rotate-about")},
+                        {"scale", kKindScale, N_("scale")},
+                        {"scale-about", kKindScaleAbout, N_("scale-about")},
+                        {"shear", kKindShear, N_("shear")},
+                        {"reflect-axes", kKindReflectAxes, N_("reflect-axes")},
+                        {"reflect-lines", kKindReflectLine, N_("reflect-lines")},
+                        {"matrix", kKindMatrix, N_("matrix")}};
 const char* const kParts[] = {"title", "task",  "hint", "triangle", "target",
                               "tools", "steps", "most", "solution"};
 
@@ -244,6 +250,27 @@ std::string ToolNames(unsigned tools) {
 
 std::string KindNames(unsigned kinds) {
     return Names(kinds, kKinds);
+}
+
+std::string ToolsInWords(unsigned tools) {
+    std::string text;
+    for (const TName& n : kTools)
+        if (tools & n.bit) text += (text.empty() ? "" : ", ") + std::string(_(n.words));
+    return text;
+}
+
+std::string KindsInWords(unsigned kinds) {
+    std::string text;
+    for (const TName& n : kKinds) {
+        if (!(kinds & n.bit)) continue;
+        // The word the Steps field takes stays beside the language's own, to be typed.
+        const std::string words = _(n.words);
+        if (!text.empty()) text += ", ";
+        // TRANSLATORS: a kind of step in the language's words, then, quoted, the word the Steps
+        // field takes for it: Verschiebung „translate“.
+        text += words == n.name ? words : Filled(_("%s \u201c%s\u201d"), {words, n.name});
+    }
+    return text;
 }
 
 TRefusal ReadChallengeText(const std::string& text, TChallenge& out) {

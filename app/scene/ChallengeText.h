@@ -28,3 +28,8 @@ std::string ChallengeText(const TChallenge& challenge);
 // The names of tools and step kinds as the text writes them ("matrix, steps"; "rotate, shear").
 std::string ToolNames(unsigned tools);
 std::string KindNames(unsigned kinds);
+
+// The same as the learner reads them, in the language: the tools' words ("Matrix, Schritte"), the
+// kinds' words each with the name to type ("Drehung \u201crotate\u201d"); in English the names.
+std::string ToolsInWords(unsigned tools);
+std::string KindsInWords(unsigned kinds);

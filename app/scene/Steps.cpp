@@ -209,6 +209,27 @@ std::string StepsText(const std::vector<TStep>& steps) {
     return text;
 }
 
+std::string StepKindWord(const TStep& step, bool withAxis) {
+    // TRANSLATORS: the kinds of steps, as the learner reads them beside the picture and the
+    // slider: a noun in the language (a translation, a rotation, ...), not the English command.
+    switch (step.kind) {
+    case TStep::Kind::Translate:
+        return _("translate");
+    case TStep::Kind::Rotate:
+        return _("rotate");
+    case TStep::Kind::Scale:
+        return _("scale");
+    case TStep::Kind::Shear:
+        if (!withAxis) return _("shear");
+        return step.axis == 'x' ? _("shear x") : _("shear y");
+    case TStep::Kind::Reflect:
+        return _("reflect");
+    case TStep::Kind::Matrix:
+        return _("matrix");
+    }
+    return {};
+}
+
 TMatrix3 StepMatrix(const TStep& step) {
     return ExactProduct(Elementary(step));
 }

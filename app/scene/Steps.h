@@ -37,6 +37,10 @@ TRefusal ReadSteps(const std::string& text, std::vector<TStep>& out);
 // number as it was typed ("rotate 45/2") while it is still the double that text reads to.
 std::string StepsText(const std::vector<TStep>& steps);
 
+// A step's kind as the learner reads it: the word the Steps field takes in English ("rotate",
+// with the axis "shear x"), the language's own word elsewhere ("Drehung").
+std::string StepKindWord(const TStep& step, bool withAxis);
+
 // Each step's own matrix, and their product (the identity for no step).
 TMatrix3 StepMatrix(const TStep& step);
 TMatrix3 StepsMatrix(const std::vector<TStep>& steps);

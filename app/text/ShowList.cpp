@@ -11,9 +11,9 @@ const std::vector<TOverlayName>& OverlayNames() {
     static const std::vector<TOverlayName> names{{kShowLabels, "labels", N_("Corner &names")},
                                                  {kShowGrid, "grid", N_("&Grid")},
                                                  {kShowBasis, "basis", N_("&Basis arrows")},
-                                                 {kShowArea, "area", N_("&Unit square area")},
+                                                 {kShowArea, "area", N_("Unit s&quare area")},
                                                  {kShowEigen, "eigen", N_("&Kept directions")},
-                                                 {kShowSteps, "steps", N_("Eac&h step's image")}};
+                                                 {kShowSteps, "steps", N_("Each step's i&mage")}};
     return names;
 }
 

@@ -2,6 +2,8 @@
 
 #include "app/scene/DoubleText.h"
 #include "app/text/SceneFields.h"
+#include "i18n/Filled.h"
+#include "i18n/Translation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,19 +25,19 @@ std::vector<TNumberName> NumberNames(const TStep& step) {
         names = {{"x", TUnit::Distance}, {"y", TUnit::Distance}};
         break;
     case TStep::Kind::Rotate:
-        names = {{"the angle", TUnit::Degrees}};
+        names = {{N_("the angle"), TUnit::Degrees}};
         break;
     case TStep::Kind::Scale:
         if (step.numbers.size() == (step.about ? 4u : 2u))
-            names = {{"the x factor", TUnit::Factor}, {"the y factor", TUnit::Factor}};
+            names = {{N_("the x factor"), TUnit::Factor}, {N_("the y factor"), TUnit::Factor}};
         else
-            names = {{"the factor", TUnit::Factor}};
+            names = {{N_("the factor"), TUnit::Factor}};
         break;
     case TStep::Kind::Shear:
-        names = {{"the factor", TUnit::Factor}};
+        names = {{N_("the factor"), TUnit::Factor}};
         break;
     case TStep::Kind::Reflect:
-        if (!step.axis) names = {{"the line's angle", TUnit::Degrees}};
+        if (!step.axis) names = {{N_("the line's angle"), TUnit::Degrees}};
         break;
     case TStep::Kind::Matrix:
         names = {
@@ -43,28 +45,10 @@ std::vector<TNumberName> NumberNames(const TStep& step) {
         break;
     }
     if (step.about)
-        names.insert(names.end(),
-                     {{"the centre's x", TUnit::Distance}, {"the centre's y", TUnit::Distance}});
+        names.insert(names.end(), {{N_("the centre's x"), TUnit::Distance},
+                                   {N_("the centre's y"), TUnit::Distance}});
     names.resize(std::min(names.size(), step.numbers.size()));
     return names;
-}
-
-const char* KindName(const TStep& step) {
-    switch (step.kind) {
-    case TStep::Kind::Translate:
-        return "translate";
-    case TStep::Kind::Rotate:
-        return "rotate";
-    case TStep::Kind::Scale:
-        return "scale";
-    case TStep::Kind::Shear:
-        return step.axis == 'x' ? "shear x" : "shear y";
-    case TStep::Kind::Reflect:
-        return "reflect";
-    case TStep::Kind::Matrix:
-        return "matrix";
-    }
-    return "";
 }
 
 } // namespace
@@ -80,9 +64,10 @@ std::vector<TSlideTarget> SlideTargets(const std::vector<TStep>& steps) {
     for (std::size_t s = 0; s < steps.size(); ++s) {
         const std::vector<TNumberName> names = NumberNames(steps[s]);
         for (std::size_t i = 0; i < names.size(); ++i)
-            targets.push_back({names[i].unit, int(s), int(i),
-                               "step " + std::to_string(s + 1) + ", " + KindName(steps[s]) + ": " +
-                                   names[i].name});
+            targets.push_back(
+                {names[i].unit, int(s), int(i),
+                 Filled(_("step %s, %s: %s"),
+                        {std::to_string(s + 1), StepKindWord(steps[s], true), _(names[i].name)})});
     }
     return targets;
 }

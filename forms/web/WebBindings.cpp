@@ -215,6 +215,10 @@ val TakeDownload() {
     N_("Change the transform"),
     N_("Opens the Transform window (Ctrl+M). The picture has a menu too: right-click it or press "
        "Shift+F10."),
+    // Said by the page before the module is there, from its own copy of these words.
+    N_("This browser cannot run WebAssembly, which this program needs. Please open it in a "
+       "current browser."),
+    N_("The program could not be loaded: %s"),
 };
 
 } // namespace

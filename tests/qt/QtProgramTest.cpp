@@ -364,7 +364,8 @@ std::vector<std::string> TextsCutShort(const QWidget& window, const QList<const 
             text.remove('&');
             const int have =
                 check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).width();
-            note(text, metrics.horizontalAdvance(text), have);
+            // with a few pixels to spare before the control beside it
+            note(text, metrics.horizontalAdvance(text) + 4, have);
         } else if (const auto* label = qobject_cast<const QLabel*>(w)) {
             if (label->wordWrap())
                 note(label->text(), label->heightForWidth(label->width()), label->height());
@@ -393,8 +394,36 @@ TEST_F(QtProgram, EveryTextFitsItsControlInEveryLanguage) {
     QApplication::processEvents();
     ASSERT_NE(TransformWindow, nullptr);
     ASSERT_NE(ChallengesWindow, nullptr);
-    // The examples' names are sentences; their list opens as wide as they are.
-    const QList<const QWidget*> examples{Widget(TransformWindow->ExamplesCombo)};
+    // The examples' names are sentences; their list opens as wide as they are, and closed the
+    // longest ends in an ellipsis: drawn just as its shortened text is.
+    auto* examplesCombo = qobject_cast<QComboBox*>(Widget(TransformWindow->ExamplesCombo));
+    ASSERT_NE(examplesCombo, nullptr);
+    const QList<const QWidget*> examples{examplesCombo};
+    const auto closedAsShortened = [examplesCombo] {
+        int longest = 0;
+        for (int i = 0; i < examplesCombo->count(); ++i)
+            if (examplesCombo->itemText(i).size() > examplesCombo->itemText(longest).size())
+                longest = i;
+        const int was = examplesCombo->currentIndex();
+        const QString text = examplesCombo->itemText(longest);
+        examplesCombo->setCurrentIndex(longest);
+        const QImage whole = examplesCombo->grab().toImage();
+        QStyleOptionComboBox option;
+        option.initFrom(examplesCombo);
+        const int room = examplesCombo->style()
+                             ->subControlRect(QStyle::CC_ComboBox, &option,
+                                              QStyle::SC_ComboBoxEditField, examplesCombo)
+                             .width() -
+                         2;
+        const QString shortened =
+            examplesCombo->fontMetrics().elidedText(text, Qt::ElideRight, room);
+        examplesCombo->setItemText(longest, shortened);
+        const QImage drawn = examplesCombo->grab().toImage();
+        examplesCombo->setItemText(longest, text);
+        examplesCombo->setCurrentIndex(was);
+        EXPECT_NE(shortened, text);
+        EXPECT_EQ(whole, drawn) << text.toStdString();
+    };
     for (const char* code : {"en", "de", "fr", "es", "pt_BR", "it"}) {
         app.HandleEvent([code] { ChooseLanguage(code); });
         QApplication::processEvents();
@@ -402,6 +431,8 @@ TEST_F(QtProgram, EveryTextFitsItsControlInEveryLanguage) {
                                   static_cast<const TForm*>(ChallengesWindow)})
             for (const std::string& text : TextsCutShort(*Widget(form), examples))
                 ADD_FAILURE() << code << ": " << text;
+        SCOPED_TRACE(code);
+        closedAsShortened();
         // A level's name as it reads once solved.
         const auto* levels = qobject_cast<QComboBox*>(Widget(ChallengesWindow->LevelCombo));
         QStyleOptionComboBox option;

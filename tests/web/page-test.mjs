@@ -443,6 +443,22 @@ try {
   const said = await page.evaluate(() => document.getElementById('status').textContent);
   check(said.startsWith('This browser cannot run WebAssembly'), `without WebAssembly the page says so: ${said}`);
   await page.close();
+  // ... in the address's language, or else the browser's first that the program has.
+  for (const [query, languages, words] of [
+    ['?lang=de', ['en-US'], 'Dieser Browser kann kein WebAssembly'],
+    ['', ['nl', 'fr-CA', 'en'], 'Ce navigateur ne peut pas'],
+  ]) {
+    page = await browser.newPage();
+    await page.evaluateOnNewDocument((list) => {
+      delete globalThis.WebAssembly;
+      Object.defineProperty(navigator, 'languages', { get: () => list });
+    }, languages);
+    await page.goto(`${origin}/index.html${query}`);
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '', { timeout: 30000 });
+    const told = await page.evaluate(() => document.getElementById('status').textContent);
+    check(told.startsWith(words), `without WebAssembly, ${query || languages.join(',')} says it in its language: ${told}`);
+    await page.close();
+  }
 
   check(consoleNoise.length === 0, `no console error or warning${consoleNoise.length ? ': ' + consoleNoise.join(' | ') : ''}`);
 } catch (error) {
