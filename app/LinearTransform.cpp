@@ -6,6 +6,7 @@
 #include "app/PictureMenu.h"
 #include "app/ScenePicture.h"
 #include "app/TransformPlayer.h"
+#include "app/UndoMenu.h"
 #include "app/text/PictureDescription.h"
 #include "forms/StartupTrace.h"
 

@@ -28,22 +28,6 @@ TPopupMenu& AttachPictureMenu() {
     return *menu;
 }
 
-void AttachUndoMenu(TPopupMenu& menu) {
-    // A new program starts with nothing to undo.
-    Scene.History().Clear();
-    AddUndoItems(menu);
-}
-
-void AddUndoItems(TPopupMenu& menu) {
-    menu.Add(_("&Undo"), "Ctrl+Z", [](TObject*) { Scene.Undo(); })->EnabledWhen = [] {
-        return Scene.CanUndo();
-    };
-    TMenuItem* redo = menu.Add(_("&Redo"), "Ctrl+Shift+Z", [](TObject*) { Scene.Redo(); });
-    redo->EnabledWhen = [] { return Scene.CanRedo(); };
-    // Windows' own redo key too.
-    redo->AlsoShortCut = "Ctrl+Y";
-}
-
 void AttachShowMenu(TPopupMenu& menu) {
     TMenuItem* show = menu.Add(_("S&how"), "", nullptr);
     for (const TOverlayName& n : OverlayNames()) {

@@ -7,11 +7,6 @@ class TPopupMenu;
 // Gives the picture its menu, and returns it; the control panel answers the same shortcuts.
 TPopupMenu& AttachPictureMenu();
 
-// Adds Undo and Redo, greyed while there is nothing to undo or redo, to a new program's menu.
-void AttachUndoMenu(TPopupMenu& menu);
-// The same two items alone: Ctrl+Z, Ctrl+Shift+Z and Ctrl+Y.
-void AddUndoItems(TPopupMenu& menu);
-
 // Adds "Full screen" (F11): the picture over the whole screen, for a projector; F11 again or
 // Escape returns.
 void AttachFullScreenItem(TPopupMenu& menu);

@@ -1,10 +1,10 @@
 // The Transform window's layout: beside the drawing window, which ends at column 728, in two
 // columns so that the whole frame fits a 1280 x 720 screen there.
 #include "app/LanguageChoice.h"
-#include "app/PictureMenu.h"
 #include "app/SceneListener.h"
 #include "app/TransformPlayer.h"
 #include "app/TransformWindow.h"
+#include "app/UndoMenu.h"
 #include "app/scene/TransformExamples.h"
 #include "app/text/ShowList.h"
 #include "forms/Application.h"
