@@ -1,8 +1,8 @@
 #include "forms/win32/AccessibleSubclass.h"
 
-#include "forms/Form.h"
 #include "forms/win32/Win32Controls.h"
 
+#include <cwchar>
 #include <map>
 
 namespace {
@@ -86,6 +86,16 @@ std::optional<std::wstring> KeptNameOrCaption(HWND window, const TAccessibleText
     return kept.name.empty() ? CaptionRead(window) : kept.name;
 }
 
+std::optional<std::wstring> KeptNameOrLabel(HWND window, const TAccessibleTexts& kept) {
+    if (!kept.name.empty()) return kept.name;
+    // The backend puts each field's labels just before it, and no other static text there.
+    HWND before = GetWindow(window, GW_HWNDPREV);
+    wchar_t kind[16] = {};
+    if (!before || !GetClassNameW(before, kind, 16) || _wcsicmp(kind, L"Static") != 0)
+        return std::nullopt;
+    return CaptionRead(before);
+}
+
 std::optional<std::wstring> KeptDescription(HWND, const TAccessibleTexts& kept) {
     return kept.description;
 }
@@ -103,13 +113,4 @@ std::wstring CaptionRead(HWND window) {
     std::wstring text(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
     text.resize(std::size_t(GetWindowTextW(window, text.data(), int(text.size()))));
     return CaptionRead(text);
-}
-
-std::wstring AccessibleNameOf(TControl& control) {
-    if (!control.AccessibleName.empty()) return Widen(control.AccessibleName);
-    const TLabel* naming = nullptr;
-    if (TForm* form = control.ParentForm())
-        for (const TLabel* label : form->FieldLabels())
-            if (label->FocusControl == &control) naming = label;
-    return naming ? CaptionRead(Widen(naming->Caption())) : std::wstring();
 }

@@ -2,7 +2,6 @@
 // A standard control made to say more to screen readers (MSAA): its window answers WM_GETOBJECT
 // with an object of its own role, whose texts are read as its kind says; everything else goes on
 // to the control class's own procedure.
-#include "forms/FormsForward.h"
 #include "forms/win32/PictureAccessible.h"
 
 #include <optional>
@@ -25,9 +24,12 @@ struct TAccessibleReading {
 };
 
 // The readings most kinds share: the name kept (none kept: the standard object's); the name kept,
-// else the window's caption as it reads; the description kept.
+// else the window's caption as it reads; the name kept, else the label just before the window in
+// the tab order (z-order), as it reads now, as Windows' own objects name a field by it (neither:
+// the standard object's); the description kept.
 std::optional<std::wstring> KeptName(HWND window, const TAccessibleTexts& kept);
 std::optional<std::wstring> KeptNameOrCaption(HWND window, const TAccessibleTexts& kept);
+std::optional<std::wstring> KeptNameOrLabel(HWND window, const TAccessibleTexts& kept);
 std::optional<std::wstring> KeptDescription(HWND window, const TAccessibleTexts& kept);
 
 // From now on the window answers as reading says, with texts kept; it is forgotten as it goes.
@@ -41,7 +43,3 @@ void KeepAccessibleTexts(HWND window, const TAccessibleTexts& texts);
 // The caption as it reads: "&Copy" is "Copy", "&&" is "&".
 std::wstring CaptionRead(const std::wstring& caption);
 std::wstring CaptionRead(HWND window);
-// What screen readers call the control: its own name, else the caption of the label that names
-// it (its FocusControl; of several, the last, which stands just before it), as it reads; empty
-// where it has neither.
-std::wstring AccessibleNameOf(TControl& control);

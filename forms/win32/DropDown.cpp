@@ -20,9 +20,8 @@ std::optional<std::wstring> ChosenItem(HWND window, const TAccessibleTexts&) {
     return text;
 }
 
-// Without a name of its own or a label the standard object's name stands.
 const TAccessibleReading kDropDownReading{
-    .role = ROLE_SYSTEM_COMBOBOX, .name = KeptName, .value = ChosenItem};
+    .role = ROLE_SYSTEM_COMBOBOX, .name = KeptNameOrLabel, .value = ChosenItem};
 
 // The open list shows every item whole (up to 16 at once, then it scrolls), each in its whole
 // width: the box's own width may be narrower than its longest item.
@@ -84,7 +83,7 @@ void SyncDropDown(TComboBox& combo, HWND window) {
     // CB_SETCURSEL sends no CBN_SELCHANGE: only the user's choice does.
     SendMessageW(window, CB_SETCURSEL, WPARAM(combo.ItemIndex()), 0);
     FitOpenList(window, items.size());
-    KeepAccessibleTexts(window, {.name = AccessibleNameOf(combo)});
+    KeepAccessibleTexts(window, {.name = Widen(combo.AccessibleName)});
 }
 
 void DropDownCommand(TComboBox& combo, HWND window, WORD code) {
