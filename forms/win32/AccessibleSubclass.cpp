@@ -1,7 +1,5 @@
 #include "forms/win32/AccessibleSubclass.h"
 
-#include "forms/win32/Win32Controls.h"
-
 #include <cwchar>
 #include <map>
 
