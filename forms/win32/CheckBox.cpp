@@ -1,16 +1,33 @@
-// TCheckBox as an automatic check box BUTTON.
+// TCheckBox as an automatic check box BUTTON. Screen readers hear a check box, checked or not (said
+// so, for standard objects that do not know the class, as Wine's), named by its control's name or
+// its caption.
+#include "forms/win32/AccessibleSubclass.h"
 #include "forms/win32/Win32Controls.h"
 
 #include "forms/StdCtrls.h"
 
+#include <oleacc.h>
+
+namespace {
+
+const TAccessibleReading kCheckBoxReading{
+    .role = ROLE_SYSTEM_CHECKBUTTON, .name = KeptNameOrCaption, .states = [](HWND window) -> long {
+        return SendMessageW(window, BM_GETCHECK, 0, 0) == BST_CHECKED ? STATE_SYSTEM_CHECKED : 0;
+    }};
+
+} // namespace
+
 HWND CreateCheckBox(TCheckBox&, HWND parent, HMENU id) {
-    return CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 0, 0, 0,
-                           parent, id, GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 0,
+                                  0, 0, parent, id, GetModuleHandleW(nullptr), nullptr);
+    SubclassAccessible(window, kCheckBoxReading, {});
+    return window;
 }
 
 void SyncCheckBox(TCheckBox& check, HWND window) {
     SetWindowTextW(window, Widen(check.Caption()).c_str());
     SendMessageW(window, BM_SETCHECK, check.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
+    KeepAccessibleTexts(window, {.name = Widen(check.AccessibleName)});
 }
 
 void CheckBoxCommand(TCheckBox& check, HWND window, WORD code) {

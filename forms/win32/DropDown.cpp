@@ -1,9 +1,27 @@
-// TComboBox as a COMBOBOX drop-down list.
+// TComboBox as a COMBOBOX drop-down list. Screen readers hear a combo box (said so, for standard
+// objects that do not know the class, as Wine's) named by its control's name or its label, with
+// the chosen item as its value.
+#include "forms/win32/AccessibleSubclass.h"
 #include "forms/win32/Win32Controls.h"
 
 #include "forms/StdCtrls.h"
 
+#include <oleacc.h>
+
 namespace {
+
+std::optional<std::wstring> ChosenItem(HWND window, const TAccessibleTexts&) {
+    const LRESULT chosen = SendMessageW(window, CB_GETCURSEL, 0, 0);
+    const LRESULT length = SendMessageW(window, CB_GETLBTEXTLEN, WPARAM(chosen), 0);
+    if (chosen < 0 || length < 0) return std::wstring();
+    std::wstring text(std::size_t(length) + 1, L'\0');
+    SendMessageW(window, CB_GETLBTEXT, WPARAM(chosen), reinterpret_cast<LPARAM>(text.data()));
+    text.resize(std::size_t(length));
+    return text;
+}
+
+const TAccessibleReading kDropDownReading{
+    .role = ROLE_SYSTEM_COMBOBOX, .name = KeptNameOrLabel, .value = ChosenItem};
 
 // The open list shows every item whole (up to 16 at once, then it scrolls), each in its whole
 // width: the box's own width may be narrower than its longest item.
@@ -40,9 +58,11 @@ void FitOpenList(HWND window, std::size_t count) {
 } // namespace
 
 HWND CreateDropDown(TComboBox&, HWND parent, HMENU id) {
-    return CreateWindowExW(0, L"COMBOBOX", L"",
-                           WS_CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0, 0, 0, 0,
-                           parent, id, GetModuleHandleW(nullptr), nullptr);
+    HWND window =
+        CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST,
+                        0, 0, 0, 0, parent, id, GetModuleHandleW(nullptr), nullptr);
+    SubclassAccessible(window, kDropDownReading, {});
+    return window;
 }
 
 void SyncDropDown(TComboBox& combo, HWND window) {
@@ -63,6 +83,7 @@ void SyncDropDown(TComboBox& combo, HWND window) {
     // CB_SETCURSEL sends no CBN_SELCHANGE: only the user's choice does.
     SendMessageW(window, CB_SETCURSEL, WPARAM(combo.ItemIndex()), 0);
     FitOpenList(window, items.size());
+    KeepAccessibleTexts(window, {.name = Widen(combo.AccessibleName)});
 }
 
 void DropDownCommand(TComboBox& combo, HWND window, WORD code) {

@@ -1,14 +1,17 @@
 // TLabel as a STATIC control. It stands just before its field in the tab order (z-order), so its
-// mnemonic moves the focus there and screen readers take it as the field's name.
+// mnemonic moves the focus there and screen readers take it as the field's name; they hear it as
+// static text too (StaticText.cpp).
 #include "forms/win32/Win32Controls.h"
 
 #include "forms/StdCtrls.h"
 
 HWND CreateFieldLabel(TLabel&, HWND parent, HMENU id) {
-    return CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT, 0, 0, 0, 0, parent, id,
-                           GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT, 0, 0, 0, 0, parent, id,
+                                  GetModuleHandleW(nullptr), nullptr);
+    SubclassStatic(window);
+    return window;
 }
 
 void SyncFieldLabel(TLabel& label, HWND window) {
-    SetWindowTextW(window, Widen(label.Caption()).c_str());
+    SyncStatic(label, window);
 }

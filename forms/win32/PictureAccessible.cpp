@@ -1,6 +1,6 @@
 // An IAccessible of our own over the standard one for the window (CreateStdAccessibleObject),
-// which keeps doing places, states, values and navigation; ours answers the name and the
-// description, and the role where one is given.
+// which keeps doing places, states and navigation; ours answers the role, the name, the value and
+// the description where they are given.
 // Dynamic Annotation would be shorter, but Wine does not implement it, and the tests run there.
 #include "forms/win32/PictureAccessible.h"
 
@@ -10,6 +10,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -22,9 +23,7 @@ const IID kIUnknown = {
     0x00000000, 0x0000, 0x0000, {0xc0, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x46}};
 
 struct TPictureTexts {
-    std::wstring name;
-    std::function<std::wstring()> describe;
-    long role = 0; // 0: the standard object's
+    TAccessibleAnswers answers;
     bool connected = true;
 };
 
@@ -96,29 +95,32 @@ public:
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
         if (!texts_->connected) return CO_E_OBJNOTCONNECTED;
         if (!role) return E_INVALIDARG;
-        if (!IsSelf(child) || texts_->role == 0) return standard_->get_accRole(child, role);
+        if (!IsSelf(child) || texts_->answers.role == 0) return standard_->get_accRole(child, role);
         role->vt = VT_I4;
-        role->lVal = texts_->role;
+        role->lVal = texts_->answers.role;
         return S_OK;
     }
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
-        if (!texts_->connected) return CO_E_OBJNOTCONNECTED;
-        if (!name) return E_INVALIDARG;
-        if (!IsSelf(child)) return standard_->get_accName(child, name);
-        *name = Bstr(texts_->name);
-        return *name ? S_OK : E_OUTOFMEMORY;
+        return Answer(&TAccessibleAnswers::name, &IAccessible::get_accName, child, name);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        return Answer(&TAccessibleAnswers::value, &IAccessible::get_accValue, child, value);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        return Answer(&TAccessibleAnswers::description, &IAccessible::get_accDescription, child,
+                      description);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
         if (!texts_->connected) return CO_E_OBJNOTCONNECTED;
-        if (!description) return E_INVALIDARG;
-        if (!IsSelf(child)) return standard_->get_accDescription(child, description);
+        const HRESULT standard = standard_->get_accState(child, state);
+        if (FAILED(standard) || !IsSelf(child) || !texts_->answers.states || state->vt != VT_I4)
+            return standard;
         try {
-            *description = Bstr(texts_->describe ? texts_->describe() : std::wstring());
+            state->lVal |= texts_->answers.states();
         } catch (...) {
-            *description = nullptr;
             return E_FAIL;
         }
-        return *description ? S_OK : E_OUTOFMEMORY;
+        return S_OK;
     }
 
     // The rest as the standard object answers it.
@@ -133,12 +135,6 @@ public:
     }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
         LT_FORWARD(get_accChild, child, out);
-    }
-    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
-        LT_FORWARD(get_accValue, child, value);
-    }
-    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-        LT_FORWARD(get_accState, child, state);
     }
     HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
         LT_FORWARD(get_accHelp, child, help);
@@ -183,6 +179,25 @@ public:
 #undef LT_FORWARD
 
 private:
+    // One of our texts, asked now; the standard object's where we have none for it.
+    HRESULT Answer(TAccessibleText TAccessibleAnswers::*text,
+                   HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, BSTR*),
+                   VARIANT child, BSTR* out) {
+        if (!texts_->connected) return CO_E_OBJNOTCONNECTED;
+        if (!out) return E_INVALIDARG;
+        const TAccessibleText& ask = texts_->answers.*text;
+        std::optional<std::wstring> ours;
+        try {
+            if (IsSelf(child) && ask) ours = ask();
+        } catch (...) {
+            *out = nullptr;
+            return E_FAIL;
+        }
+        if (!ours) return (standard_->*standard)(child, out);
+        *out = Bstr(*ours);
+        return *out ? S_OK : E_OUTOFMEMORY;
+    }
+
     ~TPictureAccessible() {
         standard_->Release();
     }
@@ -194,8 +209,8 @@ private:
 
 } // namespace
 
-LRESULT AnswerNamedObject(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& name,
-                          std::function<std::wstring()> describe, long role, WNDPROC otherwise) {
+LRESULT AnswerAccessibleObject(HWND window, WPARAM wParam, LPARAM lParam,
+                               TAccessibleAnswers answers, WNDPROC otherwise) {
     const auto standardAnswer = [&] {
         return otherwise ? CallWindowProcW(otherwise, window, WM_GETOBJECT, wParam, lParam)
                          : DefWindowProcW(window, WM_GETOBJECT, wParam, lParam);
@@ -203,9 +218,7 @@ LRESULT AnswerNamedObject(HWND window, WPARAM wParam, LPARAM lParam, const std::
     if (static_cast<long>(lParam) != static_cast<long>(OBJID_CLIENT)) return standardAnswer();
     auto& texts = Texts()[window];
     if (!texts) texts = std::make_shared<TPictureTexts>();
-    texts->name = name;
-    texts->describe = std::move(describe);
-    texts->role = role;
+    texts->answers = std::move(answers);
     const auto createStandard = LT_SYSTEM_FUNCTION(L"oleacc.dll", CreateStdAccessibleObject);
     const auto lresultFromObject = LT_SYSTEM_FUNCTION(L"oleacc.dll", LresultFromObject);
     IAccessible* standard = nullptr;
@@ -219,6 +232,15 @@ LRESULT AnswerNamedObject(HWND window, WPARAM wParam, LPARAM lParam, const std::
     return result;
 }
 
+LRESULT AnswerNamedObject(HWND window, WPARAM wParam, LPARAM lParam, const std::wstring& name,
+                          std::function<std::wstring()> describe, long role, WNDPROC otherwise) {
+    TAccessibleAnswers answers{.role = role, .name = [name] { return name; }};
+    answers.description = [describe = std::move(describe)]() -> std::optional<std::wstring> {
+        return describe ? describe() : std::wstring();
+    };
+    return AnswerAccessibleObject(window, wParam, lParam, std::move(answers), otherwise);
+}
+
 LRESULT AnswerPictureObject(HWND picture, WPARAM wParam, LPARAM lParam, const std::wstring& name,
                             std::function<std::wstring()> describe) {
     return AnswerNamedObject(picture, wParam, lParam, name, std::move(describe),
@@ -229,7 +251,7 @@ void DisconnectPictureObjects(HWND picture) {
     auto it = Texts().find(picture);
     if (it == Texts().end()) return;
     it->second->connected = false;
-    it->second->describe = nullptr;
+    it->second->answers = {};
     Texts().erase(it);
 }
 

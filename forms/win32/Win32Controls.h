@@ -71,6 +71,9 @@ void SliderScrolled(TTrackBar& bar, HWND window, WORD code);
 
 HWND CreateStaticText(TStaticText& text, HWND parent, HMENU id);
 const TControlFont* StaticTextFont(TStaticText& text);
+// A STATIC window of either kind (a label, a static text) heard as static text, and its caption.
+void SubclassStatic(HWND window);
+void SyncStatic(TControl& control, HWND window);
 
 // Opens menu at a screen position (TrackPopupMenu) and runs the chosen item.
 void PopUpMenu(TPopupMenu& menu, HWND owner, POINT at);

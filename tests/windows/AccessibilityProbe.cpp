@@ -3,7 +3,8 @@
 //   accessibility-probe watch TITLE SECONDS     waits for the description-changed event
 //   accessibility-probe fields TITLE            each text field's name, one per line
 //   accessibility-probe slider TITLE            the trackbar's role, name, value and description
-//   accessibility-probe controls TITLE          each visible control's role, name and value
+//   accessibility-probe controls TITLE          each visible control's role, name, value,
+//                                               description, and whether it is checked
 //   accessibility-probe items TITLE             the first drop-down list's items, one per line
 //   accessibility-probe focus TITLE             the focused control's place in the client, the
 //                                               client's size, and the number of tab stops
@@ -167,7 +168,7 @@ int PrintFieldNames(const wchar_t* title) {
 }
 
 // Every visible control of the window, in its order, as a screen reader hears it:
-// role=N|name=...|value=...
+// role=N|name=...|value=...|description=... and |checked where it is.
 int PrintControls(const wchar_t* title) {
     HWND top = WaitForWindow(title);
     const std::vector<HWND> controls = VisibleChildrenOf(top);
@@ -181,20 +182,27 @@ int PrintControls(const wchar_t* title) {
         IAccessible* object = ObjectOf(control);
         VARIANT role;
         VariantInit(&role);
-        BSTR name = nullptr, value = nullptr;
+        VARIANT state;
+        VariantInit(&state);
+        BSTR name = nullptr, value = nullptr, description = nullptr;
         if (!object || FAILED(object->get_accRole(self, &role))) {
             std::puts("a control did not answer");
             return 1;
         }
         object->get_accName(self, &name);
         object->get_accValue(self, &value);
+        object->get_accDescription(self, &description);
+        object->get_accState(self, &state);
+        const bool checked = state.vt == VT_I4 && (state.lVal & STATE_SYSTEM_CHECKED);
         const std::string label =
             "role=" + std::to_string(role.vt == VT_I4 ? role.lVal : -1L) + "|name";
-        const std::wstring line =
-            std::wstring(name ? name : L"") + L"|value=" + (value ? value : L"");
+        const std::wstring line = std::wstring(name ? name : L"") + L"|value=" +
+                                  (value ? value : L"") + L"|description=" +
+                                  (description ? description : L"") + (checked ? L"|checked" : L"");
         PrintUtf8(label.c_str(), line.c_str());
         SysFreeString(name);
         SysFreeString(value);
+        SysFreeString(description);
         object->Release();
     }
     return 0;

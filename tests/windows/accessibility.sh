@@ -2,12 +2,22 @@
 # The picture of the native Windows program on Windows' accessibility interfaces, read under Wine
 # from another process as a screen reader reads it: a graphic named "Picture" whose description
 # says the picture is blank before Draw and equals the Linux export's --describe after a press,
-# and a description-changed event after the press.
+# and a description-changed event after the press. The windows' controls as a screen reader
+# hears them: each with its role, and named by its own name or its label.
 # usage: accessibility.sh PROGRAM.exe PROBE.exe LINUX-EXPORT-TOOL WINE-PREFIX
 set -euo pipefail
 program=$1 probe=$2 reference=$3
 . "$(dirname "$0")/wine-test.sh" "$4" # its own prefix and Wine server, ended here
 window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
+# Each line that follows is heard, whole, among the controls of the window named first.
+expect_controls() {
+  local title=$1 line
+  shift
+  "${run[@]}" "$probe" controls "$title" 2>/dev/null | tr -d '\r' >"$work/controls"
+  for line in "$@"; do
+    grep -qxF "$line" "$work/controls" || fail "in $title no control heard as $line: $(cat "$work/controls")"
+  done
+}
 read_picture() { "${run[@]}" "$probe" describe "Linear Transform" 2>/dev/null | tr -d '\r'; }
 # The description: from its line to the end, as it may span lines.
 description() { sed -n '/^description=/,$p' "$1" | sed '1s/^description=//'; }
@@ -44,12 +54,17 @@ expected=$("$reference" --presses 1 --describe)
 [ "$(description "$work/after")" = "$expected" ] ||
   fail "after Draw the description is not the export's: $(cat "$work/after")"
 echo "after Draw: the description equals linear-transform-export --describe"
+# Push buttons (43); static text (41) by what it shows, described by its own name.
+expect_controls "Control Panel" 'role=43|name=Draw|value=|description=' \
+  'role=43|name=Exit|value=|description=' 'role=41|name=©|value=|description=Copyright' \
+  'role=41|name=Graph2d 2005|value=|description='
+echo "the control panel: its buttons and texts heard"
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 
 # Every field of the Transform window has its own name, the matrix cells beyond each row's first
 # (which no label stands before) included.
-"${run[@]}" "$program" --explore >"$work/out" 2>&1 &
+"${run[@]}" "$program" --explore --show grid >"$work/out" 2>&1 &
 pid=$!
 for _ in $(seq 240); do [ -n "$(window "Transform")" ] && break; sleep 0.25; done
 [ -n "$(window "Transform")" ] || fail "the Transform window did not appear"
@@ -63,4 +78,18 @@ for name in "M row x, column y'" "M row x, column w'" "M row y, column x'" "M ro
 done
 [ "$(cat "$work/fields")" = "$expected" ] || fail "the fields are named: $(cat "$work/fields")"
 echo "the Transform window: each of its 22 fields is named"
-echo "2 passed, 0 failed"
+# Drop-down lists (46) by their labels (by its own name where it has one, "Vary"), with the
+# chosen item as their value; check boxes (44), checked or not; labels and notes as static text
+# (41), mnemonics read as letters, an empty note undescribed.
+expect_controls Transform 'role=46|name=Add a step|value=|description=' \
+  'role=46|name=Examples|value=The demonstration scene|description=' \
+  "role=46|name=Vary|value=M row x, column x'|description=" \
+  'role=46|name=Language|value=English|description=' \
+  'role=44|name=Grid|value=|description=|checked' \
+  'role=44|name=Corner names|value=|description=' \
+  'role=44|name=Fit to the triangles|value=|description=' \
+  'role=41|name=Triangle ABC|value=|description=' 'role=41|name=x min|value=|description=' \
+  'role=41|name=|value=|description=' \
+  'role=41|name=Play: each point moves straight to its image, as a reflection cannot be reached by turning: the plane flips over through a line.|value=|description=Motion'
+echo "the Transform window: its lists, check boxes and texts heard by name"
+echo "3 passed, 0 failed"

@@ -47,11 +47,14 @@ solve_level_4
   fail "level 4 was not kept in $folder: $(ls -la "$folder" 2>&1)"
 probe controls >"$work/controls"
 # Push buttons (43) by name, the level list's label, the group and the feedback, the link's
-# field (text, 42) by its label with the link as its value.
+# field (text, 42) by its label with the link as its value, the level list (46) by its label
+# with the level as its value, the feedback (static text, 41) described as such.
 for line in 'role=43|name=Hint|value=' "role=43|name=Copy the challenge's link|value=" \
   'role=43|name=Previous|value=' 'role=43|name=Next|value=' 'role=43|name=Close|value=' \
   '|name=Level:|value=' '|name=Translations|value=' '|name=Met (the fewest is 1 step).|value=' \
-  'role=42|name=Link:|value=index.html?challenge=4'; do
+  'role=42|name=Link:|value=index.html?challenge=4' \
+  'role=46|name=Level:|value=4. Type the third row (solved)|' \
+  'role=41|name=Met (the fewest is 1 step).|value=|description=Feedback'; do
   grep -qF "$line" "$work/controls" || fail "no control heard as $line: $(cat "$work/controls")"
 done
 echo "level 4 met from the command line, kept under the user's own folder; the controls heard by name"

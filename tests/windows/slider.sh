@@ -48,4 +48,9 @@ sleep 0.5
 grep -qx 'name=Schieberegler' "$work/german" ||
   fail "the name did not follow the language: $(cat "$work/german")"
 echo "in German: the slider named Schieberegler"
+# A list's name follows too where only its label changes, as the Language list's does.
+"${run[@]}" "$probe" controls Transformation 2>/dev/null | tr -d '\r' >"$work/german"
+grep -qxF 'role=46|name=Sprache|value=Deutsch|description=' "$work/german" ||
+  fail "the Language list is not named by its German label: $(cat "$work/german")"
+echo "in German: the Language list named by its label, Sprache"
 echo "1 passed, 0 failed"
