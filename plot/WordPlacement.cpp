@@ -55,7 +55,8 @@ std::optional<TPixelBox> TWordPlacement::Place(i64 x, i64 y, i64 dx, i64 dy, i64
     // Only what lies within reach can be in the way: found once, then tried against each place.
     const i64 reach = kGaps.back() + 1;
     const TPixelBox around{x - reach - w, y - reach - h, 2 * (reach + w) + 1, 2 * (reach + h) + 1};
-    std::vector<TPixelBox> near;
+    std::vector<TPixelBox>& near = near_;
+    near.clear();
     for (const TPixelBox& k : kept_)
         if (Overlap(k, around)) near.push_back(k);
     auto take = [&](const TPixelBox& box) {
@@ -77,19 +78,23 @@ std::optional<TPixelBox> TWordPlacement::Place(i64 x, i64 y, i64 dx, i64 dy, i64
 }
 
 std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
+    const std::optional<TPixelBox> found = FindLegend(w, h);
+    if (found) kept_.push_back(*found);
+    return found;
+}
+
+std::optional<TPixelBox> TWordPlacement::FindLegend(i64 w, i64 h) const {
     if (w <= 0 || h <= 0 || w + 4 > width_ || h + 4 > height_) return std::nullopt;
     // Each stroke as 9 points along it, in integers: how much of the strokes a box would hide.
-    // Worked out once a free place asks for them.
-    std::vector<std::array<i64, 2>> samples;
+    // Worked out once a free place asks for them, for the strokes not yet sampled.
     auto covered = [&](const TPixelBox& box) {
-        if (samples.empty() && !strokes_.empty()) {
-            samples.reserve(strokes_.size() * 9);
-            for (const TPixelStroke& s : strokes_)
-                for (i64 k = 0; k <= 8; ++k)
-                    samples.push_back({s.x0 + (s.x1 - s.x0) * k / 8, s.y0 + (s.y1 - s.y0) * k / 8});
+        for (; sampled_ < strokes_.size(); ++sampled_) {
+            const TPixelStroke& s = strokes_[sampled_];
+            for (i64 k = 0; k <= 8; ++k)
+                samples_.push_back({s.x0 + (s.x1 - s.x0) * k / 8, s.y0 + (s.y1 - s.y0) * k / 8});
         }
         i64 n = 0;
-        for (const auto& p : samples)
+        for (const auto& p : samples_)
             n += p[0] >= box.left && p[0] < box.left + box.width && p[1] >= box.top &&
                  p[1] < box.top + box.height;
         return n;
@@ -107,7 +112,8 @@ std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
             band.width = right - band.left;
             band.height = bottom - band.top;
         }
-        std::vector<TPixelBox> near;
+        std::vector<TPixelBox>& near = near_;
+        near.clear();
         for (const TPixelBox& k : kept_)
             if (Overlap(k, band)) near.push_back(k);
         std::optional<TPixelBox> found;
@@ -124,12 +130,12 @@ std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
         return found;
     };
     const i64 right = width_ - w - 2, bottom = height_ - h - 2;
-    const TPixelBox corners[4] = {
-        {right, 2, w, h}, {2, 2, w, h}, {right, bottom, w, h}, {2, bottom, w, h}};
-    std::optional<TPixelBox> found = best({corners, corners + 4});
+    std::vector<TPixelBox>& places = places_;
+    places.assign({{right, 2, w, h}, {2, 2, w, h}, {right, bottom, w, h}, {2, bottom, w, h}});
+    std::optional<TPixelBox> found = best(places);
     // Else slid along each edge in turn, the places nearest the corners first.
     for (int edge = 0; !found && edge < 4; ++edge) {
-        std::vector<TPixelBox> places;
+        places.clear();
         const bool across = edge < 2; // along the top or the bottom
         const i64 fixed = edge == 0 ? 2 : edge == 1 ? bottom : edge == 2 ? right : 2;
         const i64 last = across ? right : bottom;
@@ -142,11 +148,10 @@ std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
     }
     // Else anywhere, a row of a coarse grid at a time, the highest first.
     for (i64 top = 22; !found && top <= bottom; top += 20) {
-        std::vector<TPixelBox> places;
+        places.clear();
         for (i64 left = 22; left <= right; left += 20)
             places.push_back({left, top, w, h});
         found = best(places);
     }
-    if (found) kept_.push_back(*found);
     return found;
 }

@@ -4,6 +4,7 @@
 // one box in the freest corner. Integer pixels throughout, so every target finds the same places;
 // each word tries a bounded number of places against the things near it, so no scene makes it
 // slow.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ public:
     // the strokes: in a corner, else slid along an edge as little as will do, else the highest
     // free row of a coarse grid. Kept clear from then on; none where no place is free.
     std::optional<TPixelBox> PlaceLegend(std::int64_t width, std::int64_t height);
+    // Where PlaceLegend would put it, without keeping it.
+    std::optional<TPixelBox> FindLegend(std::int64_t width, std::int64_t height) const;
 
 private:
     bool Free(const TPixelBox& box, const std::vector<TPixelBox>& near) const;
@@ -45,6 +48,12 @@ private:
     std::int64_t width_, height_;
     std::vector<TPixelBox> kept_;
     std::vector<TPixelStroke> strokes_;
+    // Room reused from one search to the next, so that a picture's words ask the heap for little:
+    // what lies near the places tried, the places, and points along the strokes (those of the
+    // first `sampled_` strokes).
+    mutable std::vector<TPixelBox> near_, places_;
+    mutable std::vector<std::array<std::int64_t, 2>> samples_;
+    mutable std::size_t sampled_ = 0;
 };
 
 // Text broken at its spaces into lines no wider than `widest` pixels, as `widthOf` measures them;
