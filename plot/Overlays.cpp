@@ -196,6 +196,11 @@ class TPassWords {
 public:
     explicit TPassWords(TDraw2D& d)
         : d_(d), canvas_(*d.Image1->Canvas()), placement_(d.Image1->Width(), d.Image1->Height()) {
+        // Room for a picture's words at once, rather than grown a few at a time.
+        for (std::vector<TOverlayWord>* words : {&first_, &asked_})
+            words->reserve(16);
+        legend_.reserve(8);
+        placed_.reserve(32);
         for (const TTextBox& box : d.Drawn.axisWords)
             placement_.Keep({box.left, box.top, box.width, box.height});
     }

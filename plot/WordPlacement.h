@@ -23,7 +23,14 @@ struct TPixelStroke {
 class TWordPlacement {
 public:
     TWordPlacement(std::int64_t pictureWidth, std::int64_t pictureHeight)
-        : width_(pictureWidth), height_(pictureHeight) {}
+        : width_(pictureWidth), height_(pictureHeight) {
+        // Room for a picture's words and strokes at once, rather than grown a few at a time.
+        kept_.reserve(128);
+        strokes_.reserve(32);
+        near_.reserve(64);
+        places_.reserve(64);
+        samples_.reserve(32 * 9);
+    }
 
     // Something words must keep clear of: another word, a corner, an arrow's tip.
     void Keep(const TPixelBox& box) { kept_.push_back(box); }
