@@ -15,10 +15,12 @@ struct TPixelBox {
 };
 bool Overlap(const TPixelBox& a, const TPixelBox& b);
 
-// A straight stroke already drawn (a triangle's side): the legend would rather not cover it.
+// A straight stroke already drawn (a triangle's side): the words would rather not cover it.
 struct TPixelStroke {
     std::int64_t x0, y0, x1, y1;
 };
+// Whether the stroke passes through the box's pixels.
+bool Crosses(const TPixelStroke& stroke, const TPixelBox& box);
 
 class TWordPlacement {
 public:
@@ -38,7 +40,8 @@ public:
 
     // The nearest free box of this size beside the pixel (x, y), on the side (dx, dy) points to
     // (y down) or on the sides nearest it; centred on the pixel first where (dx, dy) is (0, 0).
-    // The box found is kept clear from then on. None where nothing near is free.
+    // A free box that no stroke crosses is taken instead where one lies as near. The box found is
+    // kept clear from then on. None where nothing near is free.
     std::optional<TPixelBox> Place(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy,
                                    std::int64_t width, std::int64_t height);
 
