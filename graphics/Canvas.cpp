@@ -218,7 +218,12 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
                 e.x += 1;
             }
         }
-        std::sort(crossings, crossings + crossingCount);
+        // A convex polygon, as the overlays' fills are, crosses each row twice.
+        if (crossingCount == 2) {
+            if (crossings[1] < crossings[0]) std::swap(crossings[0], crossings[1]);
+        } else {
+            std::sort(crossings, crossings + crossingCount);
+        }
         std::uint8_t* row = bitmap_.Row(int(y));
         for (std::size_t i = 0; i + 1 < crossingCount; i += 2) {
             const std::int64_t from = std::max<std::int64_t>(crossings[i], 0);
