@@ -9,8 +9,7 @@
 
 namespace {
 
-// One axis's labels along it, as boxes [lo, hi) along and [acrossLo, acrossHi) across, tested
-// against a picture `along` pixels long and `across` pixels wide.
+// A box's pixels [lo, hi) along one direction.
 struct TSpan {
     double lo, hi;
 };
