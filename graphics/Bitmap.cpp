@@ -53,6 +53,12 @@ void TBitmap::FillRect(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::i
         std::memset(Row(int(y0)), rgb[0], span * std::size_t(y1 - y0));
         return;
     }
+    // A grey run is a run of equal bytes, row by row: the grid's lines, a legend's white box.
+    if (rgb[0] == rgb[1] && rgb[1] == rgb[2]) {
+        for (std::int64_t y = y0; y < y1; ++y)
+            std::memset(Row(int(y)) + std::size_t(x0) * 3, rgb[0], span);
+        return;
+    }
     std::uint8_t* first = Row(int(y0)) + std::size_t(x0) * 3;
     for (std::size_t i = 0; i < span; i += 3)
         std::memcpy(first + i, rgb, 3);

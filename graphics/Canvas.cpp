@@ -136,11 +136,15 @@ void TintBytes(std::uint8_t* bytes, std::size_t count,
     for (; at + kTintChunk <= count; at += kTintChunk)
         for (std::size_t i = 0; i < kTintChunk; ++i)
             bytes[at + i] = QuarterWay(bytes[at + i], pattern[i]);
-    // The rest, shorter than a chunk and of a length known here: stepped many at once too.
-    std::uint8_t* const tail = bytes + at;
+    // The rest, shorter than a chunk: tinted as a whole chunk in a copy, so that it too is
+    // stepped many bytes at once, and only its own bytes put back.
     const std::size_t rest = count - at;
-    for (std::size_t i = 0; i < rest; ++i)
+    if (rest == 0) return;
+    std::array<std::uint8_t, kTintChunk> tail{};
+    std::memcpy(tail.data(), bytes + at, rest);
+    for (std::size_t i = 0; i < kTintChunk; ++i)
         tail[i] = QuarterWay(tail[i], pattern[i]);
+    std::memcpy(bytes + at, tail.data(), rest);
 }
 
 } // namespace
@@ -169,7 +173,20 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
         std::int64_t rest;       // x's ceiling is rest / dy short of the exact crossing
         std::int64_t dy, stepX, stepRest;
     };
-    std::vector<TEdge> edges;
+    // A few corners, as the overlays' fills have, on the stack; more on the heap.
+    constexpr std::size_t kFew = 16;
+    std::array<TEdge, kFew> fewEdges;
+    std::array<std::int64_t, kFew> fewCrossings;
+    std::vector<TEdge> manyEdges;
+    std::vector<std::int64_t> manyCrossings;
+    if (points.size() > kFew) {
+        manyEdges.resize(points.size());
+        manyCrossings.resize(points.size());
+    }
+    TEdge* const edges = points.size() > kFew ? manyEdges.data() : fewEdges.data();
+    std::int64_t* const crossings =
+        points.size() > kFew ? manyCrossings.data() : fewCrossings.data();
+    std::size_t edgeCount = 0;
     for (std::size_t i = 0; i < points.size(); ++i) {
         TPoint p = points[i], q = points[(i + 1) % points.size()];
         if (p.Y == q.Y) continue;
@@ -185,14 +202,14 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
             stepX -= 1;
             stepRest += dy;
         }
-        edges.push_back({first, end, p.X + n, rest, dy, stepX, stepRest});
+        edges[edgeCount++] = {first, end, p.X + n, rest, dy, stepX, stepRest};
     }
-    std::vector<std::int64_t> crossings;
     for (std::int64_t y = top; y <= bottom; ++y) {
-        crossings.clear();
-        for (TEdge& e : edges) {
+        std::size_t crossingCount = 0;
+        for (std::size_t k = 0; k < edgeCount; ++k) {
+            TEdge& e = edges[k];
             if (y < e.first || y >= e.end) continue;
-            crossings.push_back(e.x);
+            crossings[crossingCount++] = e.x;
             // One row on: the exact crossing moves by dx / dy = stepX + stepRest / dy.
             e.x += e.stepX;
             e.rest -= e.stepRest;
@@ -201,9 +218,14 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
                 e.x += 1;
             }
         }
-        std::sort(crossings.begin(), crossings.end());
+        // A convex polygon, as the overlays' fills are, crosses each row twice.
+        if (crossingCount == 2) {
+            if (crossings[1] < crossings[0]) std::swap(crossings[0], crossings[1]);
+        } else {
+            std::sort(crossings, crossings + crossingCount);
+        }
         std::uint8_t* row = bitmap_.Row(int(y));
-        for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) {
+        for (std::size_t i = 0; i + 1 < crossingCount; i += 2) {
             const std::int64_t from = std::max<std::int64_t>(crossings[i], 0);
             const std::int64_t to = std::min(crossings[i + 1], width);
             if (from < to) TintBytes(row + from * 3, std::size_t(to - from) * 3, pattern);

@@ -3,6 +3,7 @@
 
 #include "graphics/Canvas.h"
 #include "numeric/Extended.h"
+#include "plot/AxisLabelRoom.h"
 #include "plot/AxisTicks.h"
 #include "plot/TickDrawing.h"
 
@@ -126,7 +127,7 @@ void TDraw2D::AxisX(double lo, double hi, double y, std::uint8_t red, std::uint8
     const std::int32_t Y0 = ScreenY(y);
     Drawn.Add(TDrawnAxis{true, lo, hi, y, decade.k, ticks.first, ticks.last, {red, green, blue}});
 
-    TOrientedTicks drawer(*this, canvas, decade.step, Y0, {true, 3, 5});
+    TOrientedTicks drawer(*this, canvas, decade.step, Y0, {true, kXLabelRight, kXLabelDown});
     // A tick at column X paints columns X - w + 1 .. X + 2 + the label's width, and rows
     // Y0 - 3 - (w - 1) .. Y0 + 4 + the line height.
     const std::int64_t w = drawer.PenWidth(), h = drawer.LineHeight();
@@ -149,7 +150,7 @@ void TDraw2D::AxisY(double lo, double hi, double x, std::uint8_t red, std::uint8
     const std::int32_t X0 = ScreenX(x);
     Drawn.Add(TDrawnAxis{false, lo, hi, x, decade.k, ticks.first, ticks.last, {red, green, blue}});
 
-    TOrientedTicks drawer(*this, canvas, decade.step, X0, {false, -15, -25});
+    TOrientedTicks drawer(*this, canvas, decade.step, X0, {false, kYLabelUp, kYLabelRight});
     // A tick at row Yt paints rows Yt - 15 .. max(Yt, Yt - 16 + the line height), and columns
     // X0 - 3 - (w - 1) .. max(X0 + 2, X0 - 26 + the label's width).
     const std::int64_t w = drawer.PenWidth(), h = drawer.LineHeight();

@@ -116,19 +116,25 @@ public:
     void Line(TV2 p, TV2 u, TRGB colour) { Draw(Clip(p, u, -INFINITY, INFINITY), colour); }
     void Segment(TV2 p, TV2 q, TRGB colour) { Draw(Clip(p, q - p, 0, 1), colour); }
 
-    // The polygon's part inside the window, tinted.
-    void Tint(std::vector<TV2> polygon, TRGB colour) {
-        for (const TV2& p : polygon)
+    // The polygon's part inside the window, tinted. Each cut by a side of the window at most
+    // doubles the corners, so four cuts of a quadrilateral fit in 64, kept on the stack.
+    void Tint(const std::array<TV2, 4>& quad, TRGB colour) {
+        for (const TV2& p : quad)
             if (!Finite(p)) return;
+        constexpr std::size_t kMost = 64;
+        std::array<TV2, kMost> polygon, kept;
+        std::size_t count = quad.size();
+        std::copy(quad.begin(), quad.end(), polygon.begin());
         // Cut by each side of the window in turn: keep what lies on the window's side.
         auto cut = [&](auto inside, auto crossing) {
-            std::vector<TV2> kept;
-            for (std::size_t i = 0; i < polygon.size(); ++i) {
-                const TV2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
-                if (inside(a)) kept.push_back(a);
-                if (inside(a) != inside(b)) kept.push_back(crossing(a, b));
+            std::size_t n = 0;
+            for (std::size_t i = 0; i < count; ++i) {
+                const TV2 a = polygon[i], b = polygon[(i + 1) % count];
+                if (inside(a)) kept[n++] = a;
+                if (inside(a) != inside(b)) kept[n++] = crossing(a, b);
             }
-            polygon = kept;
+            std::copy(kept.begin(), kept.begin() + std::ptrdiff_t(n), polygon.begin());
+            count = n;
         };
         auto atX = [](double x) {
             return [x](TV2 a, TV2 b) {
@@ -144,13 +150,13 @@ public:
         cut([&](TV2 p) { return p.x <= xHi_; }, atX(xHi_));
         cut([&](TV2 p) { return p.y >= yLo_; }, atY(yLo_));
         cut([&](TV2 p) { return p.y <= yHi_; }, atY(yHi_));
-        std::vector<TPoint> pixels;
-        for (const TV2& p : polygon) {
-            if (!Finite(p)) return;
-            pixels.push_back(Pixel(p));
+        std::array<TPoint, kMost> pixels;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!Finite(polygon[i])) return;
+            pixels[i] = Pixel(polygon[i]);
         }
         canvas_.Brush->Color = ColorOf(colour);
-        canvas_.TintPolygon(pixels);
+        canvas_.TintPolygon({pixels.data(), count});
     }
 
     TCanvas& Canvas() { return canvas_; }
@@ -190,6 +196,11 @@ class TPassWords {
 public:
     explicit TPassWords(TDraw2D& d)
         : d_(d), canvas_(*d.Image1->Canvas()), placement_(d.Image1->Width(), d.Image1->Height()) {
+        // Room for a picture's words at once, rather than grown a few at a time.
+        for (std::vector<TOverlayWord>* words : {&first_, &asked_})
+            words->reserve(16);
+        legend_.reserve(8);
+        placed_.reserve(32);
         for (const TTextBox& box : d.Drawn.axisWords)
             placement_.Keep({box.left, box.top, box.width, box.height});
     }
@@ -253,12 +264,12 @@ private:
         std::optional<TPixelBox> box = placement_.PlaceLegend(full[0], full[1]);
         if (!box) {
             // As many of the lines as fit, the first first: fewer need no more room, so the
-            // number is found by halving, each try on a copy.
+            // number is found by halving, each try only looked for.
             std::size_t ok = 0, over = lines.size();
             while (ok + 1 < over) {
                 const std::size_t mid = (ok + over) / 2;
                 const auto tried = size(mid);
-                (TWordPlacement(placement_).PlaceLegend(tried[0], tried[1]) ? ok : over) = mid;
+                (placement_.FindLegend(tried[0], tried[1]) ? ok : over) = mid;
             }
             fit = ok;
             if (fit == 0) return;
@@ -511,11 +522,11 @@ void DrawOverlaysUnder(TDraw2D& d, const TMatrix3& M, unsigned show) {
     }
     if (show & kShowArea) {
         const double s = std::min(steps.x, steps.y);
-        const std::vector<TV2> square{{0, 0}, {s, 0}, {s, s}, {0, s}};
+        const std::array<TV2, 4> square{{{0, 0}, {s, 0}, {s, s}, {0, s}}};
         painter.Tint(square, kAreaGrey);
-        std::vector<TV2> image;
-        for (const TV2& p : square)
-            image.push_back(map(p));
+        std::array<TV2, 4> image;
+        for (std::size_t i = 0; i < square.size(); ++i)
+            image[i] = map(square[i]);
         painter.Tint(image, kImageColour);
     }
 }

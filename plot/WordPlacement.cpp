@@ -34,6 +34,25 @@ TPixelBox Beside(i64 x, i64 y, int side, i64 gap, i64 w, i64 h) {
 
 } // namespace
 
+bool Crosses(const TPixelStroke& s, const TPixelBox& box) {
+    const i64 left = box.left, right = box.left + box.width - 1;
+    const i64 top = box.top, bottom = box.top + box.height - 1;
+    if (std::max(s.x0, s.x1) < left || std::min(s.x0, s.x1) > right || std::max(s.y0, s.y1) < top ||
+        std::min(s.y0, s.y1) > bottom)
+        return false;
+    // Within the box's rows and columns, the stroke crosses it unless all four corners lie on
+    // one side of its line.
+    const i64 dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+    int above = 0, below = 0;
+    for (const i64 cx : {left, right})
+        for (const i64 cy : {top, bottom}) {
+            const i64 side = dx * (cy - s.y0) - dy * (cx - s.x0);
+            above += side > 0;
+            below += side < 0;
+        }
+    return above < 4 && below < 4;
+}
+
 bool Overlap(const TPixelBox& a, const TPixelBox& b) {
     return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
            b.top < a.top + a.height;
@@ -43,8 +62,9 @@ bool TWordPlacement::Free(const TPixelBox& box, const std::vector<TPixelBox>& ne
     if (box.left < 0 || box.top < 0 || box.left + box.width > width_ ||
         box.top + box.height > height_)
         return false;
-    // Two pixels clear across and one down, so that words side by side still read apart.
-    const TPixelBox apart{box.left - 2, box.top - 1, box.width + 4, box.height + 2};
+    // Two pixels clear all round, so that words side by side or one over the other still read
+    // apart.
+    const TPixelBox apart{box.left - 2, box.top - 2, box.width + 4, box.height + 4};
     for (const TPixelBox& k : near)
         if (Overlap(apart, k)) return false;
     return true;
@@ -55,41 +75,64 @@ std::optional<TPixelBox> TWordPlacement::Place(i64 x, i64 y, i64 dx, i64 dy, i64
     // Only what lies within reach can be in the way: found once, then tried against each place.
     const i64 reach = kGaps.back() + 1;
     const TPixelBox around{x - reach - w, y - reach - h, 2 * (reach + w) + 1, 2 * (reach + h) + 1};
-    std::vector<TPixelBox> near;
+    std::vector<TPixelBox>& near = near_;
+    near.clear();
     for (const TPixelBox& k : kept_)
         if (Overlap(k, around)) near.push_back(k);
-    auto take = [&](const TPixelBox& box) {
-        kept_.push_back(box);
-        return std::optional<TPixelBox>(box);
+    // Asked only of free places, most words' first: each stroke's rows and columns turn most
+    // away at once.
+    auto clear = [&](const TPixelBox& box) {
+        for (const TPixelStroke& k : strokes_)
+            if (Crosses(k, box)) return false;
+        return true;
+    };
+    // The first free place, unless a free one as near leaves the lines drawn whole.
+    std::optional<TPixelBox> found;
+    std::size_t foundGap = 0;
+    auto consider = [&](const TPixelBox& box, std::size_t gap) {
+        if (found && gap > foundGap) return true; // no place as near to come
+        if (!Free(box, near)) return false;
+        if (clear(box)) {
+            found = box;
+            return true;
+        }
+        if (!found) {
+            found = box;
+            foundGap = gap;
+        }
+        return false;
     };
     const bool centred = dx == 0 && dy == 0;
-    if (centred)
-        if (const TPixelBox box{x - w / 2, y - h / 2, w, h}; Free(box, near)) return take(box);
+    bool done = centred && consider({x - w / 2, y - h / 2, w, h}, 0);
     const int first = SideOf(dx, dy);
-    for (const i64 gap : kGaps)
-        for (int turn = 0; turn < 8; ++turn) {
+    for (std::size_t g = 0; !done && g < kGaps.size(); ++g)
+        for (int turn = 0; !done && turn < 8; ++turn) {
             // The side asked for, then those beside it, alternately anticlockwise and clockwise.
             const int offset = (turn + 1) / 2 * (turn % 2 == 1 ? 1 : -1);
-            const TPixelBox box = Beside(x, y, ((first + offset) % 8 + 8) % 8, gap, w, h);
-            if (Free(box, near)) return take(box);
+            done = consider(Beside(x, y, ((first + offset) % 8 + 8) % 8, kGaps[g], w, h), g);
         }
-    return std::nullopt;
+    if (found) kept_.push_back(*found);
+    return found;
 }
 
 std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
+    const std::optional<TPixelBox> found = FindLegend(w, h);
+    if (found) kept_.push_back(*found);
+    return found;
+}
+
+std::optional<TPixelBox> TWordPlacement::FindLegend(i64 w, i64 h) const {
     if (w <= 0 || h <= 0 || w + 4 > width_ || h + 4 > height_) return std::nullopt;
     // Each stroke as 9 points along it, in integers: how much of the strokes a box would hide.
-    // Worked out once a free place asks for them.
-    std::vector<std::array<i64, 2>> samples;
+    // Worked out once a free place asks for them, for the strokes not yet sampled.
     auto covered = [&](const TPixelBox& box) {
-        if (samples.empty() && !strokes_.empty()) {
-            samples.reserve(strokes_.size() * 9);
-            for (const TPixelStroke& s : strokes_)
-                for (i64 k = 0; k <= 8; ++k)
-                    samples.push_back({s.x0 + (s.x1 - s.x0) * k / 8, s.y0 + (s.y1 - s.y0) * k / 8});
+        for (; sampled_ < strokes_.size(); ++sampled_) {
+            const TPixelStroke& s = strokes_[sampled_];
+            for (i64 k = 0; k <= 8; ++k)
+                samples_.push_back({s.x0 + (s.x1 - s.x0) * k / 8, s.y0 + (s.y1 - s.y0) * k / 8});
         }
         i64 n = 0;
-        for (const auto& p : samples)
+        for (const auto& p : samples_)
             n += p[0] >= box.left && p[0] < box.left + box.width && p[1] >= box.top &&
                  p[1] < box.top + box.height;
         return n;
@@ -107,7 +150,8 @@ std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
             band.width = right - band.left;
             band.height = bottom - band.top;
         }
-        std::vector<TPixelBox> near;
+        std::vector<TPixelBox>& near = near_;
+        near.clear();
         for (const TPixelBox& k : kept_)
             if (Overlap(k, band)) near.push_back(k);
         std::optional<TPixelBox> found;
@@ -124,12 +168,12 @@ std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
         return found;
     };
     const i64 right = width_ - w - 2, bottom = height_ - h - 2;
-    const TPixelBox corners[4] = {
-        {right, 2, w, h}, {2, 2, w, h}, {right, bottom, w, h}, {2, bottom, w, h}};
-    std::optional<TPixelBox> found = best({corners, corners + 4});
+    std::vector<TPixelBox>& places = places_;
+    places.assign({{right, 2, w, h}, {2, 2, w, h}, {right, bottom, w, h}, {2, bottom, w, h}});
+    std::optional<TPixelBox> found = best(places);
     // Else slid along each edge in turn, the places nearest the corners first.
     for (int edge = 0; !found && edge < 4; ++edge) {
-        std::vector<TPixelBox> places;
+        places.clear();
         const bool across = edge < 2; // along the top or the bottom
         const i64 fixed = edge == 0 ? 2 : edge == 1 ? bottom : edge == 2 ? right : 2;
         const i64 last = across ? right : bottom;
@@ -142,11 +186,10 @@ std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
     }
     // Else anywhere, a row of a coarse grid at a time, the highest first.
     for (i64 top = 22; !found && top <= bottom; top += 20) {
-        std::vector<TPixelBox> places;
+        places.clear();
         for (i64 left = 22; left <= right; left += 20)
             places.push_back({left, top, w, h});
         found = best(places);
     }
-    if (found) kept_.push_back(*found);
     return found;
 }

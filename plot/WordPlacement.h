@@ -4,6 +4,7 @@
 // one box in the freest corner. Integer pixels throughout, so every target finds the same places;
 // each word tries a bounded number of places against the things near it, so no scene makes it
 // slow.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,15 +15,24 @@ struct TPixelBox {
 };
 bool Overlap(const TPixelBox& a, const TPixelBox& b);
 
-// A straight stroke already drawn (a triangle's side): the legend would rather not cover it.
+// A straight stroke already drawn (a triangle's side): the words would rather not cover it.
 struct TPixelStroke {
     std::int64_t x0, y0, x1, y1;
 };
+// Whether the stroke passes through the box's pixels.
+bool Crosses(const TPixelStroke& stroke, const TPixelBox& box);
 
 class TWordPlacement {
 public:
     TWordPlacement(std::int64_t pictureWidth, std::int64_t pictureHeight)
-        : width_(pictureWidth), height_(pictureHeight) {}
+        : width_(pictureWidth), height_(pictureHeight) {
+        // Room for a picture's words and strokes at once, rather than grown a few at a time.
+        kept_.reserve(128);
+        strokes_.reserve(32);
+        near_.reserve(64);
+        places_.reserve(64);
+        samples_.reserve(32 * 9);
+    }
 
     // Something words must keep clear of: another word, a corner, an arrow's tip.
     void Keep(const TPixelBox& box) { kept_.push_back(box); }
@@ -30,7 +40,8 @@ public:
 
     // The nearest free box of this size beside the pixel (x, y), on the side (dx, dy) points to
     // (y down) or on the sides nearest it; centred on the pixel first where (dx, dy) is (0, 0).
-    // The box found is kept clear from then on. None where nothing near is free.
+    // A free box that no stroke crosses is taken instead where one lies as near. The box found is
+    // kept clear from then on. None where nothing near is free.
     std::optional<TPixelBox> Place(std::int64_t x, std::int64_t y, std::int64_t dx, std::int64_t dy,
                                    std::int64_t width, std::int64_t height);
 
@@ -38,6 +49,8 @@ public:
     // the strokes: in a corner, else slid along an edge as little as will do, else the highest
     // free row of a coarse grid. Kept clear from then on; none where no place is free.
     std::optional<TPixelBox> PlaceLegend(std::int64_t width, std::int64_t height);
+    // Where PlaceLegend would put it, without keeping it.
+    std::optional<TPixelBox> FindLegend(std::int64_t width, std::int64_t height) const;
 
 private:
     bool Free(const TPixelBox& box, const std::vector<TPixelBox>& near) const;
@@ -45,6 +58,12 @@ private:
     std::int64_t width_, height_;
     std::vector<TPixelBox> kept_;
     std::vector<TPixelStroke> strokes_;
+    // Room reused from one search to the next, so that a picture's words ask the heap for little:
+    // what lies near the places tried, the places, and points along the strokes (those of the
+    // first `sampled_` strokes).
+    mutable std::vector<TPixelBox> near_, places_;
+    mutable std::vector<std::array<std::int64_t, 2>> samples_;
+    mutable std::size_t sampled_ = 0;
 };
 
 // Text broken at its spaces into lines no wider than `widest` pixels, as `widthOf` measures them;

@@ -142,6 +142,37 @@ TEST_F(OtherScene, FitHoldsBothTrianglesAndTheOriginWithAMargin) {
     }
 }
 
+// Each label and note the axes wrote lies whole on the picture or wholly off it.
+void ExpectAxisWordsWhole(const TDraw2D& d) {
+    const std::int64_t W = d.Image1->Width(), H = d.Image1->Height();
+    for (const TTextBox& b : d.Drawn.axisWords) {
+        const bool on = b.left >= 0 && b.top >= 0 && b.left + b.width <= W && b.top + b.height <= H;
+        const bool off =
+            b.left + b.width <= 0 || b.top + b.height <= 0 || b.left >= W || b.top >= H;
+        EXPECT_TRUE(on || off) << "a label at (" << b.left << ", " << b.top << "), " << b.width
+                               << " by " << b.height;
+    }
+}
+
+// The windows the program chooses, with every level's own: no label is cut by the picture's edge.
+TEST_F(OtherScene, ChosenWindowsCutNoLabel) {
+    std::vector<std::vector<std::string>> scenes = {
+        {"--triangle", "0 0; 1 0; 0 1", "--fit"},
+        {"--triangle", "0 0; 1 0; 0 1", "--matrix", "0 1 0; 1 0 0; 0 0 1", "--fit"},
+        {"--triangle", "-0.95 -0.95; 0.1 0; 0 0.1", "--fit"},
+        {"--triangle", "0 0; 1e-6 0; 0 1e-6", "--fit"},
+        {"--triangle", "0 0; 1e12 0; 0 -3e12", "--fit"},
+    };
+    for (int level = 1; level <= 24; ++level)
+        scenes.push_back({"--challenge", std::to_string(level)});
+    for (const std::vector<std::string>& args : scenes) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const std::unique_ptr<HeadlessProgram> drawn = PressedOnce(args);
+        ASSERT_TRUE(drawn);
+        ExpectAxisWordsWhole(*Draw2D);
+    }
+}
+
 // Every fitted picture has one scale across and down, holds both triangles in a window they fill
 // half of at least, and its axes' tick labels keep apart.
 TEST_F(OtherScene, FitGivesOneScaleAndAxesThatRead) {

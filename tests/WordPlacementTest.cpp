@@ -103,8 +103,12 @@ protected:
                 << what << ": \"" << w.text << "\" leaves the picture";
             for (std::size_t j = i + 1; j < words.size(); ++j) {
                 const TDrawnWords& v = words[j];
-                EXPECT_FALSE(Overlap(a, {v.left, v.top, v.width, v.height}))
-                    << what << ": \"" << w.text << "\" covers \"" << v.text << "\"";
+                // Two pixels apart at least, but for the lines of the legend, one under the other.
+                const bool lines =
+                    v.left == w.left && (v.top == w.top + w.height || w.top == v.top + v.height);
+                const TPixelBox near{a.left - 2, a.top - 2, a.width + 4, a.height + 4};
+                EXPECT_FALSE(Overlap(lines ? a : near, {v.left, v.top, v.width, v.height}))
+                    << what << ": \"" << w.text << "\" touches \"" << v.text << "\"";
             }
             // The grid's labels along the edges are among the axes' boxes themselves.
             for (const TTextBox& t : axes) {

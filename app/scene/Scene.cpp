@@ -1,6 +1,7 @@
 #include "app/scene/Scene.h"
 
 #include "numeric/FloatFault.h"
+#include "plot/AxisLabelRoom.h"
 #include "plot/Homogeneous.h"
 
 #include <algorithm>
@@ -93,9 +94,30 @@ TWorldWindow FitWindow(const std::vector<TVector3>& points) {
     // in the middle.
     const double half = FitSpan(std::max(box.xmax - box.xmin, box.ymax - box.ymin)) / 2;
     const double cx = box.xmin / 2 + box.xmax / 2, cy = box.ymin / 2 + box.ymax / 2;
-    const TWorldWindow w{cx - half, cx + half, cy - half, cy + half};
+    TWorldWindow w{cx - half, cx + half, cy - half, cy + half};
     for (double v : {w.xmin, w.xmax, w.ymin, w.ymax, half})
         if (!std::isfinite(v)) RaiseFloatFault(TFloatFaultKind::Overflow);
+    // Widened where an axis's label would be cut by the picture's edge, and squared again: a few
+    // rounds, as each widening moves the ticks a little.
+    for (int round = 0; round < 8; ++round) {
+        const TLabelRoom room =
+            LabelRoomNeeded(w.xmin, w.xmax, w.ymin, w.ymax, kPictureSide, kPictureSide);
+        if (room.None()) break;
+        const double pixel = (w.xmax - w.xmin) / kPictureSide;
+        w.xmin -= room.left * pixel;
+        w.xmax += room.right * pixel;
+        w.ymin -= room.bottom * pixel;
+        w.ymax += room.top * pixel;
+        const double across = w.xmax - w.xmin, down = w.ymax - w.ymin;
+        const double more = std::abs(across - down) / 2;
+        if (across > down) {
+            w.ymin -= more;
+            w.ymax += more;
+        } else {
+            w.xmin -= more;
+            w.xmax += more;
+        }
+    }
     return w;
 }
 

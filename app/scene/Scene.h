@@ -55,9 +55,13 @@ TMatrix3 DemoMatrix();
 // The design's scene: DemoMatrix, A (0, 0), B (4, 1), C (1, 4), the window [-2, 9] x [-1, 13].
 TScene DesignScene();
 
+// The drawing window's picture, square, as the program makes it.
+constexpr int kPictureSide = 500;
+
 // A square window around the points and the origin, so that x and y have one scale in the square
 // picture: the larger side of their box widened by a tenth each side (a span of 2 where it is 0),
-// or more, up to twice the side, where the axes' labels then have fewer digits. Raises the
+// or more, up to twice the side, where the axes' labels then have fewer digits; then widened by
+// the few pixels an axis's label needs where the picture's edge would cut it. Raises the
 // overflow fault where that window is beyond doubles.
 TWorldWindow FitWindow(const std::vector<TVector3>& points);
 TWorldWindow FitWindow(std::initializer_list<TVector3> points);
