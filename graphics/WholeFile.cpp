@@ -1,10 +1,10 @@
 #include "graphics/WholeFile.h"
 
 #include "i18n/Filled.h"
+#include "i18n/SystemError.h"
 #include "i18n/Translation.h"
 
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 #include <system_error>
@@ -19,7 +19,7 @@
 namespace {
 
 std::string Reason(const std::string& path, int error) {
-    return Filled(_("cannot write %s: %s"), {path, std::strerror(error)});
+    return Filled(_("cannot write %s: %s"), {path, SystemErrorText(error)});
 }
 
 } // namespace
@@ -54,7 +54,7 @@ std::string WriteWholeFile(const std::string& path, const char* format,
     std::filesystem::rename(temp, path, renamed);
     if (renamed) {
         unlink(temp.c_str());
-        return Filled(_("cannot write %s: %s"), {path, renamed.message()});
+        return Filled(_("cannot write %s: %s"), {path, SystemErrorText(renamed)});
     }
     return {};
 }
@@ -95,13 +95,13 @@ std::string WriteWholeFileAt(const std::filesystem::path& path, const char* form
     if (!encoded || !flushed || !closed) {
         _wunlink(temp.c_str());
         return encoded ? Reason(PathText(path), flushError)
-                       : "cannot write " + PathText(path) + ": " + format + " encoding failed";
+                       : Filled(_("cannot write %s: %s encoding failed"), {PathText(path), format});
     }
     std::error_code renamed;
     std::filesystem::rename(temp, path, renamed);
     if (renamed) {
         _wunlink(temp.c_str());
-        return "cannot write " + PathText(path) + ": " + renamed.message();
+        return Filled(_("cannot write %s: %s"), {PathText(path), SystemErrorText(renamed)});
     }
     return {};
 #endif
