@@ -43,6 +43,12 @@ copy_template() {
 }
 (
   flock 9
+  # A template is made afresh by this Wine for this user, never taken over from another: Wine
+  # would bring a prefix of another version up to date in place, through the copies' hard links.
+  if [ "${1:-}" = --make-template ] &&
+    [ "$(cat "$WINEPREFIX/.lt-template-key" 2>/dev/null)" != "$template_key" ]; then
+    rm -rf "$WINEPREFIX"
+  fi
   if [ -n "$template" ] && [ ! -f "$WINEPREFIX/system.reg" ]; then
     rm -rf "$WINEPREFIX"
     copy_template || { rm -rf "$WINEPREFIX.part"; echo "wine-run: copying $template failed" >&2; }
