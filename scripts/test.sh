@@ -12,7 +12,8 @@
 #             under Wine, pictures compared with release; the 32-bit build and its zip checked
 #   web       compiled to WebAssembly with emscripten: the headless tests and the export under
 #             node, the page in headless Chromium, arithmetic and pictures compared with release
-# LT_TEST_STAGES picks some of them, in this order (default: all). At the end it prints each
+# LT_TEST_STAGES picks some of them, in this order (default: all). LT_JOBS is how many builds
+# and tests run at once (default: the processors this may use). At the end it prints each
 # stage's minutes and ccache's hits.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -56,7 +57,7 @@ print_timings() {
 }
 stage_done install
 
-jobs=$(nproc)
+jobs=${LT_JOBS:-$(nproc)}
 run_preset() {
   echo "== $1: build ($(date +%T))"
   cmake --preset "$1" >/dev/null

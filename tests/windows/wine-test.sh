@@ -8,15 +8,15 @@ export WINEPREFIX=$1
 run=("bash" "$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/scripts/wine-run.sh")
 work=$(mktemp -d)
 pid=
-# The prefix goes too: each holds over a gigabyte of Wine's own files, made afresh in a few
-# seconds.
+# The prefix goes too: each holds over a gigabyte of Wine's own files (most of them hard links
+# to the template's, where LT_WINE_TEMPLATE names one), made afresh in seconds.
 wine_test_cleanup() {
   [ -z "$pid" ] || kill "$pid" 2>/dev/null || true
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
   rm -rf "$work"
   case $WINEPREFIX in
-  */tests/wine-*-prefix*) rm -rf "$WINEPREFIX" "$WINEPREFIX.lock" ;;
+  */tests/wine-*-prefix*) rm -rf "$WINEPREFIX" "$WINEPREFIX.part" "$WINEPREFIX.lock" ;;
   esac
 }
 trap wine_test_cleanup EXIT
