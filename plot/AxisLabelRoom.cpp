@@ -45,6 +45,10 @@ TLabelRoom LabelRoomNeeded(double xmin, double xmax, double ymin, double ymax, s
     };
     const TDecade dx = SearchDecade(xmin, xmax), dy = SearchDecade(ymin, ymax);
     const TTickRange tx = TickIndices(xmin, xmax, dx.step), ty = TickIndices(ymin, ymax, dy.step);
+    // Past the largest step (1e30) a window can hold billions of ticks, whose labels run into one
+    // line anyway: no room is worked out for them, rather than a count that takes hours.
+    constexpr std::int64_t kMostTicks = 1000;
+    if (tx.last - tx.first > kMostTicks || ty.last - ty.first > kMostTicks) return room;
     for (std::int64_t i = tx.first; i <= tx.last; ++i) {
         const std::string text = std::to_string(i);
         box(screenX(double(i) * dx.step) + kXLabelRight, y0 + kXLabelDown,

@@ -173,6 +173,25 @@ TEST_F(OtherScene, ChosenWindowsCutNoLabel) {
     }
 }
 
+// Windows past the axes' largest step: Fit neither faults nor counts their billions of ticks.
+TEST(FitWindowOfExtremes, NeitherFaultsNorRunsLong) {
+    const std::vector<std::vector<TVector3>> cases = {
+        {{1e300, 0, 1}, {0, 1e300, 1}, {-1e300, 5e-324, 1}},
+        {{1e40, 0, 1}, {0, -1e40, 1}},
+        {{4e31, 0, 1}, {0, 4e31, 1}},
+    };
+    for (const std::vector<TVector3>& points : cases) {
+        const TWorldWindow w = FitWindow(points);
+        EXPECT_NEAR((w.xmax - w.xmin) / (w.ymax - w.ymin), 1, 1e-9);
+        for (const TVector3& p : points) {
+            EXPECT_LE(w.xmin, p.x);
+            EXPECT_GE(w.xmax, p.x);
+            EXPECT_LE(w.ymin, p.y);
+            EXPECT_GE(w.ymax, p.y);
+        }
+    }
+}
+
 // Every fitted picture has one scale across and down, holds both triangles in a window they fill
 // half of at least, and its axes' tick labels keep apart.
 TEST_F(OtherScene, FitGivesOneScaleAndAxesThatRead) {

@@ -99,9 +99,14 @@ TWorldWindow FitWindow(const std::vector<TVector3>& points) {
         if (!std::isfinite(v)) RaiseFloatFault(TFloatFaultKind::Overflow);
     // Widened where an axis's label would be cut by the picture's edge, and squared again: a few
     // rounds, as each widening moves the ticks a little.
+    // Only a nicety: a window whose ticks the axes' arithmetic cannot count keeps its square.
     for (int round = 0; round < 8; ++round) {
-        const TLabelRoom room =
-            LabelRoomNeeded(w.xmin, w.xmax, w.ymin, w.ymax, kPictureSide, kPictureSide);
+        TLabelRoom room;
+        try {
+            room = LabelRoomNeeded(w.xmin, w.xmax, w.ymin, w.ymax, kPictureSide, kPictureSide);
+        } catch (const EFloatFault&) {
+            break;
+        }
         if (room.None()) break;
         const double pixel = (w.xmax - w.xmin) / kPictureSide;
         w.xmin -= room.left * pixel;
