@@ -9,23 +9,12 @@ screen=$1
 shift
 work=$(mktemp -d)
 server_pid=
-command_pid=
-end_pid() {
-  [ -n "$1" ] || return 0
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-  kill -KILL "$1" 2>/dev/null || true
-}
 cleanup() {
-  end_pid "$command_pid"
   end_pid "$server_pid"
   wait 2>/dev/null || true
   rm -rf "$work"
 }
-trap cleanup EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-trap 'exit 129' HUP
+source "$(dirname "${BASH_SOURCE[0]}")/child-processes.sh"
 
 export XAUTHORITY=$work/Xauthority
 cookie=$(od -An -N16 -tx1 /dev/urandom | tr -d ' \n')
@@ -45,10 +34,4 @@ number=$(head -n 1 "$work/display")
 [ -n "$number" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
 xauth -q -f "$XAUTHORITY" add ":$number" . "$cookie"
 export DISPLAY=:$number
-# In the background, so that a signal reaches the traps at once rather than after COMMAND.
-"$@" &
-command_pid=$!
-status=0
-wait "$command_pid" || status=$?
-command_pid=
-exit $status
+run_command "$@"

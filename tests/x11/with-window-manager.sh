@@ -16,24 +16,13 @@ chmod 700 "$XDG_RUNTIME_DIR"
 log=$work/wm.log
 bus_pid=
 wm_pid=
-command_pid=
-end_pid() {
-  [ -n "$1" ] || return 0
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 50); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.1; done
-  kill -KILL "$1" 2>/dev/null || true
-}
 cleanup() {
-  end_pid "$command_pid"
   end_pid "$wm_pid"
   end_pid "$bus_pid"
   wait 2>/dev/null || true
   rm -rf "$work"
 }
-trap cleanup EXIT
-trap 'exit 143' TERM
-trap 'exit 130' INT
-trap 'exit 129' HUP
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/child-processes.sh"
 
 case $wm in
 mutter)
@@ -60,10 +49,4 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "$wm never took the screen" >&2; exit 1; }
-# In the background, so that a signal reaches the traps at once rather than after COMMAND.
-"$@" &
-command_pid=$!
-status=0
-wait "$command_pid" || status=$?
-command_pid=
-exit $status
+run_command "$@"
