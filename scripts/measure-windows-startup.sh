@@ -5,7 +5,8 @@
 # a virtual X screen with no window manager and one Wine server kept alive for both. With
 # --probe, also the in-process probes (which end at their own first WM_PAINT) timed by
 # hyperfine, as before. Needs the win64 build (LT_TEST_STAGES=windows scripts/test.sh, or cmake
-# --preset win64 after scripts/build-windows-deps.sh). Prints the medians and their ratio.
+# --preset win64 after scripts/build-windows-deps.sh). Prints the medians and their ratio, and the
+# median of the ratios within each pair of runs.
 #   measure-windows-startup.sh [RUNS] [--probe]   (default 30)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,8 +42,13 @@ xvfb-run -a -s "-screen 0 1024x768x24 -br" bash -c '
   median() { awk -v w="$1" "\$1 == w { print \$2 }" "$times" | sort -g |
     awk "{ v[NR] = \$1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }"; }
   p=$(median program) b=$(median bare)
-  awk -v p="$p" -v b="$b" -v n="$runs" "BEGIN {
-    printf \"real binaries under Wine, exec to both windows on the X server: program %.1f ms, bare Win32 program %.1f ms, ratio %.3f (medians of %d alternated runs each)\n\", p, b, p / b, n
+  # Each program run and the bare run after it make a pair: a load that comes and goes while the
+  # runs go on weighs on both halves of a pair alike, so the ratios within pairs scatter less than
+  # two medians do.
+  r=$(awk "\$1 == \"program\" { p = \$2 } \$1 == \"bare\" { print p / \$2 }" "$times" | sort -g |
+    awk "{ v[NR] = \$1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }")
+  awk -v p="$p" -v b="$b" -v r="$r" -v n="$runs" "BEGIN {
+    printf \"real binaries under Wine, exec to both windows on the X server: program %.1f ms, bare Win32 program %.1f ms, ratio %.3f (medians of %d alternated runs each); median ratio within a pair %.3f\n\", p, b, p / b, n, r
   }"
   if [ "$probe" = --probe ]; then
     unset LT_STARTUP_UNTIL_ENDED
