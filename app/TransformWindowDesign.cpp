@@ -200,7 +200,7 @@ TTransformWindow::TTransformWindow() {
     VarySlider = new TTrackBar(this, this);
     VarySlider->SetBounds(kLeft, 478, kLeftWidth, 30);
     VarySlider->TabOrder = tab++;
-    VarySlider->AccessibleName = _("Slider");
+    VarySlider->AccessibleName = _("Value to vary");
 
     // Under the slider: the language, each by its own name, applied as it is chosen.
     LanguageCombo = new TComboBox(this, this);

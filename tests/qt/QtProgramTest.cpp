@@ -278,7 +278,7 @@ TEST_F(QtProgram, TheSliderTurnsTheStepByTheArrowKeysAndThePictureFollows) {
     ASSERT_NE(slider, nullptr);
     EXPECT_EQ(slider->value(), 30);
     EXPECT_EQ(slider->minimum(), -180);
-    EXPECT_EQ(slider->accessibleName().toStdString(), "Slider");
+    EXPECT_EQ(slider->accessibleName().toStdString(), "Value to vary");
     slider->setFocus();
     QTest::keyClick(slider, Qt::Key_Right);
     QTest::keyClick(slider, Qt::Key_Up);

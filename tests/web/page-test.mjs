@@ -403,7 +403,7 @@ try {
     return [r.getAttribute('aria-label'), r.min, r.max, r.value, r.getAttribute('aria-valuetext')].join('|');
   });
   const startState = await sliderState();
-  check(startState === 'Slider|-50|50|15|step 2, scale: the factor, 1.5', `the slider is named and says its position: ${startState}`);
+  check(startState === 'Value to vary|-50|50|15|step 2, scale: the factor, 1.5', `the slider is named and says its position: ${startState}`);
   await page.evaluate(() => {
     const label = [...document.querySelectorAll('.window[aria-label="Transform"] label')].find((l) => l.textContent === 'Vary');
     const select = document.getElementById(label.htmlFor);
@@ -415,7 +415,7 @@ try {
   await page.keyboard.press('ArrowRight');
   await page.keyboard.press('PageUp');
   const turnedState = await sliderState();
-  check(turnedState === 'Slider|-180|180|47|step 1, rotate: the angle, 47\u00b0', `the keys move the slider by a degree and a page: ${turnedState}`);
+  check(turnedState === 'Value to vary|-180|180|47|step 1, rotate: the angle, 47\u00b0', `the keys move the slider by a degree and a page: ${turnedState}`);
   shown = await canvasPixels(page);
   const turned = nativePicture(1, ['--steps', 'rotate 47; scale 1.5']);
   check(differingPixels(shown, turned) === 0, `the canvas follows the slider (${differingPixels(shown, turned)} pixels differ)`);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Transform window's slider in the native Windows program under Wine, on the current X
-# display: a trackbar that screen readers hear named "Slider" with its position in words; the
+# display: a trackbar that screen readers hear named "Value to vary" with its position in words; the
 # arrow keys turn the step a degree each, and the picture follows as the Linux export draws
 # those steps; another language chosen, its name follows.
 # usage: slider.sh PROGRAM.exe PROBE.exe LINUX-EXPORT-TOOL WINE-PREFIX [SCREENSHOT.png]
@@ -15,10 +15,10 @@ wait_for "Transform"
 transform=$(window "Transform")
 read_slider >"$work/before"
 grep -qx 'role=51' "$work/before" || fail "not a slider (ROLE_SYSTEM_SLIDER): $(cat "$work/before")"
-grep -qx 'name=Slider' "$work/before" || fail "not named Slider: $(cat "$work/before")"
+grep -qx 'name=Value to vary' "$work/before" || fail "not named Value to vary: $(cat "$work/before")"
 grep -qx 'description=step 2, scale: the factor, 1.5' "$work/before" ||
   fail "the position is not in words: $(cat "$work/before")"
-echo "the slider: a trackbar named Slider, its position in words"
+echo "the slider: a trackbar named Value to vary, its position in words"
 
 # The list beside "Vary" chooses what it moves (a click opens it, Home and Enter take the first);
 # Tab goes on to the slider itself.
