@@ -35,17 +35,23 @@ xvfb-run -a -s "-screen 0 1024x768x24 -br" bash -c '
   # One of each first, not counted: the files come into the page cache.
   $watch 2 $program >/dev/null
   $watch 2 $bare >/dev/null
-  for _ in $(seq "$runs"); do
-    echo "program $($watch 2 $program)" >>"$times"
-    echo "bare $($watch 2 $bare)" >>"$times"
+  # The two go first in turn: the run that follows another starts while Wine is still ending
+  # that one, which costs the second of a pair a little.
+  for i in $(seq "$runs"); do
+    if [ $((i % 2)) = 1 ]; then
+      echo "program $($watch 2 $program)" >>"$times"
+      echo "bare $($watch 2 $bare)" >>"$times"
+    else
+      echo "bare $($watch 2 $bare)" >>"$times"
+      echo "program $($watch 2 $program)" >>"$times"
+    fi
   done
   median() { awk -v w="$1" "\$1 == w { print \$2 }" "$times" | sort -g |
     awk "{ v[NR] = \$1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }"; }
   p=$(median program) b=$(median bare)
-  # Each program run and the bare run after it make a pair: a load that comes and goes while the
-  # runs go on weighs on both halves of a pair alike, so the ratios within pairs scatter less than
-  # two medians do.
-  r=$(awk "\$1 == \"program\" { p = \$2 } \$1 == \"bare\" { print p / \$2 }" "$times" | sort -g |
+  # The two runs of each turn make a pair: a load that comes and goes while the runs go on weighs
+  # on both halves of a pair alike, so the ratios within pairs scatter less than two medians do.
+  r=$(awk "{ t[\$1] = \$2 } NR % 2 == 0 { print t[\"program\"] / t[\"bare\"] }" "$times" | sort -g |
     awk "{ v[NR] = \$1 } END { print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }")
   awk -v p="$p" -v b="$b" -v r="$r" -v n="$runs" "BEGIN {
     printf \"real binaries under Wine, exec to both windows on the X server: program %.1f ms, bare Win32 program %.1f ms, ratio %.3f (medians of %d alternated runs each); median ratio within a pair %.3f\n\", p, b, p / b, n, r
