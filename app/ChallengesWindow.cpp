@@ -196,6 +196,12 @@ void TChallengesWindow::ShowChallengeWords(const TChallenge& challenge, std::siz
 }
 
 void TChallengesWindow::LanguageChanged() {
+    // A damaged file's word is composed again, in the new language, from the file as it is now.
+    if (!progressNote_.empty()) {
+        const std::string shown = progressNote_;
+        (void)LoadProgress(progressNote_);
+        if (!session && FeedbackLabel->Caption() == shown) FeedbackLabel->SetCaption(progressNote_);
+    }
     ShowLevels();
     if (!session) return;
     ShowChallengeWords(session->challenge, session->level);

@@ -231,6 +231,16 @@ TEST_F(ChallengesWindowTest, OpensAtTheFirstLevelNotSolvedAndSaysWhereTheFileIsD
                   0),
               0u)
         << ChallengesWindow->FeedbackLabel->Caption();
+    // Another language says it in its own words, the reason too.
+    ChooseLanguage("de");
+    EXPECT_EQ(ChallengesWindow->FeedbackLabel->Caption().rfind(
+                  "Die gel\u00f6sten Aufgaben in " + config.Text(config.ProgressFile()) +
+                      " sind besch\u00e4digt (sie beginnt nicht, wie sie soll) und bleiben "
+                      "beiseite. ",
+                  0),
+              0u)
+        << ChallengesWindow->FeedbackLabel->Caption();
+    ChooseLanguage("en");
 }
 #endif
 
