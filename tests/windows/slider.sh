@@ -45,9 +45,9 @@ sleep 0.5
 xdotool key Down Return
 sleep 0.5
 "${run[@]}" "$probe" slider Transformation 2>/dev/null | tr -d '\r' >"$work/german"
-grep -qx 'name=Schieberegler' "$work/german" ||
+grep -qx 'name=Zu variierender Wert' "$work/german" ||
   fail "the name did not follow the language: $(cat "$work/german")"
-echo "in German: the slider named Schieberegler"
+echo "in German: the slider named Zu variierender Wert"
 # A list's name follows too where only its label changes, as the Language list's does.
 "${run[@]}" "$probe" controls Transformation 2>/dev/null | tr -d '\r' >"$work/german"
 grep -qxF 'role=46|name=Sprache|value=Deutsch|description=' "$work/german" ||
