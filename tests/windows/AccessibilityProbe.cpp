@@ -368,9 +368,10 @@ bool EndsInDots(const RECT& box) {
     DeleteObject(bitmap);
     DeleteDC(copy);
     ReleaseDC(nullptr, screen);
-    // Within the frame, left of the button; ink is what differs much from the commonest colour.
-    const int left = 3, right = width - GetSystemMetrics(SM_CXVSCROLL) - 3, top = 3,
-              bottom = height - 3;
+    // Within the frame and the focus rectangle, left of the button; ink is what differs much from
+    // the commonest colour there.
+    const int left = 4, right = width - GetSystemMetrics(SM_CXVSCROLL) - 4, top = 4,
+              bottom = height - 4;
     if (right <= left || bottom <= top) return false;
     const auto at = [&](int x, int y) { return pixels[std::size_t(y * width + x)]; };
     std::map<std::uint32_t, int> counts;
