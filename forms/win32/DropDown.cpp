@@ -130,11 +130,17 @@ void DrawDropDownItem(const DRAWITEMSTRUCT& item) {
         DrawFocusRect(dc, &box);
         return;
     }
-    // The closed box keeps the background the control painted, its own colour when disabled.
+    // The closed box's text stands on the background colour the control gave the device
+    // context, as the control's own text does (which also covers the box when disabled).
     const bool closed = (item.itemState & ODS_COMBOBOXEDIT) != 0;
     const bool chosen = (item.itemState & ODS_SELECTED) != 0;
-    if (chosen || !closed)
+    if (closed && !chosen) {
+        const int mode = SetBkMode(dc, OPAQUE);
+        ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &box, nullptr, 0, nullptr);
+        SetBkMode(dc, mode);
+    } else {
         FillRect(dc, &box, GetSysColorBrush(chosen ? COLOR_HIGHLIGHT : COLOR_WINDOW));
+    }
     if (item.itemID != UINT(-1)) {
         const std::wstring text = ItemText(item.hwndItem, LRESULT(item.itemID));
         const int before = SetBkMode(dc, TRANSPARENT);
