@@ -276,6 +276,12 @@ LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
                 PopUpMenu(*menu, window, at);
                 return 0;
             }
+            case WM_DRAWITEM: {
+                const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+                if (!item || item->CtlType != ODT_COMBOBOX) break;
+                DrawDropDownItem(*item);
+                return TRUE;
+            }
             case WM_CTLCOLOREDIT: {
                 // A field holding a bad value shows it in red.
                 TEdit* edit = state ? state->FieldOf(reinterpret_cast<HWND>(lParam)) : nullptr;

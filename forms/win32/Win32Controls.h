@@ -57,6 +57,8 @@ void SyncFieldLabel(TLabel& label, HWND window);
 HWND CreateDropDown(TComboBox& combo, HWND parent, HMENU id);
 void SyncDropDown(TComboBox& combo, HWND window);
 void DropDownCommand(TComboBox& combo, HWND window, WORD code);
+// Its WM_DRAWITEM: the closed box's chosen item, or an item of the open list.
+void DrawDropDownItem(const DRAWITEMSTRUCT& item);
 // A drop-down list's window holds its open list too: this many pixels below the closed box.
 constexpr int kDropDownListHeight = 220;
 

@@ -1,13 +1,14 @@
 // The Transform window's place on the page, as a table of common viewports: wholly inside the
 // viewport, caption bar included; clear of every pixel of the drawing window's picture; its whole
 // client shown, nothing to scroll to. On a viewport smaller than 1280 x 720 it still lies wholly
-// inside, its client cut to fit and scrolling, and Tab reaches every control, each in view.
+// inside, its client cut to fit and scrolling, and Tab reaches every control, each in view. A
+// chosen item longer than its closed list ends there in dots.
 //   node placement-test.mjs DRIVER_DIR SITE_DIR
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
 
 import { launchChromium, serveSite } from './local-site.mjs';
-import { checks } from './page-checks.mjs';
+import { checks, decodePng } from './page-checks.mjs';
 
 const [driverDir, siteDir] = process.argv.slice(2);
 if (!driverDir || !siteDir) {
@@ -51,6 +52,49 @@ async function everyControlReachedInView(page, caption) {
   return reached.size === count;
 }
 
+// The long example chosen, as the user chooses it: its list's closed box, read from the screen, ends
+// in three dots just left of its arrow (the last marks there each a few pixels wide and high, on
+// one line), while the list still holds the whole text.
+const longExample = 'w \u2260 1: a third column of 0.5, 0, 1 (w is not divided out)';
+async function longItemEndsInDots(page) {
+  const box = await page.evaluate((text) => {
+    const list = [...document.querySelectorAll('.client select')].find((s) => [...s.options].some((o) => o.text === text));
+    if (!list) return null;
+    list.id ||= 'long-item-list';
+    const r = list.getBoundingClientRect();
+    return { id: list.id, x: Math.round(r.left), y: Math.round(r.top), width: Math.round(r.width), height: Math.round(r.height) };
+  }, longExample);
+  if (!box) return false;
+  await page.select(`#${box.id}`, longExample);
+  const whole = await page.evaluate((id) => {
+    const list = document.getElementById(id);
+    return list.options[list.selectedIndex].text;
+  }, box.id);
+  const { width, height, rgb } = decodePng(await page.screenshot({ clip: { x: box.x, y: box.y, width: box.width, height: box.height } }));
+  const at = (x, y) => rgb.subarray(3 * (y * width + x), 3 * (y * width + x) + 3);
+  const ground = at(4, Math.floor(height / 2));
+  const ink = (x, y) => Math.abs(at(x, y)[0] - ground[0]) + Math.abs(at(x, y)[1] - ground[1]) + Math.abs(at(x, y)[2] - ground[2]) > 150;
+  const marks = [];
+  let inMark = false;
+  for (let x = width - 4; x >= 3 && marks.length <= 4; x -= 1) {
+    const rows = [];
+    for (let y = 3; y < height - 3; y += 1) if (ink(x, y)) rows.push(y);
+    if (rows.length === 0) {
+      inMark = false;
+      continue;
+    }
+    if (!inMark) marks.push({ columns: 0, top: rows[0], bottom: rows.at(-1) });
+    inMark = true;
+    const mark = marks.at(-1);
+    mark.columns += 1;
+    mark.top = Math.min(mark.top, rows[0]);
+    mark.bottom = Math.max(mark.bottom, rows.at(-1));
+  }
+  const dots = marks.slice(1, 4); // the first from the right is the arrow
+  return whole === longExample && dots.length === 3 &&
+    dots.every((d) => d.columns <= 3 && d.bottom - d.top <= 2 && Math.abs(d.bottom - dots[0].bottom) <= 1);
+}
+
 const { origin, server } = await serveSite(siteDir);
 const browser = await launchChromium(puppeteer);
 
@@ -81,6 +125,7 @@ try {
       continue;
     }
     check(inside && clear && !t.cut, `on screen, clear of the picture, nothing cut: ${row}`);
+    if (width === 1366) check(await longItemEndsInDots(page), `${width}x${height}: a long chosen item ends in dots in its closed list, kept whole`);
     await page.close();
   }
 } catch (error) {

@@ -10,12 +10,19 @@
 //                                               client's size, and the number of tab stops
 //   accessibility-probe layout TITLE            controls that cover one another, and texts cut
 //                                               off by their boxes
+//   accessibility-probe choose TITLE NAME       chooses the last item of the drop-down list of
+//                                               that name, as a click in its open list does
+//   accessibility-probe lists TITLE             each drop-down list's name, value, and how its
+//                                               closed box shows the chosen item
 #include <oleacc.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -311,6 +318,152 @@ int PrintLayout(const wchar_t* title) {
     return 0;
 }
 
+// The control's name as a screen reader hears it; empty where it does not answer.
+std::wstring AccessibleName(HWND control) {
+    IAccessible* object = ObjectOf(control);
+    if (!object) return std::wstring();
+    BSTR name = nullptr;
+    object->get_accName(Self(), &name);
+    std::wstring read = name ? name : L"";
+    SysFreeString(name);
+    object->Release();
+    return read;
+}
+
+std::vector<HWND> ListsOf(HWND top) {
+    std::vector<HWND> lists;
+    for (HWND c : VisibleChildrenOf(top))
+        if (GetParent(c) == top && IsOfClass(c, L"ComboBox")) lists.push_back(c);
+    return lists;
+}
+
+int ChooseLast(const wchar_t* title, const wchar_t* name) {
+    HWND top = WaitForWindow(title);
+    for (HWND list : ListsOf(top)) {
+        if (AccessibleName(list) != name) continue;
+        const LRESULT count = SendMessageW(list, CB_GETCOUNT, 0, 0);
+        if (count <= 0) break;
+        SendMessageW(list, CB_SETCURSEL, WPARAM(count - 1), 0);
+        SendMessageW(top, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(list), CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list));
+        return 0;
+    }
+    std::puts("no such list");
+    return 1;
+}
+
+// The closed box's pixels, read from the screen, end in three dots: the last three marks left of
+// its button are each a few pixels wide and high, on one line.
+bool EndsInDots(const RECT& box) {
+    const int width = box.right - box.left, height = box.bottom - box.top;
+    HDC screen = GetDC(nullptr), copy = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ before = SelectObject(copy, bitmap);
+    BitBlt(copy, 0, 0, width, height, screen, box.left, box.top, SRCCOPY);
+    SelectObject(copy, before);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(height));
+    GetDIBits(copy, bitmap, 0, UINT(height), pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(copy);
+    ReleaseDC(nullptr, screen);
+    // Within the frame and the focus rectangle, left of the button; ink is what differs much from
+    // the commonest colour there.
+    const int left = 4, right = width - GetSystemMetrics(SM_CXVSCROLL) - 4, top = 4,
+              bottom = height - 4;
+    if (right <= left || bottom <= top) return false;
+    const auto at = [&](int x, int y) { return pixels[std::size_t(y * width + x)]; };
+    std::map<std::uint32_t, int> counts;
+    for (int y = top; y < bottom; ++y)
+        for (int x = left; x < right; ++x)
+            ++counts[at(x, y) & 0xFFFFFFu];
+    std::uint32_t ground = 0;
+    int most = 0;
+    for (const auto& [colour, count] : counts)
+        if (count > most) most = count, ground = colour;
+    const auto ink = [&](int x, int y) {
+        const std::uint32_t c = at(x, y);
+        int difference = 0;
+        for (int shift = 0; shift < 24; shift += 8)
+            difference += std::abs(int((c >> shift) & 255u) - int((ground >> shift) & 255u));
+        return difference > 150;
+    };
+    // The marks, right to left: runs of columns with ink, with their ink's rows.
+    struct Mark {
+        int columns = 0, topRow = 1 << 30, bottomRow = -1;
+    };
+    std::vector<Mark> marks;
+    bool inMark = false;
+    for (int x = right - 1; x >= left && marks.size() <= 3; --x) {
+        Mark column;
+        for (int y = top; y < bottom; ++y)
+            if (ink(x, y)) {
+                column.topRow = std::min(column.topRow, y);
+                column.bottomRow = std::max(column.bottomRow, y);
+            }
+        if (column.bottomRow < 0) {
+            inMark = false;
+            continue;
+        }
+        if (!inMark) marks.push_back({});
+        inMark = true;
+        Mark& mark = marks.back();
+        ++mark.columns;
+        mark.topRow = std::min(mark.topRow, column.topRow);
+        mark.bottomRow = std::max(mark.bottomRow, column.bottomRow);
+    }
+    if (marks.size() < 3) return false;
+    for (int i = 0; i < 3; ++i) {
+        const Mark& m = marks[std::size_t(i)];
+        if (m.columns > 3 || m.bottomRow - m.topRow > 2 ||
+            std::abs(m.bottomRow - marks[0].bottomRow) > 1)
+            return false;
+    }
+    return true;
+}
+
+// Each drop-down list of the window: list=NAME|value=VALUE|SHOWN, where SHOWN is whole (the
+// chosen item fits its closed box, in the forms' font), ellipsis (it does not, and the box shows
+// it ending in dots), cut (it does not, without them) or hidden (the box is not on the screen).
+int PrintLists(const wchar_t* title) {
+    HWND top = WaitForWindow(title);
+    const std::vector<HWND> lists = ListsOf(top);
+    if (lists.empty()) {
+        std::puts("no lists");
+        return 1;
+    }
+    for (HWND list : lists) {
+        IAccessible* object = ObjectOf(list);
+        BSTR value = nullptr;
+        if (object) object->get_accValue(Self(), &value);
+        const std::wstring chosen = value ? value : L"";
+        SysFreeString(value);
+        if (object) object->Release();
+        RECT box{};
+        GetWindowRect(list, &box);
+        HDC dc = GetDC(list);
+        HFONT font =
+            CreateFontW(MulDiv(-11, GetDeviceCaps(dc, LOGPIXELSY), 96), 0, 0, 0, FW_NORMAL, FALSE,
+                        FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                        DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, L"MS Sans Serif");
+        HGDIOBJ before = SelectObject(dc, font);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, chosen.c_str(), int(chosen.size()), &size);
+        SelectObject(dc, before);
+        DeleteObject(font);
+        ReleaseDC(list, dc);
+        const int room = int(box.right - box.left) - GetSystemMetrics(SM_CXVSCROLL) - 6;
+        const POINT middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+        const wchar_t* shown = WindowFromPoint(middle) != list ? L"hidden"
+                               : size.cx <= room               ? L"whole"
+                               : EndsInDots(box)               ? L"ellipsis"
+                                                               : L"cut";
+        PrintUtf8("list", (AccessibleName(list) + L"|value=" + chosen + L"|" + shown).c_str());
+    }
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) return 2;
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -320,6 +473,8 @@ int wmain(int argc, wchar_t** argv) {
     if (std::wcscmp(argv[1], L"items") == 0) return PrintItems(argv[2]);
     if (std::wcscmp(argv[1], L"focus") == 0) return PrintFocus(argv[2]);
     if (std::wcscmp(argv[1], L"layout") == 0) return PrintLayout(argv[2]);
+    if (std::wcscmp(argv[1], L"lists") == 0) return PrintLists(argv[2]);
+    if (std::wcscmp(argv[1], L"choose") == 0 && argc == 4) return ChooseLast(argv[2], argv[3]);
     for (int i = 0; i < 100 && !picture; ++i) {
         picture = FindPicture(argv[2]);
         if (!picture) Sleep(100);

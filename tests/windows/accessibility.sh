@@ -3,7 +3,8 @@
 # from another process as a screen reader reads it: a graphic named "Picture" whose description
 # says the picture is blank before Draw and equals the Linux export's --describe after a press,
 # and a description-changed event after the press. The windows' controls as a screen reader
-# hears them: each with its role, and named by its own name or its label.
+# hears them: each with its role, and named by its own name or its label. A drop-down list's chosen
+# item too wide for its closed box ends there in dots, heard whole.
 # usage: accessibility.sh PROGRAM.exe PROBE.exe LINUX-EXPORT-TOOL WINE-PREFIX
 set -euo pipefail
 program=$1 probe=$2 reference=$3
@@ -92,4 +93,12 @@ expect_controls Transform 'role=46|name=Add a step|value=|description=' \
   'role=41|name=|value=|description=' \
   'role=41|name=Play: each point moves straight to its image, as a reflection cannot be reached by turning: the plane flips over through a line.|value=|description=Motion'
 echo "the Transform window: its lists, check boxes and texts heard by name"
-echo "3 passed, 0 failed"
+# An item wider than its list's closed box is shown there ending in dots, and heard whole.
+"${run[@]}" "$probe" choose Transform Examples >/dev/null 2>&1 || fail "the example could not be chosen"
+sleep 1
+"${run[@]}" "$probe" lists Transform 2>/dev/null | tr -d '\r' >"$work/lists"
+grep -qxF 'list=Examples|value=w ≠ 1: a third column of 0.5, 0, 1 (w is not divided out)|ellipsis' \
+  "$work/lists" || fail "the long example is not shown ending in dots and heard whole: $(cat "$work/lists")"
+! grep -v '|whole$\||ellipsis$' "$work/lists" || fail "a list's item is cut off or out of view"
+echo "the Transform window: a long chosen item ends in dots in its closed box, heard whole"
+echo "4 passed, 0 failed"
