@@ -514,8 +514,8 @@ void GridLines(TWindowPainter& painter, const TAffine& map, TGridSteps steps) {
 
 // The grid's pixels depend only on the picture's size, the world window and the map, so a press
 // that shows the very grid again puts back the pixels kept from it rather than step its lines.
-// They are kept where a grid is asked for a second time in a row: a grid seen once (an edit's
-// redraw as M changes) costs no more than its drawing.
+// They are kept where a grid is asked for twice in a row: grids that change from press to press
+// (a pan, an edit of M) cost no more than their drawing.
 class TKeptGrid {
 public:
     static TKeptGrid& Here() {
@@ -526,11 +526,11 @@ public:
     void Draw(TDraw2D& d, TWindowPainter& painter, const TAffine& map, TGridSteps steps) {
         TBitmap& picture = *d.Image1->Picture->Bitmap();
         const TKey key = KeyOf(d, picture, map, steps);
+        // Kept only for the grid of the last press but one, shown again.
+        const bool again = last_ && *last_ == key;
+        last_ = key;
         if (layerFor_ && *layerFor_ == key) return layer_.PutOn(picture);
-        if (!(seen_ && *seen_ == key)) {
-            seen_ = key;
-            return GridLines(painter, map, steps);
-        }
+        if (!again) return GridLines(painter, map, steps);
         // The world's lines, then their images, each drawn on a picture of their own to find
         // their pixels, kept in that order: the images' go over the world's, as drawn.
         layerFor_.reset();
@@ -553,7 +553,7 @@ public:
         layer_.PutOn(picture);
     }
     void Forget() {
-        seen_.reset();
+        last_.reset();
         layerFor_.reset();
         layer_.Reset(0, 0);
     }
@@ -574,7 +574,7 @@ private:
         return key;
     }
 
-    std::optional<TKey> seen_, layerFor_;
+    std::optional<TKey> last_, layerFor_;
     TPixelLayer layer_;
 };
 
