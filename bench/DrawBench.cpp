@@ -45,6 +45,22 @@ void BM_DrawPressShowAllWideWindow(benchmark::State& state) {
     TimeShowAllPresses(state, {-1e12, 1e12, -1, 13});
 }
 BENCHMARK(BM_DrawPressShowAllWideWindow);
+// Every overlay, the window moving from each press to the next, as a pan moves it: no grid is
+// shown twice in a row, so none is kept, and each costs its drawing alone.
+void BM_DrawPressShowAllMovingWindow(benchmark::State& state) {
+    const TScene kept = Scene;
+    Scene.Setup().show = kShowAll;
+    DrawnProgram program;
+    const TWorldWindow windows[2] = {DesignScene().window, {-2.5, 8.5, -1, 13}};
+    int i = 0;
+    for (auto _ : state) {
+        Scene.Setup().window = windows[i++ & 1];
+        Control_Panel->Button1->Click();
+    }
+    if (!program.backend.reports.empty()) state.SkipWithError("the handler faulted");
+    Scene = kept;
+}
+BENCHMARK(BM_DrawPressShowAllMovingWindow);
 // The words' worst: 23 steps' names at nearly one place, most of them in the legend, which then
 // has no room for them all. No more than the design's window either.
 void BM_DrawPressShowAllCrowded(benchmark::State& state) {

@@ -3,8 +3,10 @@
 // pixels: whatever M or the window, only what shows is drawn, and nothing leaves the doubles.
 #include "plot/Overlays.h"
 
+#include "graphics/Bitmap.h"
 #include "graphics/Canvas.h"
 #include "graphics/CanvasState.h"
+#include "graphics/PixelLayer.h"
 #include "numeric/Extended.h"
 #include "plot/AxisTicks.h"
 #include "plot/WordPlacement.h"
@@ -78,10 +80,11 @@ struct TAffine {
 class TWindowPainter {
 public:
     // A mirrored window (its bounds swapped) holds the same points: bounds in order.
-    explicit TWindowPainter(TDraw2D& d)
-        : d_(d), canvas_(*d.Image1->Canvas()), xLo_(std::min(d.XMin, d.XMax)),
-          xHi_(std::max(d.XMin, d.XMax)), yLo_(std::min(d.YMin, d.YMax)),
-          yHi_(std::max(d.YMin, d.YMax)) {}
+    explicit TWindowPainter(TDraw2D& d) : TWindowPainter(d, *d.Image1->Canvas()) {}
+    // The same, drawn on another canvas of the picture's size.
+    TWindowPainter(TDraw2D& d, TCanvas& canvas)
+        : d_(d), canvas_(canvas), xLo_(std::min(d.XMin, d.XMax)), xHi_(std::max(d.XMin, d.XMax)),
+          yLo_(std::min(d.YMin, d.YMax)), yHi_(std::max(d.YMin, d.YMax)) {}
 
     bool Inside(TV2 p) const { return p.x >= xLo_ && p.x <= xHi_ && p.y >= yLo_ && p.y <= yHi_; }
     TPoint Pixel(TV2 p) const {
@@ -500,7 +503,86 @@ void LabelGridAtEdges(TDraw2D& d) {
     }
 }
 
+// The grid's four families of lines: the world's in grey, and their images over them in the
+// image's tint.
+void GridLines(TWindowPainter& painter, const TAffine& map, TGridSteps steps) {
+    LineFamily(painter, {0, 0}, {1, 0}, {0, 1}, steps.x, kGridGrey);
+    LineFamily(painter, {0, 0}, {0, 1}, {1, 0}, steps.y, kGridGrey);
+    LineFamily(painter, map.origin, map.row1, map.row2, steps.x, kImageTint);
+    LineFamily(painter, map.origin, map.row2, map.row1, steps.y, kImageTint);
+}
+
+// The grid's pixels depend only on the picture's size, the world window and the map, so a press
+// that shows the very grid again puts back the pixels kept from it rather than step its lines.
+// They are kept where a grid is asked for twice in a row: grids that change from press to press
+// (a pan, an edit of M) cost no more than their drawing.
+class TKeptGrid {
+public:
+    static TKeptGrid& Here() {
+        thread_local TKeptGrid kept;
+        return kept;
+    }
+
+    void Draw(TDraw2D& d, TWindowPainter& painter, const TAffine& map, TGridSteps steps) {
+        TBitmap& picture = *d.Image1->Picture->Bitmap();
+        const TKey key = KeyOf(d, picture, map, steps);
+        // Kept only for the grid of the last press but one, shown again.
+        const bool again = last_ && *last_ == key;
+        last_ = key;
+        if (layerFor_ && *layerFor_ == key) return layer_.PutOn(picture);
+        if (!again) return GridLines(painter, map, steps);
+        // The world's lines, then their images, each drawn on a picture of their own to find
+        // their pixels, kept in that order: the images' go over the world's, as drawn.
+        layerFor_.reset();
+        layer_.Reset(picture.Width(), picture.Height());
+        TBitmap marks;
+        marks.SetSize(picture.Width(), picture.Height());
+        TCanvas& canvas = *marks.Canvas();
+        canvas.Pen->Width = 1;
+        TWindowPainter marking(d, canvas);
+        const TRGB mark{255, 255, 255};
+        LineFamily(marking, {0, 0}, {1, 0}, {0, 1}, steps.x, mark);
+        LineFamily(marking, {0, 0}, {0, 1}, {1, 0}, steps.y, mark);
+        bool kept = layer_.Add(marks, ColorOf(kGridGrey));
+        marks.FillRect(0, 0, marks.Width(), marks.Height(), clBlack);
+        LineFamily(marking, map.origin, map.row1, map.row2, steps.x, mark);
+        LineFamily(marking, map.origin, map.row2, map.row1, steps.y, mark);
+        kept = kept && layer_.Add(marks, ColorOf(kImageTint));
+        if (!kept) return GridLines(painter, map, steps);
+        layerFor_ = key;
+        layer_.PutOn(picture);
+    }
+    void Forget() {
+        last_.reset();
+        layerFor_.reset();
+        layer_.Reset(0, 0);
+    }
+
+private:
+    // Every number the lines' pixels follow from, bit for bit.
+    using TKey = std::array<std::uint64_t, 17>;
+    static TKey KeyOf(const TDraw2D& d, const TBitmap& picture, const TAffine& map,
+                      TGridSteps steps) {
+        const double numbers[16] = {d.XMin,       d.XMax,       d.YMin,     d.YMax,
+                                    d.ScaleX,     d.ScaleY,     d.ShiftX,   d.ShiftY,
+                                    map.origin.x, map.origin.y, map.row1.x, map.row1.y,
+                                    map.row2.x,   map.row2.y,   steps.x,    steps.y};
+        TKey key{};
+        std::memcpy(key.data(), numbers, sizeof numbers);
+        key[16] =
+            std::uint64_t(std::uint32_t(picture.Width())) << 32 | std::uint32_t(picture.Height());
+        return key;
+    }
+
+    std::optional<TKey> last_, layerFor_;
+    TPixelLayer layer_;
+};
+
 } // namespace
+
+void ForgetKeptGrid() {
+    TKeptGrid::Here().Forget();
+}
 
 TGridSteps GridSteps(const TDraw2D& d) {
     return {SearchDecade(d.XMin, d.XMax).step, SearchDecade(d.YMin, d.YMax).step};
@@ -514,10 +596,7 @@ void DrawOverlaysUnder(TDraw2D& d, const TMatrix3& M, unsigned show) {
     const TGridSteps steps = GridSteps(d);
     painter.Canvas().Pen->Width = 1;
     if (show & kShowGrid) {
-        LineFamily(painter, {0, 0}, {1, 0}, {0, 1}, steps.x, kGridGrey);
-        LineFamily(painter, {0, 0}, {0, 1}, {1, 0}, steps.y, kGridGrey);
-        LineFamily(painter, map.origin, map.row1, map.row2, steps.x, kImageTint);
-        LineFamily(painter, map.origin, map.row2, map.row1, steps.y, kImageTint);
+        TKeptGrid::Here().Draw(d, painter, map, steps);
         LabelGridAtEdges(d);
     }
     if (show & kShowArea) {

@@ -54,6 +54,10 @@ void DrawOverlaysUnder(TDraw2D& draw, const TMatrix3& M, unsigned show);
 constexpr std::array<TRGB, 5> kStepColours = {
     {{31, 119, 180}, {44, 140, 44}, {140, 86, 75}, {120, 120, 0}, {90, 90, 200}}};
 
+// The grid's pixels kept from earlier presses forgotten, so that the next grids are stepped line
+// by line: what the kept pixels must match.
+void ForgetKeptGrid();
+
 // Also under them: the triangle under each of the products, each in its colour, numbered from 1
 // (the triangle after each step but the last). Gives their names ("1 translate"), for
 // DrawOverlaysOver to place.

@@ -116,6 +116,46 @@ TEST_F(Overlays, TheGridAndItsShearedImage) {
     EXPECT_EQ(At(d.ScreenX(0), d.ScreenY(5)), RGBColor(255, 0, 0));
 }
 
+// Presses over one another, each scene pressed three times so that its grid's pixels are kept and
+// put back, as one thing after another changes: each picture the very bytes of the same presses
+// with every grid stepped line by line.
+TEST(KeptGrid, PutsBackTheVeryPixelsOfTheGridAsEachOfItsInputsChanges) {
+    const struct {
+        const char* options;
+        int width, height; // the picture's size
+    } presses[] = {
+        {"--show all", 500, 500},
+        {"--show all --window '-3 8 -1 13'", 500, 500},               // the window moved
+        {"--show labels,area,basis --window '-3 8 -1 13'", 500, 500}, // the grid off
+        {"--show grid --window '-3 8 -1 13'", 500, 500},              // and on again
+        {"--show grid --matrix '1 0 0; 1 1 0; 0 0 1'", 500, 500},     // another map
+        {"--show grid --matrix '1 0 0; 1 1 0; 0 0 1'", 400, 300},     // another size
+        {"--show grid --matrix '1 0 0; 1 1 0; 0 0 1' --window '100 120 50 60'", 400, 300},
+        {"--show all", 500, 500}, // the first again
+    };
+    const auto pressAll = [&](bool stepped) {
+        std::vector<std::vector<std::uint8_t>> pictures;
+        HeadlessProgram program;
+        for (const auto& p : presses) {
+            Scene = SceneOf(p.options);
+            Draw2D->SetPictureSize(p.width, p.height);
+            for (int i = 0; i < 3; ++i) {
+                if (stepped) ForgetKeptGrid();
+                program.PressDraw();
+                pictures.push_back(program.Picture().Bytes());
+            }
+        }
+        return pictures;
+    };
+    const TScene kept = Scene;
+    ForgetKeptGrid();
+    const std::vector<std::vector<std::uint8_t>> put = pressAll(false), stepped = pressAll(true);
+    Scene = kept;
+    ASSERT_EQ(put.size(), stepped.size());
+    for (std::size_t i = 0; i < put.size(); ++i)
+        EXPECT_TRUE(put[i] == stepped[i]) << presses[i / 3].options << ", press " << i % 3 + 1;
+}
+
 // Where an axis is out of sight, the grid's lines across it are labelled along the picture's edge,
 // inside the picture, each label clear of the others; where both axes show, none are.
 TEST_F(Overlays, AGridAwayFromTheAxesIsLabelledAlongTheEdges) {
