@@ -224,22 +224,23 @@ TEST_F(ChallengesWindowTest, OpensAtTheFirstLevelNotSolvedAndSaysWhereTheFileIsD
     program.emplace();
     ShowChallengesWindow();
     EXPECT_EQ(ChallengesWindow->LevelCombo->ItemIndex(), 0);
-    EXPECT_EQ(ChallengesWindow->FeedbackLabel->Caption().rfind(
-                  "The solved challenges in " + config.Text(config.ProgressFile()) +
-                      " are damaged (it does not begin as it should) and are left aside. Right "
-                      "shape",
-                  0),
-              0u)
-        << ChallengesWindow->FeedbackLabel->Caption();
-    // Another language says it in its own words, the reason too.
-    ChooseLanguage("de");
-    EXPECT_EQ(ChallengesWindow->FeedbackLabel->Caption().rfind(
-                  "Die gel\u00f6sten Aufgaben in " + config.Text(config.ProgressFile()) +
-                      " sind besch\u00e4digt (sie beginnt nicht, wie sie soll) und bleiben "
-                      "beiseite. ",
-                  0),
-              0u)
-        << ChallengesWindow->FeedbackLabel->Caption();
+    // Said in the window's language, the reason too; another language chosen says it again.
+    const std::string where = config.Text(config.ProgressFile());
+    const struct {
+        const char* language;
+        std::string note;
+    } notes[] = {
+        {"en", "The solved challenges in " + where +
+                   " are damaged (it does not begin as it should) and are left aside. Right shape"},
+        {"de",
+         "Die gel\u00f6sten Aufgaben in " + where +
+             " sind besch\u00e4digt (sie beginnt nicht, wie sie soll) und bleiben beiseite. "},
+    };
+    for (const auto& n : notes) {
+        ChooseLanguage(n.language);
+        const std::string shown = ChallengesWindow->FeedbackLabel->Caption();
+        EXPECT_EQ(shown.rfind(n.note, 0), 0u) << n.language << ": " << shown;
+    }
     ChooseLanguage("en");
 }
 #endif
