@@ -36,8 +36,12 @@ if wants web; then scripts/install-deps.sh web; fi
 # Every compiler of every stage goes through ccache (its folder is outside the clone, in the
 # user's cache): a rebuild of the same sources costs seconds. ccache's own checks decide reuse.
 if command -v ccache >/dev/null; then
-  # Paths inside the clone are hashed relative to it, so that another clone reuses the results.
+  # Paths inside the clone are hashed relative to it, so that another clone reuses the results;
+  # the stages built with debug information (asan, fuzz) would otherwise hash the clone's folder
+  # too, and rebuild everything in every new clone. Their objects may then name an earlier
+  # clone's folder in their debug information: only a debugger's source lookup sees that.
   export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$PWD
+  export CCACHE_NOHASHDIR=1
   ccache --zero-stats >/dev/null
 fi
 
