@@ -374,14 +374,35 @@ LRESULT CALLBACK FlushProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         0);
 }
 
-void RegisterWindowClass(const wchar_t* name, WNDPROC proc, HBRUSH background) {
+// The program's icon, big (the task switcher's) and little (the title bar's), each read from the
+// resource once: a class given no little icon has the system make one anew from the resource,
+// which under Wine costs some two milliseconds a class.
+struct TProgramIcons {
+    HICON big = nullptr, little = nullptr;
+};
+
+TProgramIcons LoadProgramIcons() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    return {LoadIconW(instance, MAKEINTRESOURCEW(1)),
+            static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(1), IMAGE_ICON,
+                                          GetSystemMetrics(SM_CXSMICON),
+                                          GetSystemMetrics(SM_CYSMICON), LR_SHARED))};
+}
+
+// icons: where the class's windows may stand on the desktop of their own (null: never, as
+// children and message-only windows).
+void RegisterWindowClass(const wchar_t* name, WNDPROC proc, HBRUSH background,
+                         const TProgramIcons* icons) {
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = proc;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = background;
-    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    if (icons) {
+        wc.hIcon = icons->big;
+        wc.hIconSm = icons->little;
+    }
     wc.lpszClassName = name;
     RegisterClassExW(&wc);
 }
@@ -401,10 +422,12 @@ TWin32Backend::TWin32Backend() : state_(std::make_unique<State>()) {
     }
     if (state_->dpi <= 0) state_->dpi = 96;
     state_->formBrush = CreateSolidBrush(RGB(212, 208, 200));
-    RegisterWindowClass(kFormClass, FormProc, state_->formBrush);
-    RegisterWindowClass(kPanelClass, DefWindowProcW, state_->formBrush);
-    RegisterWindowClass(kPictureClass, PictureProc, nullptr);
-    RegisterWindowClass(kFlushClass, FlushProc, nullptr);
+    // The forms, and the picture's full-screen view (a window of its own).
+    const TProgramIcons icons = LoadProgramIcons();
+    RegisterWindowClass(kFormClass, FormProc, state_->formBrush, &icons);
+    RegisterWindowClass(kPanelClass, DefWindowProcW, state_->formBrush, nullptr);
+    RegisterWindowClass(kPictureClass, PictureProc, nullptr, &icons);
+    RegisterWindowClass(kFlushClass, FlushProc, nullptr, nullptr);
     state_->flushWindow = CreateWindowExW(0, kFlushClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
                                           GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(state_->flushWindow, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(state_.get()));
