@@ -16,14 +16,15 @@ const TAccessibleReading kButtonReading{
 } // namespace
 
 HWND CreateButton(TButton& button, HWND parent, HMENU id) {
-    HWND window = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0,
-                                  0, parent, id, GetModuleHandleW(nullptr), nullptr);
+    HWND window = CreateWindowExW(0, L"BUTTON", Widen(button.Caption()).c_str(),
+                                  WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, parent, id,
+                                  GetModuleHandleW(nullptr), nullptr);
     SubclassAccessible(window, kButtonReading, {.name = Widen(button.AccessibleName)});
     return window;
 }
 
 void SyncButton(TButton& button, HWND window) {
-    SetWindowTextW(window, Widen(button.Caption()).c_str());
+    SetWindowTextIfNew(window, Widen(button.Caption()));
     // A name given anew (another language) is heard from now on; none: the caption is read.
     KeepAccessibleTexts(window, {.name = Widen(button.AccessibleName)});
 }

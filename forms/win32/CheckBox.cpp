@@ -17,15 +17,16 @@ const TAccessibleReading kCheckBoxReading{
 
 } // namespace
 
-HWND CreateCheckBox(TCheckBox&, HWND parent, HMENU id) {
-    HWND window = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 0,
-                                  0, 0, parent, id, GetModuleHandleW(nullptr), nullptr);
+HWND CreateCheckBox(TCheckBox& check, HWND parent, HMENU id) {
+    HWND window = CreateWindowExW(0, L"BUTTON", Widen(check.Caption()).c_str(),
+                                  WS_CHILD | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 0, 0, 0, parent, id,
+                                  GetModuleHandleW(nullptr), nullptr);
     SubclassAccessible(window, kCheckBoxReading, {});
     return window;
 }
 
 void SyncCheckBox(TCheckBox& check, HWND window) {
-    SetWindowTextW(window, Widen(check.Caption()).c_str());
+    SetWindowTextIfNew(window, Widen(check.Caption()));
     SendMessageW(window, BM_SETCHECK, check.Checked() ? BST_CHECKED : BST_UNCHECKED, 0);
     KeepAccessibleTexts(window, {.name = Widen(check.AccessibleName)});
 }

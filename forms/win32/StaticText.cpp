@@ -22,9 +22,10 @@ const TAccessibleReading kStaticReading{
 
 } // namespace
 
-HWND CreateStaticText(TStaticText&, HWND parent, HMENU id) {
-    HWND window = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0,
-                                  parent, id, GetModuleHandleW(nullptr), nullptr);
+HWND CreateStaticText(TStaticText& text, HWND parent, HMENU id) {
+    HWND window = CreateWindowExW(0, L"STATIC", Widen(text.Caption()).c_str(),
+                                  WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, parent, id,
+                                  GetModuleHandleW(nullptr), nullptr);
     SubclassStatic(window);
     return window;
 }
@@ -34,7 +35,7 @@ void SubclassStatic(HWND window) {
 }
 
 void SyncStatic(TControl& control, HWND window) {
-    SetWindowTextW(window, Widen(control.Caption()).c_str());
+    SetWindowTextIfNew(window, Widen(control.Caption()));
     const bool shows = !control.Caption().empty();
     KeepAccessibleTexts(window,
                         {.description = shows ? Widen(control.AccessibleName) : std::wstring()});

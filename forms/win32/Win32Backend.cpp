@@ -59,8 +59,21 @@ HWND CreatePanel(TControl&, HWND parent, HMENU id) {
                            GetModuleHandleW(nullptr), nullptr);
 }
 
+// Under Wine each move is a round trip to its server, and for a form one to the X server as well:
+// where the window already stands, nothing is asked.
+void MoveWindowTo(HWND window, int x, int y, int width, int height) {
+    RECT now{};
+    GetWindowRect(window, &now);
+    if (GetWindowLongW(window, GWL_STYLE) & WS_CHILD)
+        MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&now), 2);
+    if (now.left == x && now.top == y && now.right - now.left == width &&
+        now.bottom - now.top == height)
+        return;
+    SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void SyncCaption(TControl& control, HWND window) {
-    SetWindowTextW(window, Widen(control.Caption()).c_str());
+    SetWindowTextIfNew(window, Widen(control.Caption()));
 }
 
 const TControlFont* FormFont(TControl& control) {
@@ -485,9 +498,9 @@ void TWin32Backend::State::PlaceChild(TControl& control) {
     const int list = KindOf(kKinds, control).listHeight;
     HWND child = windows.at(&control);
     const POINT scrolled = ScrollOffset(GetAncestor(child, GA_ROOT));
-    SetWindowPos(child, nullptr, Scale(control, control.Left()) - scrolled.x,
+    MoveWindowTo(child, Scale(control, control.Left()) - scrolled.x,
                  Scale(control, control.Top()) - scrolled.y, Scale(control, control.Width()),
-                 Scale(control, control.Height() + list), SWP_NOZORDER | SWP_NOACTIVATE);
+                 Scale(control, control.Height() + list));
 }
 
 void TWin32Backend::State::PlaceChildren(HWND window) {
@@ -585,7 +598,8 @@ void TWin32Backend::State::Sync(TControl& control) {
     if (!control.Hint().empty() && tipped.insert(window).second) AddToolTip(window, control.Hint());
     EnableWindow(window, control.Enabled());
     ShowWindow(window, control.Visible() ? SW_SHOWNA : SW_HIDE);
-    InvalidateRect(window, nullptr, FALSE);
+    // A window not on the screen (its form not yet shown) is painted whole once it is.
+    if (IsWindowVisible(window)) InvalidateRect(window, nullptr, FALSE);
     if (auto* image = dynamic_cast<TImage*>(&control)) SyncFullScreen(*image, window);
 }
 
@@ -635,7 +649,7 @@ void TWin32Backend::State::Flush() {
     flushPosted = false;
     for (auto& [constForm, window] : forms) {
         TForm& form = const_cast<TForm&>(*constForm);
-        SetWindowTextW(window, Widen(form.Caption()).c_str());
+        SetWindowTextIfNew(window, Widen(form.Caption()));
         if (!form.Visible()) {
             ShowWindow(window, SW_HIDE);
             continue;
@@ -664,7 +678,7 @@ void TWin32Backend::State::Flush() {
             at.x = std::max(work.left, (work.left + work.right - size.cx) / 2);
             at.y = std::max(work.top, (work.top + work.bottom - size.cy) / 2);
         }
-        SetWindowPos(window, nullptr, at.x, at.y, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        MoveWindowTo(window, at.x, at.y, size.cx, size.cy);
         if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOW);
         if (SetScrollContent(window, cut ? content : SIZE{0, 0})) PlaceChildren(window);
         if (toActivate.erase(&form)) SetForegroundWindow(window);
@@ -707,7 +721,9 @@ void TWin32Backend::FormRealised(TForm& form) {
     auto next = [&](TControl& c) {
         HWND child = state_->windows[&c];
         state_->SetFont(c, child);
-        SetWindowPos(child, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        // Children made in tab order stand so already.
+        if (GetWindow(child, GW_HWNDPREV) != (previous == HWND_TOP ? nullptr : previous))
+            SetWindowPos(child, previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = child;
     };
     const std::vector<TLabel*> labels = form.FieldLabels();

@@ -35,6 +35,9 @@ struct TWin32Kind {
 
 std::wstring Widen(const std::string& text);
 std::string Narrow(const std::wstring& text);
+// Under Wine a new text is a round trip to its server (for a form, to the X server as well):
+// a window that already reads so is left alone.
+void SetWindowTextIfNew(HWND window, const std::wstring& text);
 
 // The control's hint, shown as a tooltip while the pointer rests on it.
 void AddToolTip(HWND control, const std::string& hint);

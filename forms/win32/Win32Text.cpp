@@ -9,6 +9,12 @@ std::wstring Widen(const std::string& text) {
     return wide;
 }
 
+void SetWindowTextIfNew(HWND window, const std::wstring& text) {
+    std::wstring now(std::size_t(GetWindowTextLengthW(window)) + 1, L'\0');
+    now.resize(std::size_t(GetWindowTextW(window, now.data(), int(now.size()))));
+    if (now != text) SetWindowTextW(window, text.c_str());
+}
+
 std::string Narrow(const std::wstring& text) {
     if (text.empty()) return {};
     const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0,
