@@ -15,10 +15,9 @@ const TAccessibleReading kButtonReading{
 
 } // namespace
 
-HWND CreateButton(TButton& button, HWND parent, HMENU id) {
-    HWND window = CreateWindowExW(0, L"BUTTON", Widen(button.Caption()).c_str(),
-                                  WS_CHILD | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0, parent, id,
-                                  GetModuleHandleW(nullptr), nullptr);
+HWND CreateButton(TButton& button, const TNewChild& at) {
+    HWND window = CreateChildWindow(at, 0, L"BUTTON", Widen(button.Caption()).c_str(),
+                                    WS_TABSTOP | BS_PUSHBUTTON);
     SubclassAccessible(window, kButtonReading, {.name = Widen(button.AccessibleName)});
     return window;
 }

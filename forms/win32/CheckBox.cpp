@@ -17,10 +17,9 @@ const TAccessibleReading kCheckBoxReading{
 
 } // namespace
 
-HWND CreateCheckBox(TCheckBox& check, HWND parent, HMENU id) {
-    HWND window = CreateWindowExW(0, L"BUTTON", Widen(check.Caption()).c_str(),
-                                  WS_CHILD | WS_TABSTOP | BS_AUTOCHECKBOX, 0, 0, 0, 0, parent, id,
-                                  GetModuleHandleW(nullptr), nullptr);
+HWND CreateCheckBox(TCheckBox& check, const TNewChild& at) {
+    HWND window = CreateChildWindow(at, 0, L"BUTTON", Widen(check.Caption()).c_str(),
+                                    WS_TABSTOP | BS_AUTOCHECKBOX);
     SubclassAccessible(window, kCheckBoxReading, {});
     return window;
 }

@@ -91,11 +91,10 @@ void FitOpenList(HWND window, std::size_t count) {
 
 } // namespace
 
-HWND CreateDropDown(TComboBox&, HWND parent, HMENU id) {
-    HWND window = CreateWindowExW(0, L"COMBOBOX", L"",
-                                  WS_CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST |
-                                      CBS_OWNERDRAWFIXED | CBS_HASSTRINGS,
-                                  0, 0, 0, 0, parent, id, GetModuleHandleW(nullptr), nullptr);
+HWND CreateDropDown(TComboBox&, const TNewChild& at) {
+    HWND window = CreateChildWindow(at, 0, L"COMBOBOX", L"",
+                                    WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST |
+                                        CBS_OWNERDRAWFIXED | CBS_HASSTRINGS);
     SubclassAccessible(window, kDropDownReading, {});
     return window;
 }

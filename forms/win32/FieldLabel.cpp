@@ -5,9 +5,8 @@
 
 #include "forms/StdCtrls.h"
 
-HWND CreateFieldLabel(TLabel& label, HWND parent, HMENU id) {
-    HWND window = CreateWindowExW(0, L"STATIC", Widen(label.Caption()).c_str(), WS_CHILD | SS_LEFT,
-                                  0, 0, 0, 0, parent, id, GetModuleHandleW(nullptr), nullptr);
+HWND CreateFieldLabel(TLabel& label, const TNewChild& at) {
+    HWND window = CreateChildWindow(at, 0, L"STATIC", Widen(label.Caption()).c_str(), SS_LEFT);
     SubclassStatic(window);
     return window;
 }

@@ -18,7 +18,7 @@ const TAccessibleReading kSliderReading{
 
 } // namespace
 
-HWND CreateSlider(TTrackBar& bar, HWND parent, HMENU id) {
+HWND CreateSlider(TTrackBar& bar, const TNewChild& at) {
     static const bool ready = [] {
         const auto init = LT_SYSTEM_FUNCTION(L"comctl32.dll", InitCommonControlsEx);
         INITCOMMONCONTROLSEX classes{sizeof classes, ICC_BAR_CLASSES};
@@ -26,9 +26,8 @@ HWND CreateSlider(TTrackBar& bar, HWND parent, HMENU id) {
     }();
     // Without comctl32 a plain window stands in its place, and the slider is missed.
     const wchar_t* const kind = ready ? TRACKBAR_CLASSW : L"STATIC";
-    HWND slider = CreateWindowExW(0, kind, Widen(bar.AccessibleName).c_str(),
-                                  WS_CHILD | WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM, 0,
-                                  0, 0, 0, parent, id, GetModuleHandleW(nullptr), nullptr);
+    HWND slider = CreateChildWindow(at, 0, kind, Widen(bar.AccessibleName).c_str(),
+                                    WS_TABSTOP | TBS_HORZ | TBS_AUTOTICKS | TBS_BOTTOM);
     if (slider && ready)
         SubclassAccessible(slider, kSliderReading, {.name = Widen(bar.AccessibleName)});
     return slider;

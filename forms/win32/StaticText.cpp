@@ -22,10 +22,9 @@ const TAccessibleReading kStaticReading{
 
 } // namespace
 
-HWND CreateStaticText(TStaticText& text, HWND parent, HMENU id) {
-    HWND window = CreateWindowExW(0, L"STATIC", Widen(text.Caption()).c_str(),
-                                  WS_CHILD | SS_LEFT | SS_NOPREFIX, 0, 0, 0, 0, parent, id,
-                                  GetModuleHandleW(nullptr), nullptr);
+HWND CreateStaticText(TStaticText& text, const TNewChild& at) {
+    HWND window =
+        CreateChildWindow(at, 0, L"STATIC", Widen(text.Caption()).c_str(), SS_LEFT | SS_NOPREFIX);
     SubclassStatic(window);
     return window;
 }

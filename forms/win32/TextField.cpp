@@ -75,11 +75,10 @@ LRESULT CALLBACK FieldProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 
 } // namespace
 
-HWND CreateTextField(TEdit& edit, HWND parent, HMENU id) {
+HWND CreateTextField(TEdit& edit, const TNewChild& at) {
     const DWORD style = edit.MultiLine ? WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN
                                        : ES_AUTOHSCROLL;
-    HWND field = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_TABSTOP | style, 0,
-                                 0, 0, 0, parent, id, GetModuleHandleW(nullptr), nullptr);
+    HWND field = CreateChildWindow(at, WS_EX_CLIENTEDGE, L"EDIT", L"", WS_TABSTOP | style);
     if (!field) return field;
     const auto previous = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FieldProc)));

@@ -49,14 +49,12 @@ template <class Work> LRESULT Guarded(Work&& work, LRESULT fallback) {
     }
 }
 
-HWND CreatePicture(TControl&, HWND parent, HMENU id) {
-    return CreateWindowExW(0, kPictureClass, L"", WS_CHILD | WS_TABSTOP, 0, 0, 0, 0, parent, id,
-                           GetModuleHandleW(nullptr), nullptr);
+HWND CreatePicture(TControl&, const TNewChild& at) {
+    return CreateChildWindow(at, 0, kPictureClass, L"", WS_TABSTOP);
 }
 
-HWND CreatePanel(TControl&, HWND parent, HMENU id) {
-    return CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, 0, 0, parent, id,
-                           GetModuleHandleW(nullptr), nullptr);
+HWND CreatePanel(TControl& panel, const TNewChild& at) {
+    return CreateChildWindow(at, 0, kPanelClass, Widen(panel.Caption()).c_str(), WS_CLIPCHILDREN);
 }
 
 // Under Wine each move is a round trip to its server, and for a form one to the X server as well:
@@ -158,6 +156,8 @@ struct TWin32Backend::State {
     int DpiOf(const TControl& control) const;
     int Scale(const TControl& control, int v) const;
     int ScaleScreen(int v) const { return MulDiv(v, dpi, 96); }
+    // Where the control's window stands in its parent's client (the form's scrolled by its bars).
+    RECT PlaceOf(TControl& control, HWND parent) const;
     void PlaceChild(TControl& control);
     void PlaceChildren(HWND form); // after its client has scrolled
     // The form's outer size in device pixels at its DPI.
@@ -494,13 +494,19 @@ void TWin32Backend::State::ChangeDpi(HWND window, int newDpi, const RECT* sugges
     InvalidateRect(window, nullptr, TRUE);
 }
 
-void TWin32Backend::State::PlaceChild(TControl& control) {
+RECT TWin32Backend::State::PlaceOf(TControl& control, HWND parent) const {
     const int list = KindOf(kKinds, control).listHeight;
+    const POINT scrolled = ScrollOffset(GetAncestor(parent, GA_ROOT));
+    const int left = Scale(control, control.Left()) - scrolled.x;
+    const int top = Scale(control, control.Top()) - scrolled.y;
+    return {left, top, left + Scale(control, control.Width()),
+            top + Scale(control, control.Height() + list)};
+}
+
+void TWin32Backend::State::PlaceChild(TControl& control) {
     HWND child = windows.at(&control);
-    const POINT scrolled = ScrollOffset(GetAncestor(child, GA_ROOT));
-    MoveWindowTo(child, Scale(control, control.Left()) - scrolled.x,
-                 Scale(control, control.Top()) - scrolled.y, Scale(control, control.Width()),
-                 Scale(control, control.Height() + list));
+    const RECT place = PlaceOf(control, GetParent(child));
+    MoveWindowTo(child, place.left, place.top, place.right - place.left, place.bottom - place.top);
 }
 
 void TWin32Backend::State::PlaceChildren(HWND window) {
@@ -581,7 +587,10 @@ HFONT TWin32Backend::State::FontFor(const TControlFont& font, int fontDpi) {
 void TWin32Backend::State::Build(TControl& control, HWND parent) {
     const TWin32Kind& kind = KindOf(kKinds, control);
     HWND window =
-        kind.create(control, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)));
+        kind.create(control, {.parent = parent,
+                              .id = reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)),
+                              .place = PlaceOf(control, parent),
+                              .visible = control.Visible()});
     if (kind.picture) pictures.push_back(window);
     SetFont(control, window);
     windows[&control] = window;
@@ -597,7 +606,8 @@ void TWin32Backend::State::Sync(TControl& control) {
     if (const TWin32Kind& kind = KindOf(kKinds, control); kind.sync) kind.sync(control, window);
     if (!control.Hint().empty() && tipped.insert(window).second) AddToolTip(window, control.Hint());
     EnableWindow(window, control.Enabled());
-    ShowWindow(window, control.Visible() ? SW_SHOWNA : SW_HIDE);
+    if (control.Visible() != ((GetWindowLongW(window, GWL_STYLE) & WS_VISIBLE) != 0))
+        ShowWindow(window, control.Visible() ? SW_SHOWNA : SW_HIDE);
     // A window not on the screen (its form not yet shown) is painted whole once it is.
     if (IsWindowVisible(window)) InvalidateRect(window, nullptr, FALSE);
     if (auto* image = dynamic_cast<TImage*>(&control)) SyncFullScreen(*image, window);

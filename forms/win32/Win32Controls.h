@@ -15,10 +15,23 @@
 #include <string>
 #include <vector>
 
+// Where a control's window is made: in its parent, with its id, already at its place in the
+// parent's client and shown as the control is (its form is not yet on the screen).
+struct TNewChild {
+    HWND parent = nullptr;
+    HMENU id = nullptr;
+    RECT place{};
+    bool visible = false;
+};
+// The child window made so: under Wine each move or show after it is made would be a round trip
+// to its server.
+HWND CreateChildWindow(const TNewChild& at, DWORD exStyle, const wchar_t* windowClass,
+                       const wchar_t* text, DWORD style);
+
 // One kind of control's entry in the backend's table (Win32Backend.cpp).
 struct TWin32Kind {
     bool (*is)(const TControl&) = nullptr;
-    HWND (*create)(TControl&, HWND parent, HMENU id) = nullptr;
+    HWND (*create)(TControl&, const TNewChild&) = nullptr;
     // After the backend has placed the window; null: nothing of its own to show.
     void (*sync)(TControl&, HWND) = nullptr;
     // Its WM_COMMAND notifications (a slider's WM_HSCROLL); null: it has none the model hears.
@@ -42,22 +55,22 @@ void SetWindowTextIfNew(HWND window, const std::wstring& text);
 // The control's hint, shown as a tooltip while the pointer rests on it.
 void AddToolTip(HWND control, const std::string& hint);
 
-HWND CreateButton(TButton& button, HWND parent, HMENU id);
+HWND CreateButton(TButton& button, const TNewChild& at);
 // Its caption, and the name screen readers hear where it has one of its own.
 void SyncButton(TButton& button, HWND window);
 void ButtonCommand(TButton& button, HWND window, WORD code);
 void PressButton(TButton& button);
 
-HWND CreateTextField(TEdit& edit, HWND parent, HMENU id);
+HWND CreateTextField(TEdit& edit, const TNewChild& at);
 // WM_GETOBJECT for a field: its control's AccessibleName and problem, where it has a name.
 LRESULT AnswerFieldObject(HWND field, WPARAM wParam, LPARAM lParam, WNDPROC editProc);
 void SyncTextField(TEdit& edit, HWND window);
 void TextFieldCommand(TEdit& edit, HWND window, WORD code);
 
-HWND CreateFieldLabel(TLabel& label, HWND parent, HMENU id);
+HWND CreateFieldLabel(TLabel& label, const TNewChild& at);
 void SyncFieldLabel(TLabel& label, HWND window);
 
-HWND CreateDropDown(TComboBox& combo, HWND parent, HMENU id);
+HWND CreateDropDown(TComboBox& combo, const TNewChild& at);
 void SyncDropDown(TComboBox& combo, HWND window);
 void DropDownCommand(TComboBox& combo, HWND window, WORD code);
 // Its WM_DRAWITEM: the closed box's chosen item, or an item of the open list.
@@ -65,16 +78,16 @@ void DrawDropDownItem(const DRAWITEMSTRUCT& item);
 // A drop-down list's window holds its open list too: this many pixels below the closed box.
 constexpr int kDropDownListHeight = 220;
 
-HWND CreateCheckBox(TCheckBox& check, HWND parent, HMENU id);
+HWND CreateCheckBox(TCheckBox& check, const TNewChild& at);
 void SyncCheckBox(TCheckBox& check, HWND window);
 void CheckBoxCommand(TCheckBox& check, HWND window, WORD code);
 
-HWND CreateSlider(TTrackBar& bar, HWND parent, HMENU id);
+HWND CreateSlider(TTrackBar& bar, const TNewChild& at);
 void SyncSlider(TTrackBar& bar, HWND window);
 // Its WM_HSCROLL, with the trackbar's notification code: the user moved it.
 void SliderScrolled(TTrackBar& bar, HWND window, WORD code);
 
-HWND CreateStaticText(TStaticText& text, HWND parent, HMENU id);
+HWND CreateStaticText(TStaticText& text, const TNewChild& at);
 const TControlFont* StaticTextFont(TStaticText& text);
 // A STATIC window of either kind (a label, a static text) heard as static text, and its caption.
 void SubclassStatic(HWND window);
