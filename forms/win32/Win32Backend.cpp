@@ -808,7 +808,8 @@ std::optional<std::string> TWin32Backend::AskSaveFileName(TForm& owner,
 
 void TWin32Backend::EventHandled() {
     for (HWND picture : state_->pictures) {
-        InvalidateRect(picture, nullptr, FALSE);
+        // One not on the screen (at start, before its form is shown) is painted whole once it is.
+        if (IsWindowVisible(picture)) InvalidateRect(picture, nullptr, FALSE);
         TImage* image = state_->ImageOf(picture);
         if (!image || !image->Describe) continue;
         std::string text = image->Describe();
