@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -54,6 +55,12 @@ TBitmap::TCheckpoint TBitmap::Checkpoint() {
     // Writes before the first checkpoint went unnoted: all of them count as at its moment.
     if (!noting_) std::fill(stamps_.begin(), stamps_.end(), clock_);
     noting_ = true;
+    // Where the clock would run out, the picture is taken for another, which no checkpoint knows.
+    if (clock_ == UINT32_MAX) {
+        id_ = NextPicture();
+        clock_ = 1;
+        std::fill(stamps_.begin(), stamps_.end(), clock_);
+    }
     return {id_, clock_++};
 }
 

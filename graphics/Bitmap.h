@@ -79,7 +79,8 @@ public:
     bool Noting() const { return noting_; }
     // A moment to ask about later: no two checkpoints, of this picture or another, are the same.
     struct TCheckpoint {
-        std::uint64_t picture = 0, clock = 0; // none: picture 0
+        std::uint64_t picture = 0; // none: 0
+        std::uint32_t clock = 0;
     };
     TCheckpoint Checkpoint();
     // Whether tile `tile` (row by row, TilesAcross() a row) was written since the checkpoint,
@@ -99,8 +100,8 @@ private:
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
     std::uint64_t id_;
-    std::vector<std::uint64_t> stamps_; // a tile's last write, by the clock
-    std::uint64_t clock_ = 1;
+    std::vector<std::uint32_t> stamps_; // a tile's last write, by the clock
+    std::uint32_t clock_ = 1;
     bool noting_ = false;
     std::unique_ptr<TCanvas> canvas_;
 };

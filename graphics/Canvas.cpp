@@ -195,14 +195,10 @@ void TintBytes(std::uint8_t* bytes, std::size_t count,
 void TCanvas::TintPolygon(std::span<const TPoint> points) {
     if (points.size() < 3) return;
     std::int64_t top = points[0].Y, bottom = points[0].Y;
-    std::int64_t left = points[0].X, right = points[0].X;
     for (const TPoint& p : points) {
         top = std::min<std::int64_t>(top, p.Y);
         bottom = std::max<std::int64_t>(bottom, p.Y);
-        left = std::min<std::int64_t>(left, p.X);
-        right = std::max<std::int64_t>(right, p.X);
     }
-    bitmap_.NoteWrite(left, top, right + 1, bottom + 1);
     top = std::max<std::int64_t>(top, 0);
     bottom = std::min<std::int64_t>(bottom, std::int64_t(bitmap_.Height()) - 1);
     const std::int64_t width = bitmap_.Width();
@@ -251,6 +247,7 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
         }
         edges[edgeCount++] = {first, end, p.X + n, rest, dy, stepX, stepRest};
     }
+    std::int64_t bandTop = top, bandLeft = width, bandRight = 0;
     for (std::int64_t y = top; y <= bottom; ++y) {
         std::size_t crossingCount = 0;
         for (std::size_t k = 0; k < edgeCount; ++k) {
@@ -275,7 +272,17 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
         for (std::size_t i = 0; i + 1 < crossingCount; i += 2) {
             const std::int64_t from = std::max<std::int64_t>(crossings[i], 0);
             const std::int64_t to = std::min(crossings[i + 1], width);
-            if (from < to) TintBytes(row + from * 3, std::size_t(to - from) * 3, pattern);
+            if (from >= to) continue;
+            TintBytes(row + from * 3, std::size_t(to - from) * 3, pattern);
+            bandLeft = std::min(bandLeft, from);
+            bandRight = std::max(bandRight, to);
+        }
+        // Noted a band of tiles' rows at a time, over the columns tinted in it.
+        if (y == bottom || (y + 1) % TBitmap::kTile == 0) {
+            if (bandLeft < bandRight) bitmap_.NoteWrite(bandLeft, bandTop, bandRight, y + 1);
+            bandLeft = width;
+            bandRight = 0;
+            bandTop = y + 1;
         }
     }
 }
