@@ -51,6 +51,11 @@ void TBitmap::NoteWriteAll() {
     if (noting_) std::fill(stamps_.begin(), stamps_.end(), clock_);
 }
 
+void TBitmap::StopNoting() {
+    noting_ = false;
+    id_ = NextPicture();
+}
+
 TBitmap::TCheckpoint TBitmap::Checkpoint() {
     // Writes before the first checkpoint went unnoted: all of them count as at its moment.
     if (!noting_) std::fill(stamps_.begin(), stamps_.end(), clock_);

@@ -77,6 +77,9 @@ public:
     void NoteTileWrite(std::size_t tile) { stamps_[tile] = clock_; }
     void NoteWriteAll();
     bool Noting() const { return noting_; }
+    // Nothing noted until the next checkpoint, for one who asks no more for now: every
+    // checkpoint taken so far stops holding.
+    void StopNoting();
     // A moment to ask about later: no two checkpoints, of this picture or another, are the same.
     struct TCheckpoint {
         std::uint64_t picture = 0; // none: 0

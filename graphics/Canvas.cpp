@@ -29,14 +29,13 @@ void NoteLineWrites(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int6
     const std::int64_t m0 = alongX ? x0 : y0, m1 = alongX ? x1 : y1;
     const std::int64_t n0 = alongX ? y0 : x0, n1 = alongX ? y1 : x1;
     const std::int64_t size = alongX ? bitmap.Width() : bitmap.Height();
-    const std::int64_t across = alongX ? bitmap.Height() : bitmap.Width();
     const std::int64_t lo = std::max(std::min(m0, m1), -w);
     const std::int64_t hi = std::min(std::max(m0, m1), size + w);
+    if (lo > hi) return;
+    // At most 1 across for 1 along, so the minor coordinate stays within int64 without a clamp.
     const double slope = m1 == m0 ? 0 : double(n1 - n0) / double(m1 - m0);
-    // Far enough off the picture to stand for any place beyond it.
-    const double off = double(across + w + 4);
     const auto minorAt = [&](std::int64_t m) {
-        return std::int64_t(std::clamp(double(n0) + double(m - m0) * slope, -off, off));
+        return std::int64_t(double(n0) + double(m - m0) * slope);
     };
     // Pieces along which the line crosses about a tile's height: a shallow line's are long.
     const double steep = std::abs(slope);
@@ -44,16 +43,20 @@ void NoteLineWrites(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int6
         steep * double(hi - lo + 1) <= TBitmap::kTile
             ? hi - lo + 1
             : TBitmap::kTile * std::max<std::int64_t>(1, std::int64_t(1 / steep));
-    for (std::int64_t a = lo; a <= hi; a += piece) {
-        const std::int64_t b = std::min<std::int64_t>(a + piece - 1, hi);
-        std::int64_t na = minorAt(a), nb = minorAt(b);
-        if (na > nb) std::swap(na, nb);
+    // Each piece from one end to the next's start: the minor coordinate worked out once an end.
+    std::int64_t a = lo, na = minorAt(a);
+    while (a <= hi) {
+        const std::int64_t next = std::min<std::int64_t>(a + piece, hi + 1);
+        const std::int64_t nNext = minorAt(next);
+        const std::int64_t from = std::min(na, nNext), to = std::max(na, nNext);
         // Truncated, each end is within a pixel of the exact place; the walk's pixel within
         // half a pixel of that.
         if (alongX)
-            bitmap.NoteWrite(a - w, na - 2 - w, b + 1, nb + 3);
+            bitmap.NoteWrite(a - w, from - 2 - w, next, to + 3);
         else
-            bitmap.NoteWrite(na - 2 - w, a - w, nb + 3, b + 1);
+            bitmap.NoteWrite(from - 2 - w, a - w, to + 3, next);
+        a = next;
+        na = nNext;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 void TPixelLayer::Reset(int width, int height) {
     width_ = width;
@@ -22,8 +23,10 @@ bool TPixelLayer::Add(const TBitmap& marks, TColor colour) {
     const std::size_t across = std::size_t(marks.TilesAcross());
     const std::size_t tiles = across * std::size_t(marks.TilesDown());
     // Gathered tile by tile, then laid out one tile after another.
-    std::vector<std::vector<TRun>> runs(tiles);
-    std::vector<std::vector<std::uint32_t>> pixels(tiles);
+    TColoured set{colour, {}, {}, {0}, {0}, {}, {}};
+    // Gathered in row order with their tiles, then laid out tile by tile (a counting sort).
+    std::vector<std::pair<std::uint32_t, TRun>> runs;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> pixels;
     const std::size_t rowBytes = marks.RowBytes();
     const auto marked = [](const std::uint8_t* pixel) {
         return (pixel[0] | pixel[1] | pixel[2]) != 0;
@@ -46,27 +49,43 @@ bool TPixelLayer::Add(const TBitmap& marks, TColor colour) {
                 ++x;
                 continue;
             }
-            // A run ends at its tile's edge; the next tile's part is a run of its own.
-            const std::int32_t edge = std::min(width_, (x / tile + 1) * tile);
             std::int32_t end = x + 1;
-            while (end < edge && marked(row + std::size_t(end) * 3))
+            while (end < width_ && marked(row + std::size_t(end) * 3))
                 ++end;
             const auto at = std::uint32_t(rowAt + std::size_t(x) * 3);
-            const std::size_t t = tileRow + std::size_t(x / tile);
-            if (end - x == 1)
-                pixels[t].push_back(at);
-            else
-                runs[t].push_back({at, std::uint32_t(end - x)});
+            if (std::uint32_t(end - x) >= kLongRun) {
+                set.wholeRuns.push_back({at, std::uint32_t(end - x)});
+            } else {
+                for (std::int32_t i = 0; i < end - x; ++i)
+                    set.wholePixels.push_back(at + 3 * std::uint32_t(i));
+            }
+            // Split at the tiles' edges: each tile's part a run of its own.
+            for (std::int32_t from = x; from < end;) {
+                const std::int32_t to = std::min(end, (from / tile + 1) * tile);
+                const auto part = std::uint32_t(rowAt + std::size_t(from) * 3);
+                const std::size_t t = tileRow + std::size_t(from / tile);
+                if (to - from == 1)
+                    pixels.push_back({std::uint32_t(t), part});
+                else
+                    runs.push_back({std::uint32_t(t), {part, std::uint32_t(to - from)}});
+                from = to;
+            }
             x = end;
         }
     }
-    TColoured set{colour, {}, {}, {0}, {0}};
-    for (std::size_t t = 0; t < tiles; ++t) {
-        set.runs.insert(set.runs.end(), runs[t].begin(), runs[t].end());
-        set.pixels.insert(set.pixels.end(), pixels[t].begin(), pixels[t].end());
-        set.tileRuns.push_back(std::uint32_t(set.runs.size()));
-        set.tilePixels.push_back(std::uint32_t(set.pixels.size()));
-    }
+    const auto byTile = [tiles](const auto& parts, auto& laid, std::vector<std::uint32_t>& starts) {
+        starts.assign(tiles + 1, 0);
+        for (const auto& part : parts)
+            ++starts[part.first + 1];
+        for (std::size_t t = 0; t < tiles; ++t)
+            starts[t + 1] += starts[t];
+        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        laid.resize(parts.size());
+        for (const auto& part : parts)
+            laid[next[part.first]++] = part.second;
+    };
+    byTile(runs, set.runs, set.tileRuns);
+    byTile(pixels, set.pixels, set.tilePixels);
     colours_.push_back(std::move(set));
     putAt_ = {};
     return true;
@@ -84,6 +103,35 @@ void PutRun(std::uint8_t* at, std::uint32_t pixels, const std::array<std::uint8_
 }
 
 } // namespace
+
+void TPixelLayer::PutWhole(std::uint8_t* base, const TColoured& set,
+                           const std::array<std::uint8_t, 3 * TBitmap::kTile>& pattern,
+                           std::uint16_t red_green, std::uint8_t blue) {
+    if (RedOf(set.colour) == GreenOf(set.colour) && GreenOf(set.colour) == BlueOf(set.colour)) {
+        // A grey run is a run of equal bytes.
+        for (const TRun& run : set.wholeRuns)
+            std::memset(base + run.at, pattern[0], std::size_t(run.pixels) * 3);
+    } else {
+        for (const TRun& run : set.wholeRuns)
+            PutRun(base + run.at, run.pixels, pattern);
+    }
+    // Four at a time: the loop's own steps cost as much as the pixels' stores.
+    const std::uint32_t* at = set.wholePixels.data();
+    const std::uint32_t* const end = at + set.wholePixels.size();
+    const auto put = [base, red_green, blue](std::uint32_t offset) {
+        std::uint8_t* const pixel = base + std::size_t(offset);
+        std::memcpy(pixel, &red_green, 2);
+        pixel[2] = blue;
+    };
+    for (; end - at >= 4; at += 4) {
+        put(at[0]);
+        put(at[1]);
+        put(at[2]);
+        put(at[3]);
+    }
+    for (; at != end; ++at)
+        put(*at);
+}
 
 void TPixelLayer::PutOn(TBitmap& picture) {
     if (picture.Width() != width_ || picture.Height() != height_) return;
@@ -122,7 +170,7 @@ void TPixelLayer::PutOn(TBitmap& picture) {
         };
         const std::size_t tiles = set.tileRuns.size() - 1;
         if (!known) {
-            putTiles(0, tiles);
+            PutWhole(base, set, pattern, red_green, blue);
             continue;
         }
         // Tiles written next to one another are put as one stretch.

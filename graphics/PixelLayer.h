@@ -8,6 +8,7 @@
 #include "graphics/Bitmap.h"
 #include "graphics/Color.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -36,7 +37,15 @@ private:
         std::vector<std::uint32_t> pixels;
         // Where each tile's runs and pixels start, a tile at a time: one more than the tiles.
         std::vector<std::uint32_t> tileRuns, tilePixels;
+        // The same pixels in rows' whole runs, those of at least kLongRun pixels, and single
+        // pixels: for putting all of them at once.
+        std::vector<TRun> wholeRuns;
+        std::vector<std::uint32_t> wholePixels;
     };
+    static constexpr std::uint32_t kLongRun = 8;
+    static void PutWhole(std::uint8_t* base, const TColoured& set,
+                         const std::array<std::uint8_t, 3 * TBitmap::kTile>& pattern,
+                         std::uint16_t red_green, std::uint8_t blue);
 
     int width_ = 0, height_ = 0;
     std::vector<TColoured> colours_;
