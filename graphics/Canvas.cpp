@@ -19,6 +19,47 @@ std::int32_t SaturateInt32(std::int64_t v) {
                                                  std::numeric_limits<std::int32_t>::max()));
 }
 
+// Notes every pixel a line from (x0, y0) to (x1, y1) may write with a pen w wide (each pixel's
+// block reaching w - 1 up and to the left): a piece of the line at a time, the box of
+// its ends grown by the pen and two pixels of rounding. Only the part along the picture is walked.
+void NoteLineWrites(TBitmap& bitmap, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                    std::int64_t y1, std::int64_t w) {
+    if (!bitmap.Noting()) return;
+    const bool alongX = std::abs(x1 - x0) >= std::abs(y1 - y0);
+    const std::int64_t m0 = alongX ? x0 : y0, m1 = alongX ? x1 : y1;
+    const std::int64_t n0 = alongX ? y0 : x0, n1 = alongX ? y1 : x1;
+    const std::int64_t size = alongX ? bitmap.Width() : bitmap.Height();
+    const std::int64_t lo = std::max(std::min(m0, m1), -w);
+    const std::int64_t hi = std::min(std::max(m0, m1), size + w);
+    if (lo > hi) return;
+    // At most 1 across for 1 along, so the minor coordinate stays within int64 without a clamp.
+    const double slope = m1 == m0 ? 0 : double(n1 - n0) / double(m1 - m0);
+    const auto minorAt = [&](std::int64_t m) {
+        return std::int64_t(double(n0) + double(m - m0) * slope);
+    };
+    // Pieces along which the line crosses about a tile's height: a shallow line's are long.
+    const double steep = std::abs(slope);
+    const std::int64_t piece =
+        steep * double(hi - lo + 1) <= TBitmap::kTile
+            ? hi - lo + 1
+            : TBitmap::kTile * std::max<std::int64_t>(1, std::int64_t(1 / steep));
+    // Each piece from one end to the next's start: the minor coordinate worked out once an end.
+    std::int64_t a = lo, na = minorAt(a);
+    while (a <= hi) {
+        const std::int64_t next = std::min<std::int64_t>(a + piece, hi + 1);
+        const std::int64_t nNext = minorAt(next);
+        const std::int64_t from = std::min(na, nNext), to = std::max(na, nNext);
+        // Truncated, each end is within a pixel of the exact place; the walk's pixel within
+        // half a pixel of that.
+        if (alongX)
+            bitmap.NoteWrite(a - w, from - 2 - w, next, to + 3);
+        else
+            bitmap.NoteWrite(from - 2 - w, a - w, to + 3, next);
+        a = next;
+        na = nNext;
+    }
+}
+
 } // namespace
 
 TCanvas::TCanvas(TBitmap& bitmap) : bitmap_(bitmap), labels_(std::make_unique<TLabelCache>()) {}
@@ -38,7 +79,7 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
     const std::uint8_t rgb[3] = {RedOf(pen_.Color), GreenOf(pen_.Color), BlueOf(pen_.Color)};
     // Held here: stores through a byte pointer would otherwise make the compiler read the
     // bitmap's fields again for every pixel.
-    std::uint8_t* const pixels = bitmap_.Data();
+    std::uint8_t* const pixels = bitmap_.DataNotedByWriter();
     const std::size_t stride = bitmap_.RowBytes();
     const auto put = [pixels, stride, r = rgb[0], g = rgb[1], b = rgb[2]](std::int64_t px,
                                                                           std::int64_t py) {
@@ -63,6 +104,7 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
             if (lo <= hi) bitmap_.FillRect(lo, across, hi + 1, across + 1, pen_.Color);
         } else {
             // Down a column, a row's bytes at a time.
+            bitmap_.NoteWrite(across, lo, across + 1, hi + 1);
             std::uint8_t* at = pixels + std::size_t(lo) * stride + std::size_t(across) * 3;
             std::uint16_t red_green;
             std::memcpy(&red_green, rgb, 2);
@@ -74,8 +116,10 @@ void TCanvas::LineTo(std::int32_t x, std::int32_t y) {
             }
         }
     } else if (w == 1) {
+        NoteLineWrites(bitmap_, from.X, from.Y, x, y, w);
         PaintClippedLine(from.X, from.Y, x, y, box, pixels, std::ptrdiff_t(stride), rgb);
     } else if (w == 2) {
+        NoteLineWrites(bitmap_, from.X, from.Y, x, y, w);
         WalkClippedLine(from.X, from.Y, x, y, box, [&](std::int64_t px, std::int64_t py) {
             for (std::int64_t by = py - 1; by <= py; ++by) {
                 if (by < 0 || by >= height) continue;
@@ -113,7 +157,9 @@ std::int32_t TCanvas::TextHeight() {
 void TCanvas::TextOut(std::int32_t x, std::int32_t y, const std::string& text) {
     const TGlyphFont& font = TGlyphFont::BuiltIn();
     penPos_ = {SaturateInt32(std::int64_t(x) + font.TextWidth(text)), y};
-    const TPixelSurface surface{bitmap_.Data(), bitmap_.RowBytes(), bitmap_.Width(),
+    bitmap_.NoteWrite(x, y, std::int64_t(x) + font.TextWidth(text),
+                      std::int64_t(y) + font.LineHeight());
+    const TPixelSurface surface{bitmap_.DataNotedByWriter(), bitmap_.RowBytes(), bitmap_.Width(),
                                 bitmap_.Height()};
     labels_->Paint(surface, x, y, text, font, brush_.Color, font_.Color);
 }
@@ -204,6 +250,7 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
         }
         edges[edgeCount++] = {first, end, p.X + n, rest, dy, stepX, stepRest};
     }
+    std::int64_t bandTop = top, bandLeft = width, bandRight = 0;
     for (std::int64_t y = top; y <= bottom; ++y) {
         std::size_t crossingCount = 0;
         for (std::size_t k = 0; k < edgeCount; ++k) {
@@ -224,11 +271,21 @@ void TCanvas::TintPolygon(std::span<const TPoint> points) {
         } else {
             std::sort(crossings, crossings + crossingCount);
         }
-        std::uint8_t* row = bitmap_.Row(int(y));
+        std::uint8_t* row = bitmap_.DataNotedByWriter() + std::size_t(y) * bitmap_.RowBytes();
         for (std::size_t i = 0; i + 1 < crossingCount; i += 2) {
             const std::int64_t from = std::max<std::int64_t>(crossings[i], 0);
             const std::int64_t to = std::min(crossings[i + 1], width);
-            if (from < to) TintBytes(row + from * 3, std::size_t(to - from) * 3, pattern);
+            if (from >= to) continue;
+            TintBytes(row + from * 3, std::size_t(to - from) * 3, pattern);
+            bandLeft = std::min(bandLeft, from);
+            bandRight = std::max(bandRight, to);
+        }
+        // Noted a band of tiles' rows at a time, over the columns tinted in it.
+        if (y == bottom || (y + 1) % TBitmap::kTile == 0) {
+            if (bandLeft < bandRight) bitmap_.NoteWrite(bandLeft, bandTop, bandRight, y + 1);
+            bandLeft = width;
+            bandRight = 0;
+            bandTop = y + 1;
         }
     }
 }

@@ -37,6 +37,8 @@ void RestoreSegmentFootprint(TBitmap& picture, const std::vector<std::uint8_t>& 
         hi = std::ceil(std::min(hi, lastColumn));
         if (lo > hi) continue;
         const std::size_t at = std::size_t(y) * rowBytes + std::size_t(lo) * 3;
-        std::memcpy(picture.Data() + at, kept.data() + at, std::size_t(hi - lo + 1) * 3);
+        picture.NoteWrite(std::int64_t(lo), y, std::int64_t(hi) + 1, y + 1);
+        std::memcpy(picture.DataNotedByWriter() + at, kept.data() + at,
+                    std::size_t(hi - lo + 1) * 3);
     }
 }

@@ -530,7 +530,12 @@ public:
         const bool again = last_ && *last_ == key;
         last_ = key;
         if (layerFor_ && *layerFor_ == key) return layer_.PutOn(picture);
-        if (!again) return GridLines(painter, map, steps);
+        if (!again) {
+            // The picture's writes need noting only while a kept grid may be put on it again
+            // soon: this one is put whole where it comes back.
+            picture.StopNoting();
+            return GridLines(painter, map, steps);
+        }
         // The world's lines, then their images, each drawn on a picture of their own to find
         // their pixels, kept in that order: the images' go over the world's, as drawn.
         layerFor_.reset();

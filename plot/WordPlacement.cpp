@@ -58,6 +58,111 @@ bool Overlap(const TPixelBox& a, const TPixelBox& b) {
            b.top < a.top + a.height;
 }
 
+namespace {
+
+TPlacementLog& ThisThreadsLog() {
+    thread_local TPlacementLog log;
+    return log;
+}
+
+} // namespace
+
+TWordPlacement::TWordPlacement(std::int64_t pictureWidth, std::int64_t pictureHeight)
+    : width_(pictureWidth), height_(pictureHeight) {
+    // Room for a picture's words and strokes at once, rather than grown a few at a time.
+    kept_.reserve(128);
+    strokes_.reserve(32);
+    near_.reserve(64);
+    places_.reserve(64);
+    samples_.reserve(32 * 9);
+    TPlacementLog& log = ThisThreadsLog();
+    if (log.inUse) return;
+    log.inUse = true;
+    log_ = &log;
+    replaying_ = log.width == width_ && log.height == height_;
+    if (!replaying_) {
+        log.width = width_;
+        log.height = height_;
+        log.steps.clear();
+    }
+}
+
+TWordPlacement::~TWordPlacement() {
+    if (log_) log_->inUse = false;
+}
+
+void TWordPlacement::ForgetAnswers() {
+    TPlacementLog& log = ThisThreadsLog();
+    log.width = log.height = -1;
+    log.steps.clear();
+}
+
+const TPlacementStep* TWordPlacement::Answered(TPlacementStep::TKind kind,
+                                               const std::array<i64, 6>& asked) const {
+    if (!log_ || !replaying_) return nullptr;
+    if (replayed_ < log_->steps.size()) {
+        const TPlacementStep& step = log_->steps[replayed_];
+        if (step.kind == kind && step.asked == asked) {
+            ++replayed_;
+            return &step;
+        }
+    }
+    // Asked otherwise from here: the answers logged after this no longer hold.
+    log_->steps.resize(replayed_);
+    replaying_ = false;
+    return nullptr;
+}
+
+void TWordPlacement::Log(TPlacementStep::TKind kind, const std::array<i64, 6>& asked,
+                         const std::optional<TPixelBox>& answer) const {
+    if (log_) log_->steps.push_back({kind, asked, answer});
+}
+
+void TWordPlacement::Keep(const TPixelBox& box) {
+    kept_.push_back(box);
+    const std::array<i64, 6> asked{box.left, box.top, box.width, box.height, 0, 0};
+    if (!Answered(TPlacementStep::kKeep, asked)) Log(TPlacementStep::kKeep, asked, std::nullopt);
+}
+
+void TWordPlacement::Stroke(const TPixelStroke& stroke) {
+    strokes_.push_back(stroke);
+    const std::array<i64, 6> asked{stroke.x0, stroke.y0, stroke.x1, stroke.y1, 0, 0};
+    if (!Answered(TPlacementStep::kStroke, asked))
+        Log(TPlacementStep::kStroke, asked, std::nullopt);
+}
+
+std::optional<TPixelBox> TWordPlacement::Place(i64 x, i64 y, i64 dx, i64 dy, i64 w, i64 h) {
+    const std::array<i64, 6> asked{x, y, dx, dy, w, h};
+    if (const TPlacementStep* step = Answered(TPlacementStep::kPlace, asked)) {
+        if (step->answer) kept_.push_back(*step->answer);
+        return step->answer;
+    }
+    const std::optional<TPixelBox> found = Search(x, y, dx, dy, w, h);
+    Log(TPlacementStep::kPlace, asked, found);
+    return found;
+}
+
+std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
+    const std::array<i64, 6> asked{w, h, 0, 0, 0, 0};
+    std::optional<TPixelBox> found;
+    if (const TPlacementStep* step = Answered(TPlacementStep::kLegend, asked)) {
+        found = step->answer;
+    } else {
+        found = SearchLegend(w, h);
+        Log(TPlacementStep::kLegend, asked, found);
+    }
+    if (found) kept_.push_back(*found);
+    return found;
+}
+
+std::optional<TPixelBox> TWordPlacement::FindLegend(i64 w, i64 h) const {
+    const std::array<i64, 6> asked{w, h, 0, 0, 0, 0};
+    if (const TPlacementStep* step = Answered(TPlacementStep::kFind, asked)) return step->answer;
+    const std::optional<TPixelBox> found = SearchLegend(w, h);
+    Log(TPlacementStep::kFind, asked, found);
+    return found;
+}
+
 bool TWordPlacement::Free(const TPixelBox& box, const std::vector<TPixelBox>& near) const {
     if (box.left < 0 || box.top < 0 || box.left + box.width > width_ ||
         box.top + box.height > height_)
@@ -70,7 +175,7 @@ bool TWordPlacement::Free(const TPixelBox& box, const std::vector<TPixelBox>& ne
     return true;
 }
 
-std::optional<TPixelBox> TWordPlacement::Place(i64 x, i64 y, i64 dx, i64 dy, i64 w, i64 h) {
+std::optional<TPixelBox> TWordPlacement::Search(i64 x, i64 y, i64 dx, i64 dy, i64 w, i64 h) {
     if (w <= 0 || h <= 0 || w > width_ || h > height_) return std::nullopt;
     // Only what lies within reach can be in the way: found once, then tried against each place.
     const i64 reach = kGaps.back() + 1;
@@ -115,13 +220,7 @@ std::optional<TPixelBox> TWordPlacement::Place(i64 x, i64 y, i64 dx, i64 dy, i64
     return found;
 }
 
-std::optional<TPixelBox> TWordPlacement::PlaceLegend(i64 w, i64 h) {
-    const std::optional<TPixelBox> found = FindLegend(w, h);
-    if (found) kept_.push_back(*found);
-    return found;
-}
-
-std::optional<TPixelBox> TWordPlacement::FindLegend(i64 w, i64 h) const {
+std::optional<TPixelBox> TWordPlacement::SearchLegend(i64 w, i64 h) const {
     if (w <= 0 || h <= 0 || w + 4 > width_ || h + 4 > height_) return std::nullopt;
     // Each stroke as 9 points along it, in integers: how much of the strokes a box would hide.
     // Worked out once a free place asks for them, for the strokes not yet sampled.

@@ -22,21 +22,31 @@ struct TPixelStroke {
 // Whether the stroke passes through the box's pixels.
 bool Crosses(const TPixelStroke& stroke, const TPixelBox& box);
 
+// What a placement was asked, in order, and what it answered: a later placement on a picture of
+// the same size, asked the very same from the start, is answered from it without searching, as
+// far as it is asked the same (a press of the same scene again, the words of a motion's frames
+// held still).
+struct TPlacementStep {
+    enum TKind : std::uint8_t { kKeep, kStroke, kPlace, kLegend, kFind } kind;
+    std::array<std::int64_t, 6> asked;
+    std::optional<TPixelBox> answer;
+};
+struct TPlacementLog {
+    std::int64_t width = -1, height = -1;
+    std::vector<TPlacementStep> steps;
+    bool inUse = false; // by a placement alive, which alone follows it
+};
+
 class TWordPlacement {
 public:
-    TWordPlacement(std::int64_t pictureWidth, std::int64_t pictureHeight)
-        : width_(pictureWidth), height_(pictureHeight) {
-        // Room for a picture's words and strokes at once, rather than grown a few at a time.
-        kept_.reserve(128);
-        strokes_.reserve(32);
-        near_.reserve(64);
-        places_.reserve(64);
-        samples_.reserve(32 * 9);
-    }
+    TWordPlacement(std::int64_t pictureWidth, std::int64_t pictureHeight);
+    ~TWordPlacement();
+    TWordPlacement(const TWordPlacement&) = delete;
+    TWordPlacement& operator=(const TWordPlacement&) = delete;
 
     // Something words must keep clear of: another word, a corner, an arrow's tip.
-    void Keep(const TPixelBox& box) { kept_.push_back(box); }
-    void Stroke(const TPixelStroke& stroke) { strokes_.push_back(stroke); }
+    void Keep(const TPixelBox& box);
+    void Stroke(const TPixelStroke& stroke);
 
     // The nearest free box of this size beside the pixel (x, y), on the side (dx, dy) points to
     // (y down) or on the sides nearest it; centred on the pixel first where (dx, dy) is (0, 0).
@@ -52,8 +62,23 @@ public:
     // Where PlaceLegend would put it, without keeping it.
     std::optional<TPixelBox> FindLegend(std::int64_t width, std::int64_t height) const;
 
+    // Nothing kept of the placements before (this thread's).
+    static void ForgetAnswers();
+
 private:
     bool Free(const TPixelBox& box, const std::vector<TPixelBox>& near) const;
+    std::optional<TPixelBox> Search(std::int64_t x, std::int64_t y, std::int64_t dx,
+                                    std::int64_t dy, std::int64_t width, std::int64_t height);
+    std::optional<TPixelBox> SearchLegend(std::int64_t width, std::int64_t height) const;
+    // The step asked, if the log holds it next; else the log is cut there and nullptr.
+    const TPlacementStep* Answered(TPlacementStep::TKind kind,
+                                   const std::array<std::int64_t, 6>& asked) const;
+    void Log(TPlacementStep::TKind kind, const std::array<std::int64_t, 6>& asked,
+             const std::optional<TPixelBox>& answer) const;
+
+    TPlacementLog* log_ = nullptr; // none where another placement follows it
+    mutable std::size_t replayed_ = 0;
+    mutable bool replaying_ = false;
 
     std::int64_t width_, height_;
     std::vector<TPixelBox> kept_;

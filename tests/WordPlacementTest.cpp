@@ -186,6 +186,29 @@ TEST_F(WordPlacement, PressesOfOneSceneWriteTheSameWordsInTheSamePlaces) {
     EXPECT_EQ(Words(), once);
 }
 
+// The answers a press's placement keeps for the next: over the table's scenes, each pressed twice
+// and then the one before again (answered in part, then searched), the very words in the very
+// places as searched afresh for every press.
+TEST_F(WordPlacement, AnswersKeptFromThePressBeforeAreTheAnswersSearched) {
+    const std::vector<TScene> scenes = TableOfScenes();
+    const auto pressAll = [&](bool afresh) {
+        std::vector<std::vector<TDrawnWords>> words;
+        for (std::size_t i = 0; i < scenes.size(); ++i)
+            for (const std::size_t k : {i, i, i == 0 ? i : i - 1}) {
+                if (afresh) TWordPlacement::ForgetAnswers();
+                Scene = scenes[k];
+                ClearPictureAtStart();
+                program.PressDraw();
+                words.push_back(Words());
+            }
+        return words;
+    };
+    const std::vector<std::vector<TDrawnWords>> kept = pressAll(false), searched = pressAll(true);
+    ASSERT_EQ(kept.size(), searched.size());
+    for (std::size_t i = 0; i < kept.size(); ++i)
+        EXPECT_EQ(kept[i], searched[i]) << "press " << i % 3 + 1 << " of scene " << i / 3;
+}
+
 TEST_F(WordPlacement, LongerWordsAsAnotherLanguageWritesThemStillKeepClear) {
     // The picture without the words, then every overlay's words three times as long.
     TScene scene = SceneOf("--steps 'translate -1 -1; rotate 90; translate 1 1' --show grid");
@@ -220,6 +243,50 @@ TEST(WordPlacementAlone, ACrowdedPlaceFillsUpAndThenSaysSo) {
     // the kept box: 15 pixels off.
     EXPECT_EQ(placed[0].left, 265);
     EXPECT_EQ(placed[0].top, 250 - 15 - 13);
+}
+
+// A placement asked what the one before was asked is answered as that one was, as far as it is
+// asked the same: a word of another width, a kept box moved, fewer questions, each in turn, give
+// the answers a search gives.
+TEST(WordPlacementAlone, AnswersKeptHoldAsFarAsThePlacementIsAskedTheSame) {
+    enum { kSame, kWiderWord, kMovedBox, kFewer, kOtherSize };
+    const auto ask = [](int change) {
+        std::vector<std::optional<TPixelBox>> answers;
+        TWordPlacement placement(change == kOtherSize ? 400 : 500, 500);
+        placement.Keep({240, 240, 21, 21});
+        placement.Keep({change == kMovedBox ? 330 : 280, 225, 30, 13});
+        placement.Stroke({0, 0, 499, 300});
+        for (int i = 0; i < 12; ++i) {
+            if (change == kFewer && i == 6) return answers;
+            const std::int64_t width = 40 + (change == kWiderWord && i == 3 ? 60 : 0);
+            answers.push_back(placement.Place(250 + 7 * i, 250, i % 3 - 1, -1, width, 13));
+        }
+        answers.push_back(placement.FindLegend(200, 40));
+        answers.push_back(placement.PlaceLegend(200, 40));
+        answers.push_back(placement.Place(20, 480, 1, -1, 40, 13));
+        return answers;
+    };
+    const int order[] = {kSame,  kSame, kWiderWord, kWiderWord, kMovedBox, kSame,
+                         kFewer, kSame, kOtherSize, kSame,      kSame};
+    TWordPlacement::ForgetAnswers();
+    std::vector<std::vector<std::optional<TPixelBox>>> kept, searched;
+    for (const int change : order)
+        kept.push_back(ask(change));
+    for (const int change : order) {
+        TWordPlacement::ForgetAnswers();
+        searched.push_back(ask(change));
+    }
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        ASSERT_EQ(kept[i].size(), searched[i].size()) << "placement " << i;
+        for (std::size_t k = 0; k < kept[i].size(); ++k) {
+            ASSERT_EQ(kept[i][k].has_value(), searched[i][k].has_value()) << i << ", " << k;
+            if (!kept[i][k]) continue;
+            const TPixelBox a = *kept[i][k], b = *searched[i][k];
+            EXPECT_TRUE(a.left == b.left && a.top == b.top && a.width == b.width &&
+                        a.height == b.height)
+                << "placement " << i << ", answer " << k;
+        }
+    }
 }
 
 TEST(WordPlacementAlone, TheLegendTakesTheFreestCornerThenAnEdgeAndGivesUpWhenNoneIsFree) {

@@ -44,8 +44,8 @@ void TPictureWidget::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), Qt::white);
     TBitmap& bitmap = *image_.Picture->Bitmap();
     if (bitmap.Width() <= 0 || bitmap.Height() <= 0) return;
-    const QImage picture(bitmap.Data(), bitmap.Width(), bitmap.Height(), int(bitmap.RowBytes()),
-                         QImage::Format_RGB888);
+    const QImage picture(bitmap.Bytes().data(), bitmap.Width(), bitmap.Height(),
+                         int(bitmap.RowBytes()), QImage::Format_RGB888);
     const qreal ratio = devicePixelRatioF();
     if (fullScreen_) {
         // The screen's device pixels, the picture as large as it fits in their middle.
@@ -54,7 +54,7 @@ void TPictureWidget::paintEvent(QPaintEvent*) {
         painter.fillRect(rect(), Qt::black);
         if (size.isEmpty()) return;
         if (scaled_.size() != size) scaled_ = QImage(size, QImage::Format_RGB888);
-        ScaleNearest(bitmap.Data(), bitmap.Width(), bitmap.Height(), bitmap.RowBytes(),
+        ScaleNearest(bitmap.Bytes().data(), bitmap.Width(), bitmap.Height(), bitmap.RowBytes(),
                      scaled_.bits(), size.width(), size.height(),
                      std::size_t(scaled_.bytesPerLine()));
         scaled_.setDevicePixelRatio(ratio);
@@ -71,8 +71,8 @@ void TPictureWidget::paintEvent(QPaintEvent*) {
     const auto device = [ratio](int logical) { return int(std::ceil(logical * ratio - 1e-6)); };
     const QSize size(device(bitmap.Width()), device(bitmap.Height()));
     if (scaled_.size() != size) scaled_ = QImage(size, QImage::Format_RGB888);
-    ScaleNearest(bitmap.Data(), bitmap.Width(), bitmap.Height(), bitmap.RowBytes(), scaled_.bits(),
-                 size.width(), size.height(), std::size_t(scaled_.bytesPerLine()));
+    ScaleNearest(bitmap.Bytes().data(), bitmap.Width(), bitmap.Height(), bitmap.RowBytes(),
+                 scaled_.bits(), size.width(), size.height(), std::size_t(scaled_.bytesPerLine()));
     scaled_.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), scaled_);
 }

@@ -43,8 +43,8 @@ void DrawFullScreenPicture(HDC dc, const RECT& client, TImage& image,
     }
     const std::size_t w = std::size_t(place.width), h = std::size_t(place.height);
     scaled.resize(w * h * 3);
-    ScaleNearest(bitmap.Data(), bitmap.Width(), bitmap.Height(), bitmap.RowBytes(), scaled.data(),
-                 place.width, place.height, w * 3);
+    ScaleNearest(bitmap.Bytes().data(), bitmap.Width(), bitmap.Height(), bitmap.RowBytes(),
+                 scaled.data(), place.width, place.height, w * 3);
     scratch.resize(w * h * 4);
     for (std::size_t i = 0; i < w * h; ++i) {
         scratch[i * 4] = scaled[i * 3 + 2];
