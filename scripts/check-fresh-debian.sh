@@ -65,6 +65,9 @@ new_system() {
   local root=$1
   mkdir -p "$root" && tar -C "$root" -xf "$cache/$suite.tar" || return 1
   cp /etc/resolv.conf "$root/etc/resolv.conf"
+  # The system is thrown away after the check: dpkg need not wait for every file it unpacks to
+  # reach the disk (what it installs is the same).
+  echo force-unsafe-io >"$root/etc/dpkg/dpkg.cfg.d/unsafe-io"
   # This machine's own apt settings (those no package installed), so that the system reaches
   # the archive the same way.
   local conf

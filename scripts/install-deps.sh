@@ -10,7 +10,7 @@ set -euo pipefail
 need=${1:-run}
 
 run_packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev qt6-wayland libgl-dev libx11-dev libxcb1-dev x11-utils
   libfreetype-dev fonts-dejavu-core
   libpng-dev libgif-dev zlib1g-dev libmpfr-dev libfast-float-dev libfmt-dev
@@ -18,7 +18,7 @@ run_packages=(
 test_packages=(
   libgtest-dev libbenchmark-dev libcairo2-dev
   xvfb xauth xdotool xclip imagemagick strace
-  clang libclang-rt-dev ccache hyperfine gettext locales
+  clang libclang-rt-dev hyperfine gettext locales
   mutter openbox weston dbus
   build-essential debhelper lintian desktop-file-utils appstream dpkg-dev
 )

@@ -4,6 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
+# Through ccache, as the tests build (scripts/test.sh): a rebuild of the same sources costs seconds.
+if command -v ccache >/dev/null; then
+  export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache CCACHE_BASEDIR=$PWD
+fi
 cmake --preset program >/dev/null
 cmake --build --preset program -j "$(nproc)" >/dev/null
 
