@@ -102,6 +102,25 @@ void PutRun(std::uint8_t* at, std::uint32_t pixels, const std::array<std::uint8_
     std::memcpy(at, pattern.data(), std::size_t(pixels) * 3);
 }
 
+// Single pixels of one colour at byte offsets [at, stop) into the picture, four at a time: the
+// loop's own steps cost as much as the pixels' stores.
+void PutPixels(std::uint8_t* base, const std::uint32_t* at, const std::uint32_t* stop,
+               std::uint16_t red_green, std::uint8_t blue) {
+    const auto put = [base, red_green, blue](std::uint32_t offset) {
+        std::uint8_t* const pixel = base + std::size_t(offset);
+        std::memcpy(pixel, &red_green, 2);
+        pixel[2] = blue;
+    };
+    for (; stop - at >= 4; at += 4) {
+        put(at[0]);
+        put(at[1]);
+        put(at[2]);
+        put(at[3]);
+    }
+    for (; at != stop; ++at)
+        put(*at);
+}
+
 } // namespace
 
 void TPixelLayer::PutWhole(std::uint8_t* base, const TColoured& set,
@@ -115,22 +134,8 @@ void TPixelLayer::PutWhole(std::uint8_t* base, const TColoured& set,
         for (const TRun& run : set.wholeRuns)
             PutRun(base + run.at, run.pixels, pattern);
     }
-    // Four at a time: the loop's own steps cost as much as the pixels' stores.
-    const std::uint32_t* at = set.wholePixels.data();
-    const std::uint32_t* const end = at + set.wholePixels.size();
-    const auto put = [base, red_green, blue](std::uint32_t offset) {
-        std::uint8_t* const pixel = base + std::size_t(offset);
-        std::memcpy(pixel, &red_green, 2);
-        pixel[2] = blue;
-    };
-    for (; end - at >= 4; at += 4) {
-        put(at[0]);
-        put(at[1]);
-        put(at[2]);
-        put(at[3]);
-    }
-    for (; at != end; ++at)
-        put(*at);
+    PutPixels(base, set.wholePixels.data(), set.wholePixels.data() + set.wholePixels.size(),
+              red_green, blue);
 }
 
 void TPixelLayer::PutOn(TBitmap& picture) {
@@ -148,25 +153,11 @@ void TPixelLayer::PutOn(TBitmap& picture) {
         std::uint16_t red_green;
         std::memcpy(&red_green, rgb, 2);
         const std::uint8_t blue = rgb[2];
-        const auto put = [base, red_green, blue](std::uint32_t offset) {
-            std::uint8_t* const pixel = base + std::size_t(offset);
-            std::memcpy(pixel, &red_green, 2);
-            pixel[2] = blue;
-        };
         const auto putTiles = [&](std::size_t first, std::size_t end) {
             for (std::uint32_t i = set.tileRuns[first]; i < set.tileRuns[end]; ++i)
                 PutRun(base + set.runs[i].at, set.runs[i].pixels, pattern);
-            // Four at a time: the loop's own steps cost as much as the pixels' stores.
-            const std::uint32_t* at = set.pixels.data() + set.tilePixels[first];
-            const std::uint32_t* const stop = set.pixels.data() + set.tilePixels[end];
-            for (; stop - at >= 4; at += 4) {
-                put(at[0]);
-                put(at[1]);
-                put(at[2]);
-                put(at[3]);
-            }
-            for (; at != stop; ++at)
-                put(*at);
+            PutPixels(base, set.pixels.data() + set.tilePixels[first],
+                      set.pixels.data() + set.tilePixels[end], red_green, blue);
         };
         const std::size_t tiles = set.tileRuns.size() - 1;
         if (!known) {
