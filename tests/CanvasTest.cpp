@@ -3,6 +3,7 @@
 #include "graphics/GlyphFont.h"
 #include "graphics/LineRaster.h"
 #include "tests/PictureAsserts.h"
+#include "tests/RandomCoordinate.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,7 @@ namespace {
 // canvas's stepped crossings, on small polygons and on ones reaching the int32 limits.
 TEST(TintPolygon, TintsExactlyThePixelsWhoseCentresAreInside) {
     std::mt19937 random(18122026);
-    const auto coordinate = [&](bool huge) {
-        if (huge)
-            return std::int32_t(
-                std::uniform_int_distribution<std::int64_t>(INT32_MIN, INT32_MAX)(random));
-        return std::int32_t(std::uniform_int_distribution<int>(-40, 140)(random));
-    };
+    const auto coordinate = [&](bool huge) { return RandomCoordinate(random, huge, -40, 140); };
     constexpr int W = 100, H = 80;
     for (int round = 0; round < 300; ++round) {
         std::vector<TPoint> points(std::size_t(3 + round % 4));

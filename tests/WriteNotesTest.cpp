@@ -2,10 +2,10 @@
 #include "graphics/Canvas.h"
 #include "graphics/PixelLayer.h"
 #include "tests/PictureAsserts.h"
+#include "tests/RandomCoordinate.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -20,12 +20,7 @@ constexpr int W = 100, H = 80;
 // width at random and to the int32 limits, text, tints, boxes and rows.
 TEST(WriteNotes, EveryChangedPixelIsInANotedTile) {
     std::mt19937 random(19122026);
-    const auto coordinate = [&](bool huge) {
-        if (huge)
-            return std::int32_t(
-                std::uniform_int_distribution<std::int64_t>(INT32_MIN, INT32_MAX)(random));
-        return std::int32_t(std::uniform_int_distribution<int>(-30, 130)(random));
-    };
+    const auto coordinate = [&](bool huge) { return RandomCoordinate(random, huge, -30, 130); };
     const std::function<void(TBitmap&, int)> writes[] = {
         [&](TBitmap& b, int round) {
             b.Canvas()->Pen->Width = 1 + round % 4;
