@@ -134,6 +134,10 @@ if wants windows; then
     scripts/install-deps.sh win32-run
     export WINEPREFIX=$PWD/build/wine-prefix-win32 WINEARCH=win32
     trap 'wineserver -k 2>/dev/null || true' EXIT
+    # One lasting Wine server for the whole run, as for win64.
+    LT_WINE_ARCH=i686 bash scripts/wine-run.sh cmd /c exit
+    wineserver -w
+    wineserver -p
     LT_WINE_ARCH=i686 bash scripts/wine-run.sh cmd /c exit </dev/null >/dev/null 2>&1
     echo "== win32: test"
     ctest --preset win32 -j "$jobs" --no-tests=error -E 'UnderWine|Placement|Installer'

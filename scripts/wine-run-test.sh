@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Runs a test program under Wine (scripts/wine-run.sh) as ctest's emulator: the same, but for a
-# program that ended in failure before it printed anything at all. Wine then never reached the
-# program's own code (a test program's first words come before any test) and it now and then
-# fails so on a busy machine; such a start is said so and made once more. A program that fails
-# the same way twice fails with what it printed the second time.
+# program that ended in failure with no word of its own, at most Wine's ("wine client error:0:
+# recvmsg: Connection reset by peer"). Wine then never reached the program's code (a test
+# program's first words come before any test), as now and then on a busy machine; such a start is
+# said so and made once more. A program that fails so twice fails with what the second start said.
 # usage: wine-run-test.sh PROGRAM.exe ARGS...
 set -uo pipefail
 wine_run="$(cd "$(dirname "$0")" && pwd)/wine-run.sh"
@@ -15,8 +15,10 @@ trap 'show; exit 143' TERM INT
 for try in 1 2; do
   bash "$wine_run" "$@" >"$out" 2>"$err"
   status=$?
-  if [ "$status" -eq 0 ] || [ -s "$out" ] || [ -s "$err" ] || [ "$try" -eq 2 ]; then break; fi
-  echo "wine-run-test: $1 ended with status $status before printing anything; starting it again" >&2
+  # Nothing on standard output, and on standard error no line but Wine's own.
+  if [ "$status" -eq 0 ] || [ -s "$out" ] || grep -qv '^wine' "$err" || [ "$try" -eq 2 ]; then break; fi
+  echo "wine-run-test: $1 ended with status $status before a word of its own" \
+    "(Wine said: $(tr '\n' ' ' <"$err" | sed 's/ *$//')); starting it again" >&2
 done
 show
 exit "$status"
